@@ -1,0 +1,325 @@
+// The patient list as a nurse waits for it: the unit's current registrations
+// over a hospital-size patient master, loaded into the window, against the bare
+// SQLite reading of the same SELECT.
+
+#include "core/AppContext.h"
+#include "db/EmbeddedConnection.h"
+#include "db/Schema.h"
+#include "patients/PatientListView.h"
+#include "patients/frmHemoPatients.h"
+#include "shared/MainWindowControls.h"
+#include "ui/Messages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#if __has_include("Ratio.h")
+#include "Ratio.h"
+#define HD_HAVE_RATIO 1
+#endif
+
+namespace {
+
+// Bump when the generated data changes shape.
+constexpr const char* kDataVersion = "patientlist-v1";
+constexpr int kPeople = 1000000;
+constexpr int kCurrent = 10000;    // open registrations: the list
+constexpr int kDischarged = 30000; // earlier registrations, closed
+constexpr int kOtherVisits = 200000;
+
+void check(int rc, sqlite3* db, const char* what)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+struct Bare {
+    sqlite3* db = nullptr;
+    explicit Bare(const QString& file)
+    {
+        check(sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db, "open");
+    }
+    ~Bare() { sqlite3_close(db); }
+    void exec(const char* sql) { check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db, sql); }
+    sqlite3_stmt* prepare(const char* sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        check(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), db, sql);
+        return s;
+    }
+};
+
+void bindText(sqlite3_stmt* s, int i, const QByteArray& v)
+{
+    sqlite3_bind_text(s, i, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+}
+
+void stepReset(sqlite3_stmt* s, sqlite3* db)
+{
+    check(sqlite3_step(s), db, "insert");
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+}
+
+const char* const kLastNames[] = {
+    "SANTOS",  "REYES",    "CRUZ",      "BAUTISTA",    "OCAMPO",   "GARCIA", "MENDOZA",   "TORRES", "TOMAS",
+    "ANDRADA", "CASTILLO", "FLORES",    "VILLANUEVA",  "RAMOS",    "CASTRO", "RIVERA",    "AQUINO", "NAVARRO",
+    "SALAZAR", "MERCADO",  "DELA CRUZ", "DEL ROSARIO", "GONZALES", "LOPEZ",  "HERNANDEZ", "PEREZ",  "MUÑOZ",
+    "PEÑA",    "DIZON",    "MANALO",    "PASCUAL",     "SORIANO",  "VALDEZ", "DOMINGO"};
+const char* const kFirstNames[] = {"JUAN",    "MARIA",   "JOSE",    "ANA",   "PEDRO",   "ROSA",      "MIGUEL",
+                                   "CARMEN",  "ANTONIO", "ELENA",   "RAMON", "TERESA",  "FRANCISCO", "LUZ",
+                                   "RICARDO", "GLORIA",  "EDUARDO", "NORMA", "ROBERTO", "CORAZON"};
+constexpr int kLastCount = int(std::size(kLastNames));
+constexpr int kFirstCount = int(std::size(kFirstNames));
+
+QString admDate(int k)
+{
+    // Spread over the last months, at various times of day.
+    const QDateTime base(QDate(2025, 10, 1), QTime(6, 0));
+    return base.addSecs(qint64(k % 150) * 86400 + (k * 37 % 720) * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void generate(const QString& folder)
+{
+    db::Schema::initialise(folder, false);
+    const QDir dir(folder);
+
+    {
+        Bare pd(dir.filePath(QStringLiteral("PATIENT_DATA.sqlite")));
+        pd.exec("PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY; BEGIN");
+        sqlite3_stmt* m = pd.prepare("INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, "
+                                     "Age, Sex, PWDID, CivilStatus) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, '1')");
+        for (int i = 1; i <= kPeople; ++i) {
+            bindText(m, 1, QByteArray::number(i).rightJustified(8, '0'));
+            bindText(m, 2, kLastNames[(qint64(i) * 7919) % kLastCount]);
+            bindText(m, 3, kFirstNames[(i / 3) % kFirstCount]);
+            bindText(m, 4, kLastNames[(i / 11) % kLastCount]);
+            bindText(m, 5, QDate(1940 + i % 70, 1 + i % 12, 1 + i % 28).toString(Qt::ISODate).toUtf8());
+            sqlite3_bind_int(m, 6, 16 + i % 70);
+            bindText(m, 7, i % 2 ? "M" : "F");
+            if (i % 40 == 0)
+                bindText(m, 8, "PWD-" + QByteArray::number(i));
+            stepReset(m, pd.db);
+        }
+        sqlite3_finalize(m);
+
+        sqlite3_stmt* o = pd.prepare("INSERT INTO tbOutPatient (Hospnum, Idnum, AdmDate, OPDStatus, BillingDate, "
+                                     "DcrDate, isHemodialysis) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        sqlite3_stmt* p = pd.prepare("INSERT INTO tbPatient (Idnum, HospNum, AdmDate, BillingDate, DcrDate, "
+                                     "isHemoDialysis, Recordstatus) VALUES (?1, ?2, ?3, ?4, ?5, ?6, NULL)");
+        // Visits of the unit's registrations (current and discharged), then other visits.
+        for (int k = 0; k < kCurrent + kDischarged + kOtherVisits; ++k) {
+            const int person = 1 + int((qint64(k) * 97) % kPeople);
+            const QByteArray hosp = QByteArray::number(person).rightJustified(8, '0');
+            const bool current = k < kCurrent;
+            const bool hemo = k < kCurrent + kDischarged;
+            const QByteArray when = admDate(k).toUtf8();
+            if (k % 2 == 0) {
+                bindText(o, 1, hosp);
+                bindText(o, 2, QByteArray::number(100000 + k) + "B");
+                bindText(o, 3, when);
+                bindText(o, 4, hemo ? "H" : "");
+                if (!current || k % 10 == 0)
+                    bindText(o, 5, when);
+                if (!current)
+                    bindText(o, 6, when);
+                sqlite3_bind_int(o, 7, hemo ? 1 : 0);
+                stepReset(o, pd.db);
+            } else {
+                bindText(p, 1, QByteArray::number(5000000 + k));
+                bindText(p, 2, hosp);
+                bindText(p, 3, when);
+                if (!current || k % 10 == 1)
+                    bindText(p, 4, when);
+                if (!current)
+                    bindText(p, 5, when);
+                sqlite3_bind_int(p, 6, hemo ? 1 : 0);
+                stepReset(p, pd.db);
+            }
+        }
+        sqlite3_finalize(o);
+        sqlite3_finalize(p);
+        pd.exec("COMMIT; ANALYZE");
+    }
+    {
+        Bare hd(dir.filePath(QStringLiteral("HEMODIALYSIS.sqlite")));
+        hd.exec("PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY; BEGIN");
+        sqlite3_stmt* h = hd.prepare("INSERT INTO tbHemoMaster (HemoNum, Hospnum, IDnum, AdmDate, HemoAdmDate, "
+                                     "Dcrdate, OPDStatus, isHemoRegister) VALUES (?1, ?2, ?3, ?4, ?4, ?5, NULL, 1)");
+        for (int k = 0; k < kCurrent + kDischarged; ++k) {
+            const int person = 1 + int((qint64(k) * 97) % kPeople);
+            const QByteArray when = admDate(k).toUtf8();
+            bindText(h, 1, QByteArray::number(k + 1));
+            bindText(h, 2, QByteArray::number(person).rightJustified(8, '0'));
+            bindText(h, 3, k % 2 == 0 ? QByteArray::number(100000 + k) + "B" : QByteArray::number(5000000 + k));
+            bindText(h, 4, when);
+            if (k >= kCurrent)
+                bindText(h, 5, when);
+            stepReset(h, hd.db);
+        }
+        sqlite3_finalize(h);
+        hd.exec("COMMIT; ANALYZE");
+    }
+}
+
+// The data folder, generated on first use and kept under /tmp between runs.
+QString dataFolder()
+{
+    static const QString folder = [] {
+        const QString path = QDir::temp().filePath(QStringLiteral("hd-bench-") + QLatin1String(kDataVersion));
+        const QString marker = QDir(path).filePath(QStringLiteral("generated.ok"));
+        if (!QFileInfo::exists(marker)) {
+            std::fprintf(stderr, "Generating %d people and %d registrations in %s ...\n", kPeople, kCurrent,
+                         qPrintable(path));
+            QDir(path).removeRecursively();
+            QDir().mkpath(path);
+            generate(path);
+            QFile f(marker);
+            if (!f.open(QIODevice::WriteOnly))
+                throw std::runtime_error("cannot write the data marker");
+        } else {
+            db::Schema::initialise(path, false); // applies migrations added since
+        }
+        return path;
+    }();
+    return folder;
+}
+
+QString procedureText()
+{
+    QFile res(QStringLiteral(":/database/procedures/HEMODIALYSIS/spHemo_LoadPatientList.sql"));
+    if (res.open(QIODevice::ReadOnly))
+        return QString::fromUtf8(res.readAll());
+    QFile src(QFileInfo(QStringLiteral(__FILE__))
+                  .dir()
+                  .filePath(QStringLiteral("../database/procedures/HEMODIALYSIS/spHemo_LoadPatientList.sql")));
+    if (!src.open(QIODevice::ReadOnly))
+        throw std::runtime_error("spHemo_LoadPatientList.sql not found");
+    return QString::fromUtf8(src.readAll());
+}
+
+class CountingMessages : public ui::Messages {
+public:
+    int shown = 0;
+    ui::Answer show(QWidget*, const QString& text, const QString&, ui::Icon, ui::Buttons) override
+    {
+        ++shown;
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return ui::Answer::Ok;
+    }
+};
+
+// The window, created once over the generated data.
+struct ListWindow {
+    core::AppContext ctx;
+    CountingMessages messages;
+    std::unique_ptr<db::EmbeddedConnection> conn;
+    QWidget host;
+    QLineEdit* boxes[5];
+    QLabel* status = new QLabel(&host);
+    QPushButton* datasheet = new QPushButton(&host);
+    QMenu* entries = new QMenu(&host);
+    std::unique_ptr<patients::frmHemoPatients> w;
+
+    ListWindow()
+    {
+        conn = std::make_unique<db::EmbeddedConnection>(dataFolder());
+        ctx.session.gConnection = conn.get();
+        ctx.messages = &messages;
+        for (auto*& b : boxes)
+            b = new QLineEdit(&host);
+        shared::MainWindowControls c;
+        c.fraPat = &host;
+        c.txtHospNum = boxes[0];
+        c.txtIDNum = boxes[1];
+        c.txtPatName = boxes[2];
+        c.txtPatInOut = boxes[3];
+        c.txtBillingDate = boxes[4];
+        c.lblStatus = status;
+        c.cmdDatasheet = datasheet;
+        c.mnuEntries = entries;
+        w = std::make_unique<patients::frmHemoPatients>(ctx, c);
+        w->Timer1->stop();
+        w->resize(1280, 800);
+        w->show();
+        QCoreApplication::processEvents();
+    }
+    static ListWindow& get()
+    {
+        static ListWindow instance;
+        return instance;
+    }
+};
+
+void BM_PatientListLoad(benchmark::State& state)
+{
+    ListWindow& lw = ListWindow::get();
+    for (auto _ : state) {
+        lw.w->LoadPatientList();
+        QCoreApplication::processEvents();
+    }
+    const int rows = lw.w->ListView1->rowCountTotal();
+    state.counters["rows"] = rows;
+    if (rows != kCurrent || lw.messages.shown)
+        state.SkipWithError("the list did not load the current registrations");
+}
+BENCHMARK(BM_PatientListLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_PatientListBareQuery(benchmark::State& state)
+{
+    const QDir dir(dataFolder());
+    Bare hd(dir.filePath(QStringLiteral("HEMODIALYSIS.sqlite")));
+    const QByteArray attach =
+        "ATTACH DATABASE '" +
+        QFile::encodeName(dir.filePath(QStringLiteral("PATIENT_DATA.sqlite"))).replace("'", "''") + "' AS PATIENT_DATA";
+    hd.exec(attach.constData());
+    const QByteArray sql = db::EmbeddedConnection::translate(procedureText()).toUtf8();
+    sqlite3_stmt* s = hd.prepare(sql.constData());
+    int rows = 0;
+    for (auto _ : state) {
+        for (int i = 1; i <= sqlite3_bind_parameter_count(s); ++i)
+            sqlite3_bind_text(s, i, "", 0, SQLITE_STATIC);
+        rows = 0;
+        const int columns = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+            ++rows;
+        }
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    state.counters["rows"] = rows;
+    if (rows != kCurrent)
+        state.SkipWithError("the bare query did not read the current registrations");
+}
+BENCHMARK(BM_PatientListBareQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+// TEMPORARY until benchmarks/main.cpp lands.
+#if !__has_include("main.cpp")
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+#endif

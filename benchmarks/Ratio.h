@@ -1,0 +1,32 @@
+#pragma once
+
+// Pairs of benchmarks whose real times are compared after a run: the ratio of
+// the first to the second is printed against a goal. Register from a static
+// initialiser:
+//   static const bool r = hdbench::registerRatio("label", "BM_Ours", "BM_Baseline", 1.5);
+
+#include <string>
+#include <vector>
+
+namespace hdbench {
+
+struct Ratio {
+    std::string label;
+    std::string measured; // benchmark name
+    std::string baseline; // benchmark name
+    double goal;          // measured / baseline at most
+};
+
+inline std::vector<Ratio>& ratios()
+{
+    static std::vector<Ratio> all;
+    return all;
+}
+
+inline bool registerRatio(std::string label, std::string measured, std::string baseline, double goal)
+{
+    ratios().push_back({std::move(label), std::move(measured), std::move(baseline), goal});
+    return true;
+}
+
+} // namespace hdbench

@@ -1,0 +1,3 @@
+-- Keys of LABORATORY.
+
+CREATE INDEX LABORATORY..ix_tbLabRequestForm_UserID ON tbLabRequestForm (UserID);

@@ -1,0 +1,3 @@
+-- Tables of RADIOLOGY, with every column the client reads or writes.
+
+-- The client uses no table of this database.

@@ -1,0 +1,129 @@
+#include "app/Application.h"
+
+#include "app/CommandLine.h"
+#include "core/AppContext.h"
+#include "core/Money.h"
+#include "db/Error.h"
+#include "db/Schema.h"
+#include "shell/Shell.h"
+#include "ui/Messages.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+namespace app {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Hemodialysis System");
+
+void print(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+int runEmbeddedSetUp(const core::LocalSettings& settings, bool demo, bool init, bool gui)
+{
+    try {
+        const db::Schema::Report report = db::Schema::initialise(settings.dataFolder, demo);
+        if (init) {
+            if (report.actions.isEmpty())
+                print(stdout, QStringLiteral("The databases in %1 are up to date.\n")
+                                  .arg(QDir::toNativeSeparators(settings.dataFolder)));
+            for (const QString& line : report.actions)
+                print(stdout, line + QLatin1Char('\n'));
+        }
+        return 0;
+    } catch (const db::Error& e) {
+        print(stderr, QStringLiteral("hemodialysis: %1\n").arg(e.userMessage()));
+        if (gui) {
+            ui::BoxMessages(kTitle).critical(nullptr, e.userMessage(), kTitle);
+        }
+    } catch (const std::exception& e) {
+        const QString text = QStringLiteral("Could not prepare the data folder %1.\n\n%2")
+                                 .arg(QDir::toNativeSeparators(settings.dataFolder), QString::fromLocal8Bit(e.what()));
+        print(stderr, QStringLiteral("hemodialysis: %1\n").arg(text));
+        if (gui) {
+            ui::BoxMessages(kTitle).critical(nullptr, text, kTitle);
+        }
+    }
+    return 1;
+}
+
+} // namespace
+
+int run(int argc, char* argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Kelvor"));
+    QCoreApplication::setApplicationName(QStringLiteral("hemodialysis"));
+    QCoreApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(HD_VERSION_MAJOR).arg(HD_VERSION_MINOR).arg(HD_VERSION_PATCH));
+    core::Money::registerMetaType();
+
+    // The arguments are read before any application object exists, so that a
+    // bad argument, --help, --version and --init need no display.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    QString error;
+    const std::unique_ptr<QSettings> ini = openSettingsFile(&error);
+    ParseResult parsed;
+    if (error.isEmpty())
+        parsed = parseCommandLine(args, ini.get());
+    else
+        parsed.error = error;
+    if (!parsed.ok()) {
+        print(stderr,
+              QStringLiteral("hemodialysis: %1\nTry 'hemodialysis --help' for more information.\n").arg(parsed.error));
+        return kUsageExitCode;
+    }
+    if (parsed.flags.help) {
+        print(stdout, usageText());
+        return 0;
+    }
+    if (parsed.flags.version) {
+        print(stdout, versionText());
+        return 0;
+    }
+
+    const bool gui = !parsed.flags.init;
+    std::unique_ptr<QCoreApplication> application;
+    if (gui)
+        application = std::make_unique<QApplication>(argc, argv);
+    else
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    parsed.settings.programFolder = QCoreApplication::applicationDirPath();
+
+    const core::LocalSettings& settings = parsed.settings;
+    if (settings.serverConnection.isEmpty()) {
+        const int rc = runEmbeddedSetUp(settings, parsed.flags.demo, parsed.flags.init, gui);
+        if (rc != 0 || parsed.flags.init)
+            return rc;
+    }
+
+    core::AppContext ctx;
+    ctx.local = settings;
+    ui::BoxMessages messages(kTitle);
+    ctx.messages = &messages;
+    try {
+        return shell::runShell(ctx);
+    } catch (const db::Error& e) {
+        print(stderr, QStringLiteral("hemodialysis: %1\n").arg(e.userMessage()));
+        messages.critical(nullptr, e.userMessage(), kTitle);
+    } catch (const std::exception& e) {
+        const QString text = QStringLiteral("The program could not start.\n\n%1").arg(QString::fromLocal8Bit(e.what()));
+        print(stderr, QStringLiteral("hemodialysis: %1\n").arg(text));
+        messages.critical(nullptr, text, kTitle);
+    }
+    return 1;
+}
+
+} // namespace app

@@ -1,0 +1,286 @@
+#include "app/CommandLine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <optional>
+
+namespace app {
+
+namespace {
+
+#ifndef HD_VERSION_MAJOR
+#define HD_VERSION_MAJOR 0
+#define HD_VERSION_MINOR 0
+#define HD_VERSION_PATCH 0
+#endif
+
+QString absoluteFolder(const QString& path, const QString& base = QString())
+{
+    const QFileInfo info(path);
+    if (info.isAbsolute() || base.isEmpty())
+        return QDir::cleanPath(info.absoluteFilePath());
+    return QDir::cleanPath(QDir(base).absoluteFilePath(path));
+}
+
+// An INI value as text. QSettings splits an unquoted value at commas (common
+// in connection strings), so a list is joined back.
+QString iniText(const QSettings& ini, const QString& key)
+{
+    const QVariant v = ini.value(key);
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QLatin1Char(',')).trimmed();
+    return v.toString().trimmed();
+}
+
+std::optional<bool> readSwitch(const QString& text)
+{
+    const QString t = text.toLower();
+    if (t == u"true" || t == u"yes" || t == u"on" || t == u"1")
+        return true;
+    if (t == u"false" || t == u"no" || t == u"off" || t == u"0")
+        return false;
+    return std::nullopt;
+}
+
+// A whole number, decimal or 0x-hexadecimal.
+std::optional<int> readNumber(const QString& text)
+{
+    bool ok = false;
+    int v = 0;
+    if (text.startsWith(u"0x", Qt::CaseInsensitive))
+        v = text.mid(2).toInt(&ok, 16);
+    else
+        v = text.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+bool isLettersOnly(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+            return false;
+    return true;
+}
+
+struct FileSettings {
+    QString data;
+    std::optional<bool> demo;
+    QString server;
+};
+
+// Reads the settings file into result.settings (scrambler) and the returned
+// values; sets result.error on a bad value. Values are never echoed: the
+// scrambler settings are secret and a connection string may hold a password.
+FileSettings readFile(const QSettings& ini, ParseResult& result)
+{
+    FileSettings file;
+    const QString where = QStringLiteral("settings file %1: ").arg(QDir::toNativeSeparators(ini.fileName()));
+    auto fail = [&](const QString& message) {
+        if (result.error.isEmpty())
+            result.error = where + message;
+    };
+
+    const QString data = iniText(ini, QStringLiteral("data"));
+    if (!data.isEmpty())
+        file.data = absoluteFolder(data, QFileInfo(ini.fileName()).absolutePath());
+    if (ini.contains(QStringLiteral("demo"))) {
+        file.demo = readSwitch(iniText(ini, QStringLiteral("demo")));
+        if (!file.demo)
+            fail(QStringLiteral("'demo' must be true or false"));
+    }
+    file.server = iniText(ini, QStringLiteral("server"));
+
+    if (ini.contains(QStringLiteral("scrambler/key"))) {
+        const QString key = iniText(ini, QStringLiteral("scrambler/key"));
+        if (isLettersOnly(key))
+            result.settings.scramblerKey = key;
+        else
+            fail(QStringLiteral("the scrambler key must be made of letters (A-Z) only"));
+    }
+    if (ini.contains(QStringLiteral("scrambler/start"))) {
+        const auto start = readNumber(iniText(ini, QStringLiteral("scrambler/start")));
+        if (start && *start >= 16 && *start <= 255)
+            result.settings.scramblerStart = *start;
+        else
+            fail(QStringLiteral("the scrambler start must be a whole number from 16 to 255"));
+    }
+    if (ini.contains(QStringLiteral("scrambler/modulus"))) {
+        const auto modulus = readNumber(iniText(ini, QStringLiteral("scrambler/modulus")));
+        if (modulus && *modulus >= 2 && *modulus <= 256)
+            result.settings.scramblerModulus = *modulus;
+        else
+            fail(QStringLiteral("the scrambler modulus must be a whole number from 2 to 256"));
+    }
+    return file;
+}
+
+} // namespace
+
+QString defaultDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString settingsFilePath()
+{
+    const QString named = qEnvironmentVariable("HEMODIALYSIS_CONFIG");
+    if (!named.isEmpty())
+        return named;
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/hemodialysis.ini");
+}
+
+std::unique_ptr<QSettings> openSettingsFile(QString* error)
+{
+    const bool named = !qEnvironmentVariable("HEMODIALYSIS_CONFIG").isEmpty();
+    const QString path = settingsFilePath();
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (named && error)
+            *error = QStringLiteral("settings file %1 (named by HEMODIALYSIS_CONFIG) does not exist")
+                         .arg(QDir::toNativeSeparators(path));
+        return nullptr;
+    }
+    if (!info.isFile() || !info.isReadable()) {
+        if (error)
+            *error = QStringLiteral("settings file %1 cannot be read").arg(QDir::toNativeSeparators(path));
+        return nullptr;
+    }
+    auto ini = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    if (ini->status() != QSettings::NoError) {
+        if (error)
+            *error =
+                QStringLiteral("settings file %1 is not a valid settings file").arg(QDir::toNativeSeparators(path));
+        return nullptr;
+    }
+    return ini;
+}
+
+ParseResult parseCommandLine(const QStringList& args, const QSettings* ini)
+{
+    ParseResult result;
+    core::LocalSettings& s = result.settings;
+    s.scramblerKey = QString::fromLatin1(kDefaultScramblerKey);
+    s.scramblerStart = kDefaultScramblerStart;
+    s.scramblerModulus = kDefaultScramblerModulus;
+    if (QCoreApplication::instance())
+        s.programFolder = QCoreApplication::applicationDirPath();
+
+    std::optional<QString> data;
+    std::optional<QString> server;
+    auto fail = [&](const QString& message) {
+        result.error = message;
+        return result;
+    };
+
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        QString name = arg;
+        std::optional<QString> value;
+        if (arg.startsWith(u"--")) {
+            const qsizetype eq = arg.indexOf(u'=');
+            if (eq > 0) {
+                name = arg.left(eq);
+                value = arg.mid(eq + 1);
+            }
+        }
+
+        if (name == u"--data" || name == u"--server") {
+            if (!value) {
+                if (i + 1 >= args.size() || args[i + 1].startsWith(u"--"))
+                    return fail(QStringLiteral("missing value after '%1'").arg(name));
+                value = args[++i];
+            }
+            if (value->trimmed().isEmpty())
+                return fail(QStringLiteral("empty value for '%1'").arg(name));
+            (name == u"--data" ? data : server) = value->trimmed();
+            continue;
+        }
+
+        bool* flag = nullptr;
+        if (name == u"--demo")
+            flag = &result.flags.demo;
+        else if (name == u"--init")
+            flag = &result.flags.init;
+        else if (name == u"--help" || name == u"-h")
+            flag = &result.flags.help;
+        else if (name == u"--version")
+            flag = &result.flags.version;
+        if (flag) {
+            if (value)
+                return fail(QStringLiteral("option '%1' does not take a value").arg(name));
+            *flag = true;
+            continue;
+        }
+        if (name.startsWith(u'-'))
+            return fail(QStringLiteral("unknown option '%1'").arg(name));
+        return fail(QStringLiteral("unexpected argument '%1'").arg(arg));
+    }
+
+    if (server && data)
+        return fail(QStringLiteral("'--server' and '--data' cannot be used together"));
+    if (server && result.flags.init)
+        return fail(QStringLiteral("'--init' works on the embedded data folder and cannot be used with '--server'"));
+    if (server && result.flags.demo)
+        return fail(QStringLiteral("'--demo' works on the embedded data folder and cannot be used with '--server'"));
+
+    FileSettings file;
+    if (ini) {
+        file = readFile(*ini, result);
+        if (!result.ok())
+            return result;
+    }
+
+    // The command line's choice of folder or server wins over the file's.
+    if (server) {
+        s.serverConnection = *server;
+    } else if (data) {
+        s.dataFolder = absoluteFolder(*data);
+    } else if (!file.server.isEmpty()) {
+        s.serverConnection = file.server;
+    } else {
+        s.dataFolder = file.data.isEmpty() ? defaultDataFolder() : file.data;
+    }
+    if (!result.flags.demo && s.serverConnection.isEmpty())
+        result.flags.demo = file.demo.value_or(false);
+
+    if (result.flags.init && !s.serverConnection.isEmpty())
+        return fail(QStringLiteral("'--init' works on the embedded data folder, but the settings file names a "
+                                   "server; give '--data DIR' to choose a folder"));
+    if (s.serverConnection.isEmpty() && s.dataFolder.isEmpty())
+        return fail(QStringLiteral("no data folder: give '--data DIR'"));
+    return result;
+}
+
+QString usageText()
+{
+    return QStringLiteral(
+               "Usage: hemodialysis [--data DIR] [--demo] [--init] [--server CONNECTION] [--help] [--version]\n"
+               "\n"
+               "  --data DIR           the embedded data folder (default: %1)\n"
+               "  --demo               create a missing data folder with the demo data\n"
+               "  --init               create or upgrade the databases in the data folder, then exit\n"
+               "  --server CONNECTION  an ODBC connection string for SQL Server, used instead of the data folder\n"
+               "  --help               show this help, then exit\n"
+               "  --version            show the version, then exit\n"
+               "\n"
+               "Settings file: %2\n"
+               "  keys data, demo, server; section [scrambler] with key, start, modulus.\n"
+               "  Put a value that holds ';' in double quotes: server=\"DSN=hospital;Trusted_Connection=yes\"\n"
+               "  HEMODIALYSIS_CONFIG may name another settings file. The command line wins.\n")
+        .arg(QDir::toNativeSeparators(defaultDataFolder()), QDir::toNativeSeparators(settingsFilePath()));
+}
+
+QString versionText()
+{
+    return QStringLiteral("hemodialysis %1.%2.%3\n").arg(HD_VERSION_MAJOR).arg(HD_VERSION_MINOR).arg(HD_VERSION_PATCH);
+}
+
+} // namespace app

@@ -1,0 +1,233 @@
+#include "components/finder/FinderDialog.h"
+
+#include "db/Error.h"
+
+#include <optional>
+
+namespace components {
+
+namespace {
+
+// PATIENT_DATA..tbMaster keeps the civil status as the position in this list.
+QString civilStatusName(const QString& code)
+{
+    static const QStringList names = {QStringLiteral("Child"), QStringLiteral("Single"),    QStringLiteral("Married"),
+                                      QStringLiteral("Widow"), QStringLiteral("Separated"), QStringLiteral("Divorced")};
+    bool ok = false;
+    const int i = code.trimmed().toInt(&ok);
+    return ok && i >= 0 && i < names.size() ? names.at(i) : QString();
+}
+
+// Null and the zero date (1 January 1900 or before) mean "not set".
+QDateTime optionalDate(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    const QDateTime d = db::toDateTime(v);
+    if (!d.isValid() || d.date() <= QDate(1900, 1, 1))
+        return {};
+    return d;
+}
+
+QString field(const db::Recordset& rs, const QString& name)
+{
+    return rs.hasField(name) ? rs.text(name).trimmed() : QString();
+}
+
+std::optional<FinderPatient> readPatient(db::Connection& c, const QString& hospitalNumber)
+{
+    const db::Recordset rs = c.query(QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Sex, Age, "
+                                                    "CivilStatus FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"),
+                                     {hospitalNumber});
+    if (rs.isEmpty())
+        return std::nullopt;
+    FinderPatient p;
+    p.HospitalNumber = rs.text(QStringLiteral("HospNum")).trimmed();
+    p.LastName = rs.text(QStringLiteral("LastName")).trimmed();
+    p.FirstName = rs.text(QStringLiteral("FirstName")).trimmed();
+    p.MiddleName = rs.text(QStringLiteral("MiddleName")).trimmed();
+    p.Sex = rs.text(QStringLiteral("Sex")).trimmed();
+    p.Age = rs.value(QStringLiteral("Age"));
+    p.CivilStatus.CivilStatusID = rs.text(QStringLiteral("CivilStatus")).trimmed();
+    if (!p.CivilStatus.CivilStatusID.isEmpty()) {
+        const db::Recordset cs =
+            c.query(QStringLiteral("SELECT CivilStatus FROM BUILD_FILE..tbCoCivilStatus WHERE CivilStatusid = ?"),
+                    {p.CivilStatus.CivilStatusID});
+        p.CivilStatus.Description = cs.isEmpty() ? civilStatusName(p.CivilStatus.CivilStatusID)
+                                                 : cs.text(QStringLiteral("CivilStatus")).trimmed();
+    }
+    return p;
+}
+
+FinderDoctor readDoctor(db::Connection& c, const QString& doctorId)
+{
+    FinderDoctor d;
+    d.DoctorID = doctorId;
+    if (doctorId.isEmpty())
+        return d;
+    // The doctor file's name columns differ between sites: read what it has.
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT * FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?"), {doctorId});
+    if (!rs.isEmpty()) {
+        d.FirstName = field(rs, QStringLiteral("FirstName"));
+        d.LastName = field(rs, QStringLiteral("LastName"));
+    }
+    return d;
+}
+
+// The unit's registration of the admission: its doctor and diagnosis.
+void readHemoRegistration(db::Connection& c, FinderAdmission& a, QString& doctorId)
+{
+    const db::Recordset rs = c.query(QStringLiteral("SELECT DoctorID, Diagnosis FROM HEMODIALYSIS..tbHemoMaster "
+                                                    "WHERE IDnum = ? ORDER BY AdmDate DESC"),
+                                     {a.IDNumber});
+    if (rs.isEmpty())
+        return;
+    if (doctorId.isEmpty())
+        doctorId = rs.text(QStringLiteral("DoctorID")).trimmed();
+    a.History.FinalDiagnosis = rs.text(QStringLiteral("Diagnosis")).trimmed();
+}
+
+std::optional<FinderAdmission> readAdmission(db::Connection& c, const QString& idNumber)
+{
+    FinderAdmission a;
+    QString doctorId;
+    db::Recordset rs = c.query(QStringLiteral("SELECT P.*, R.RoomClassID AS RoomClassID "
+                                              "FROM PATIENT_DATA..tbPatient P "
+                                              "LEFT JOIN BUILD_FILE..tbcoroom R ON R.roomid = P.Roomid "
+                                              "WHERE P.Idnum = ?"),
+                               {idNumber});
+    if (!rs.isEmpty()) {
+        a.InPatient = true;
+        a.Room.RoomID = rs.text(QStringLiteral("Roomid")).trimmed();
+        a.Room.text = a.Room.RoomID;
+        a.Room.RoomClassID = rs.text(QStringLiteral("RoomClassID")).trimmed();
+        doctorId = field(rs, QStringLiteral("AttendingDr1"));
+    } else {
+        rs = c.query(QStringLiteral("SELECT Idnum, Hospnum AS HospNum, AccountNum, AdmDate, DcrDate, BillingDate, "
+                                    "DoctorID1 FROM PATIENT_DATA..tbOutPatient WHERE Idnum = ?"),
+                     {idNumber});
+        if (rs.isEmpty())
+            return std::nullopt;
+        a.InPatient = false;
+        a.Room.RoomID = QStringLiteral("OPD");
+        a.Room.text = a.Room.RoomID;
+        a.Room.RoomClassID = QStringLiteral("A");
+        doctorId = rs.text(QStringLiteral("DoctorID1")).trimmed();
+    }
+    a.IDNumber = rs.text(QStringLiteral("Idnum")).trimmed();
+    a.HospitalNumber = rs.text(QStringLiteral("HospNum")).trimmed();
+    a.Account = rs.text(QStringLiteral("AccountNum")).trimmed();
+    a.AdmissionDate = optionalDate(rs.value(QStringLiteral("AdmDate")));
+    a.dischargeDate = optionalDate(rs.value(QStringLiteral("DcrDate")));
+    a.BillingDate = optionalDate(rs.value(QStringLiteral("BillingDate")));
+
+    readHemoRegistration(c, a, doctorId);
+    a.AttendingDoctor1 = readDoctor(c, doctorId);
+    if (auto p = readPatient(c, a.HospitalNumber))
+        a.Patient = *p;
+    else
+        a.Patient.HospitalNumber = a.HospitalNumber;
+    return a;
+}
+
+} // namespace
+
+// --- FinderPatient ---------------------------------------------------------
+
+bool FinderPatient::LoadPatient(const QString& hospitalNumber)
+{
+    auto p = readPatient(owner_->requireConnection(QStringLiteral("read the patient")), hospitalNumber.trimmed());
+    if (!p)
+        return false;
+    p->owner_ = owner_;
+    *this = *p;
+    return true;
+}
+
+// --- FinderAdmission -------------------------------------------------------
+
+bool FinderAdmission::Refresh()
+{
+    if (!owner_ || IDNumber.isEmpty())
+        return false;
+    auto a = readAdmission(owner_->requireConnection(QStringLiteral("read the admission")), IDNumber);
+    if (!a)
+        return false;
+    a->owner_ = owner_;
+    a->Patient.owner_ = owner_;
+    *this = *a;
+    return true;
+}
+
+// --- FinderOutPatient ------------------------------------------------------
+
+bool FinderOutPatient::OpenOutPatient(const QString& idNumber, const QString& hospitalNumber)
+{
+    db::Connection& c = owner_->requireConnection(QStringLiteral("read the out-patient visit"));
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT Idnum, Hospnum, AdmDate, DcrDate, BillingDate FROM PATIENT_DATA..tbOutPatient "
+                               "WHERE Idnum = ? AND Hospnum = ?"),
+                {idNumber.trimmed(), hospitalNumber.trimmed()});
+    if (rs.isEmpty())
+        return false;
+    IDNumber = rs.text(QStringLiteral("Idnum")).trimmed();
+    HospitalNumber = rs.text(QStringLiteral("Hospnum")).trimmed();
+    AdmissionDate = optionalDate(rs.value(QStringLiteral("AdmDate")));
+    dischargeDate = optionalDate(rs.value(QStringLiteral("DcrDate")));
+    BillingDate = optionalDate(rs.value(QStringLiteral("BillingDate")));
+    return true;
+}
+
+// --- FinderPatientClass ----------------------------------------------------
+
+db::Recordset FinderPatientClass::ExecuteCommand(const QString& sql, const QVariantList& params) const
+{
+    return owner_->requireConnection(QStringLiteral("run the patient query")).query(sql, params);
+}
+
+// --- FinderDialog ----------------------------------------------------------
+
+FinderDialog::FinderDialog()
+{
+    admission_.owner_ = this;
+    admission_.Patient.owner_ = this;
+    patientClass_.owner_ = this;
+    patientClass_.clsOutPatient.owner_ = this;
+    patientClass_.clsOutPatient.Patient.owner_ = this;
+}
+
+bool FinderDialog::InitConnection(QString& serverName, db::Connection* connection)
+{
+    Q_UNUSED(serverName);
+    connection_ = connection;
+    return connection_ != nullptr;
+}
+
+bool FinderDialog::ValidateAdmission(const QString& idNumber)
+{
+    const QString id = idNumber.trimmed();
+    if (id.isEmpty())
+        return false;
+    auto a = readAdmission(requireConnection(QStringLiteral("find the admission")), id);
+    if (!a)
+        return false;
+    a->owner_ = this;
+    a->Patient.owner_ = this;
+    admission_ = *a;
+    return true;
+}
+
+bool FinderDialog::ValidateAdmission(const QString& first, const QString& second)
+{
+    return ValidateAdmission(first.trimmed().isEmpty() ? second : first);
+}
+
+db::Connection& FinderDialog::requireConnection(const QString& action) const
+{
+    if (!connection_)
+        throw db::Error(action, QString(), QStringLiteral("the patient finder has no connection"));
+    return *connection_;
+}
+
+} // namespace components

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "db/Connection.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace components {
+
+class FinderDialog;
+
+struct FinderCivilStatus {
+    QString CivilStatusID; // the master's code ('0' Child, '1' Single, ...)
+    QString Description;
+};
+
+// A person of the patient master.
+class FinderPatient {
+public:
+    QString HospitalNumber;
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+    QString Sex;
+    QVariant Age; // Null when the master has none
+    FinderCivilStatus CivilStatus;
+
+    // Reads the person of a hospital number; false (and nothing changed) when
+    // there is none.
+    bool LoadPatient(const QString& hospitalNumber);
+
+private:
+    friend class FinderDialog;
+    friend class FinderAdmission;
+    const FinderDialog* owner_ = nullptr;
+};
+
+struct FinderRoom {
+    QString text; // the room as shown: its code, "OPD" for an out-patient visit
+    QString RoomClassID;
+    QString RoomID;
+};
+
+struct FinderDoctor {
+    QString DoctorID;
+    QString FirstName;
+    QString LastName;
+};
+
+struct FinderHistory {
+    QString FinalDiagnosis;
+    QString Procedures;
+};
+
+// The current admission (in-patient) or visit (out-patient). A date that is
+// not set (Null, or the zero date) is an invalid QDateTime: dischargeDate
+// while not discharged, BillingDate while billing has not closed the account.
+class FinderAdmission {
+public:
+    QString IDNumber;
+    QString HospitalNumber;
+    bool InPatient = false;
+    FinderPatient Patient;
+    QString Account;
+    QDateTime AdmissionDate;
+    QDateTime dischargeDate;
+    QDateTime BillingDate;
+    FinderRoom Room;
+    FinderDoctor AttendingDoctor1;
+    FinderHistory History;
+
+    // Reads the held admission again (BillingDate, discharge, ...). False when
+    // it is no longer found; the record is then left as it was.
+    bool Refresh();
+
+private:
+    friend class FinderDialog;
+    const FinderDialog* owner_ = nullptr;
+};
+
+// An out-patient visit opened by OpenOutPatient.
+class FinderOutPatient {
+public:
+    QString IDNumber;
+    QString HospitalNumber;
+    QDateTime AdmissionDate;
+    QDateTime dischargeDate;
+    QDateTime BillingDate;
+    FinderPatient Patient;
+
+    // Opens the visit of an admission number and hospital number; false (and
+    // nothing changed) when there is none.
+    bool OpenOutPatient(const QString& idNumber, const QString& hospitalNumber);
+
+private:
+    friend class FinderDialog;
+    const FinderDialog* owner_ = nullptr;
+};
+
+class FinderPatientClass {
+public:
+    // Runs a query on the component's connection; values are bound ('?').
+    db::Recordset ExecuteCommand(const QString& sql, const QVariantList& params = {}) const;
+
+    FinderOutPatient clsOutPatient;
+
+private:
+    friend class FinderDialog;
+    const FinderDialog* owner_ = nullptr;
+};
+
+// The patient finder component: holds one current admission record and runs
+// patient-data queries on the session's connection.
+class FinderDialog {
+public:
+    FinderDialog();
+    FinderDialog(const FinderDialog&) = delete;
+    FinderDialog& operator=(const FinderDialog&) = delete;
+
+    // First link of start-up's connection chain: true when the connection is
+    // open and the component now works on it.
+    bool InitConnection(QString& serverName, db::Connection* connection);
+
+    db::Connection* connection() const { return connection_; }
+
+    // True when the admission (in-patient, else out-patient visit) exists; it
+    // then becomes the current Admission(). False leaves Admission() as it was.
+    bool ValidateAdmission(const QString& idNumber);
+    // The two-value form: the admission number is whichever value is not
+    // empty (callers pass it first or second).
+    bool ValidateAdmission(const QString& first, const QString& second);
+
+    FinderAdmission& Admission() { return admission_; }
+    const FinderAdmission& Admission() const { return admission_; }
+    FinderPatientClass& PatientClass() { return patientClass_; }
+
+    // The connection, or a db::Error naming the action when there is none.
+    db::Connection& requireConnection(const QString& action) const;
+
+private:
+    db::Connection* connection_ = nullptr;
+    FinderAdmission admission_;
+    FinderPatientClass patientClass_;
+};
+
+} // namespace components

@@ -1,0 +1,156 @@
+#include "components/logon/ActiveUser.h"
+
+#include "components/logon/ScrambleAccessCode.h"
+#include "components/logon/frmLogin.h"
+#include "core/AppContext.h"
+#include "db/EmbeddedConnection.h"
+#include "db/Error.h"
+#include "ui/Messages.h"
+#include "ui/Modal.h"
+
+#include <QStringList>
+
+namespace components {
+
+namespace {
+
+// The value of one key of an ODBC connection string ("Server=...;UID=...").
+QString connectionValue(const QString& connectionString, const QStringList& keys)
+{
+    const QStringList parts = connectionString.split(u';', Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        const qsizetype eq = part.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        const QString key = part.left(eq).trimmed();
+        for (const QString& k : keys)
+            if (key.compare(k, Qt::CaseInsensitive) == 0)
+                return part.mid(eq + 1).trimmed();
+    }
+    return {};
+}
+
+QString joinName(const db::Recordset& row)
+{
+    QStringList parts;
+    for (const char* field : {"FirstName", "LastName"}) {
+        const QString f = QString::fromLatin1(field);
+        if (row.hasField(f)) {
+            const QString text = row.text(f).simplified();
+            if (!text.isEmpty())
+                parts.append(text);
+        }
+    }
+    return parts.join(u' ');
+}
+
+} // namespace
+
+ActiveUser::ActiveUser(core::AppContext& ctx, Connector connect) : ctx_(ctx), connect_(std::move(connect)) {}
+
+ActiveUser::~ActiveUser() = default;
+
+void ActiveUser::ShowMain()
+{
+    connected_ = false;
+    employeeCode_.clear();
+    employeeName_.clear();
+
+    if (!connection_) {
+        try {
+            if (connect_)
+                connection_ = connect_();
+        } catch (const db::Error& e) {
+            connection_.reset();
+            ctx_.messages->critical(hwndParentForm, e.userMessage());
+            return;
+        } catch (const std::exception& e) {
+            connection_.reset();
+            ctx_.messages->critical(hwndParentForm, QString::fromLocal8Bit(e.what()));
+            return;
+        }
+        if (!connection_)
+            return;
+    }
+
+    frmLogin dialog(
+        ctx_,
+        [this](const QString& code, const QString& access) { return frmLogin::CheckResult(checkUser(code, access)); },
+        hwndParentForm);
+    const int result = ui::runModal(ctx_, dialog);
+    if (result != QDialog::Accepted || !connected_) {
+        connected_ = false;
+        employeeCode_.clear();
+        employeeName_.clear();
+    }
+}
+
+int ActiveUser::checkUser(const QString& employeeCode, const QString& accessCode)
+{
+    using Result = frmLogin::CheckResult;
+    QString scrambled = ScrambleAccessCode(ctx_.local, accessCode);
+    if (scrambled.isEmpty()) // a character the scrambler cannot take: no stored code can match
+        return int(Result::Refused);
+
+    const QString dept = PasswordDeptCode.isEmpty() ? ctx_.station.gPasswordDeptCode : PasswordDeptCode;
+    db::Recordset row;
+    try {
+        row = connection_->callProcedure(QStringLiteral("HEMODIALYSIS"),
+                                         QStringLiteral("sp_Check_User_Department_Access"),
+                                         {employeeCode, db::ProcArg::hidden(scrambled), dept});
+    } catch (...) {
+        scrambled.fill(QChar(u'\0'));
+        throw;
+    }
+    scrambled.fill(QChar(u'\0'));
+    scrambled.clear();
+
+    if (row.isEmpty())
+        return int(Result::Refused);
+
+    QString stored =
+        row.hasField(QStringLiteral("EmployeeID")) ? row.text(QStringLiteral("EmployeeID")).trimmed() : QString();
+    employeeCode_ = (stored.isEmpty() ? employeeCode : stored).toUpper();
+    employeeName_ = joinName(row);
+    connected_ = true;
+    return int(Result::Accepted);
+}
+
+QString ActiveUser::ServerName() const
+{
+    if (!connection_ || connection_->backend() == db::Backend::Embedded)
+        return {};
+    return connectionValue(connection_->connectionString(),
+                           {QStringLiteral("Server"), QStringLiteral("Data Source"), QStringLiteral("Address")});
+}
+
+QString ActiveUser::Database() const
+{
+    if (!connection_)
+        return {};
+    if (auto* embedded = dynamic_cast<const db::EmbeddedConnection*>(connection_.get()))
+        return embedded->folder();
+    return connectionValue(connection_->connectionString(),
+                           {QStringLiteral("Database"), QStringLiteral("Initial Catalog")});
+}
+
+QString ActiveUser::UserId() const
+{
+    if (!connection_ || connection_->backend() == db::Backend::Embedded)
+        return {};
+    return connectionValue(connection_->connectionString(), {QStringLiteral("UID"), QStringLiteral("User ID")});
+}
+
+// The session's secrets stay inside the connection: reports run on it and need
+// no password of their own.
+QString ActiveUser::serverpassword() const
+{
+    return {};
+}
+
+QString ActiveUser::password() const
+{
+    return {};
+}
+
+} // namespace components

@@ -1,0 +1,155 @@
+#pragma once
+
+// The process-wide state of the program. One AppContext is created by the
+// application (or by a test over its own database) and handed by reference to
+// every window and service. Members keep the names the system gives them.
+
+#include <QDateTime>
+#include <QString>
+
+namespace db {
+class Connection;
+}
+namespace ui {
+class Messages;
+class ModalHook;
+} // namespace ui
+namespace components {
+class ActiveUser;
+class FinderDialog;
+} // namespace components
+
+namespace core {
+
+// Station constants, set by InitStationInfo and start-up.
+struct StationInfo {
+    QString gStationCode;
+    QString gStationName;
+    QString gPasswordDeptCode;
+    bool gTypedDeptColumn = false;
+    QString gDepartmentCode;
+    QString gDeptTitle;
+};
+
+// The signed-in session.
+struct Session {
+    components::ActiveUser* gActiveUser = nullptr; // owned by the main window
+    db::Connection* gConnection = nullptr;         // the shared connection
+    QString gLoginEmployeeCode;
+    QDateTime gServerDateTime; // last reading of LoadServerDate; not a clock
+};
+
+// PATIENT_DATA..tbhospitalInfo as start-up reads it.
+struct HospitalInfo {
+    QString gCompany;
+    QString gClientName;
+    QString gAddress1;
+    QString gPhoneNum;
+    bool gScdgetipdprice = false;
+    bool gPharmacyByGeneric = false;
+    QString gAllowZeroOnHand; // kept as text; the entry grids read it as a switch
+    QString gHospitalName;    // nothing fills it
+};
+
+// HEMODIALYSIS..tbKidneySettings.
+struct UnitSettings {
+    QString gHemoPackageId;
+    bool gEnableAssessment = false;
+    bool gAllowEditAmount = false;
+    bool gAllowRegisterPatient = false;
+    bool gAllowPrintRequestForm = false;
+    QString gRevenueID;
+    bool gIsAllowPostChargePersonalAccount = false;
+    QString gChargeslipSuffix;
+    QString gSlipNumberSuffix;
+};
+
+// Switches of HEMODIALYSIS..tbHemo_settings: the six mark-up switches
+// (LoadMarkupSettings) and the nine pricing and workflow switches
+// (LoadHemoSettings).
+struct SurchargeSwitches {
+    bool gIsAllowNewHemoStatRate = false;
+    bool gIsAllowHolidayRate = false;
+    bool gIsAllowAfterFivePMRate = false;
+    bool gIsAllowWeekendRate = false;
+    bool gIsAssesmentMarkUp = false;
+    bool gIsAllowOPDShowLabSpecimen = false;
+
+    bool gIsAllowAssessmentRateG = false;
+    bool gIsAllowHMORate = false;
+    bool gAllowhmosocializedpricing = false;
+    bool gAllowPackageChecking = false;
+    bool gIsAllowHmoPriceToAllpatients = false;
+    bool gAllowToDischargePatients = false;
+    bool gAllowToRegisterOPD = false;
+    bool gIsForBIR = false;
+    bool gIsAllowCancelBatchPackage = false;
+};
+
+// The selected patient of the whole program.
+struct SelectedPatient {
+    QString gSelectedHospNum;
+    QString gSelectedIdNum;
+    QString gListIdNum;
+    QString gPatientType; // "I", "O", "W"
+    QString gRoomClassID; // "A" for outpatients
+    QString gPostingHospNum;
+    QString gPostingIdNum;
+    QString gPatientStatusCaption;
+};
+
+// Answers of the validation dialogs.
+struct ValidatedUser {
+    bool gUserValidated = false;
+    QString gValidatedUserId;
+    QString gCancelReason;
+    bool gCancelReasonRequired = false;
+    QString gCancelRemarks;
+};
+
+// Registration mode flags and other window-to-window values.
+struct Flow {
+    bool gRegisterSelectedPatient = false;
+    bool gUpdateRegistration = false;
+    bool gEditFromPatientList = false;
+    bool gSearchByHospNum = false;
+    bool gSearchPatientOpened = false;
+    bool gUnpaidBalanceAllowed = false;
+    bool gNewRegistration = false;
+    QString gResultEntryMode;
+    QString gStockCardType;
+    QString gCashSearchName;
+};
+
+// Workstation settings (settings file and command line), not from the database.
+struct LocalSettings {
+    QString dataFolder;       // embedded data folder
+    QString serverConnection; // ODBC connection string; empty = embedded
+    QString programFolder;    // folder of the executable (Reports, pictures, character)
+    // Access-code scrambler constants; never shown or logged.
+    QString scramblerKey;
+    int scramblerStart = 0;
+    int scramblerModulus = 256;
+};
+
+class AppContext {
+public:
+    StationInfo station;
+    Session session;
+    HospitalInfo hospital;
+    UnitSettings unit;
+    SurchargeSwitches surcharge;
+    SelectedPatient patient;
+    ValidatedUser validated;
+    Flow flow;
+    LocalSettings local;
+
+    // Services; owned by the application or the test fixture.
+    ui::Messages* messages = nullptr;
+    ui::ModalHook* modalHook = nullptr; // tests only; null = real modal loop
+    components::FinderDialog* gFinderDialog = nullptr;
+
+    db::Connection& db() const; // the shared connection; throws when there is none
+};
+
+} // namespace core

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "db/Recordset.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace db {
+
+// One value of a procedure call. An output value is named (without '@') and
+// read back from the result with Recordset::output(name).
+struct ProcArg {
+    QVariant value;
+    bool output = false;
+    QString name;
+    QMetaType::Type type = QMetaType::QString;
+    int size = 0;
+    bool secret = false; // shown as *** in the statement trace
+
+    ProcArg() = default;
+    ProcArg(QVariant v) : value(std::move(v)) {}            // NOLINT: implicit for brace lists
+    ProcArg(const char* v) : value(QString::fromUtf8(v)) {} // NOLINT
+    ProcArg(const QString& v) : value(v) {}                 // NOLINT
+    static ProcArg out(QString name, QMetaType::Type type = QMetaType::QString, int size = 0);
+    static ProcArg hidden(QVariant v); // a secret input value
+};
+
+// One entry of the statement trace.
+struct TraceEntry {
+    enum class Kind { Query, Execute, Procedure };
+    Kind kind;
+    QString text;        // SQL text, or "DATABASE..name" for a procedure
+    QVariantList values; // bound values in order; secrets replaced by "***"
+};
+
+// The statement trace: every statement and call in order, in memory only.
+class Trace {
+public:
+    void setEnabled(bool on) { enabled_ = on; }
+    bool enabled() const { return enabled_; }
+    void clear() { entries_.clear(); }
+    const QList<TraceEntry>& entries() const { return entries_; }
+    void record(TraceEntry e)
+    {
+        if (enabled_)
+            entries_.append(std::move(e));
+    }
+    // Entries of one kind whose text contains the given fragment (case-insensitive).
+    QList<TraceEntry> matching(const QString& fragment) const;
+
+private:
+    bool enabled_ = false;
+    QList<TraceEntry> entries_;
+};
+
+enum class TransactionMode { Deferred, Immediate };
+
+class Connection;
+
+// RAII transaction: rolls back unless committed. Nested guards become savepoints.
+class Transaction {
+public:
+    explicit Transaction(Connection& c, TransactionMode mode = TransactionMode::Deferred);
+    Transaction(Transaction&& other) noexcept;
+    Transaction& operator=(Transaction&&) = delete;
+    Transaction(const Transaction&) = delete;
+    ~Transaction();
+    void commit();
+    void rollback();
+
+private:
+    Connection* conn_;
+    int level_ = -1;
+    bool done_ = false;
+};
+
+enum class Backend { Embedded, SqlServer };
+
+// The shared connection. SQL names tables as the hospital does
+// (HEMODIALYSIS..tbHemoMaster); values are always bound parameters ('?').
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    Recordset query(const QString& sql, const QVariantList& params = {});
+    // At most maxRows rows: the portable replacement for TOP/LIMIT.
+    Recordset firstRows(const QString& sql, int maxRows, const QVariantList& params = {});
+    int execute(const QString& sql, const QVariantList& params = {});
+    Recordset callProcedure(const QString& database, const QString& name, const QList<ProcArg>& args = {});
+
+    Transaction transaction(TransactionMode mode = TransactionMode::Deferred) { return Transaction(*this, mode); }
+    bool inTransaction() const { return depth_ > 0; }
+    // Rolls back every open level; used by the error boundary.
+    void rollbackAll();
+
+    // The server's clock (GETDATE()).
+    virtual QDateTime serverNow() = 0;
+
+    Trace& trace() { return trace_; }
+
+    virtual Backend backend() const = 0;
+    // Text handed to components that open their own connection.
+    virtual QString connectionString() const = 0;
+
+    QString defaultDatabase = QStringLiteral("HEMODIALYSIS");
+    int commandTimeout = 120; // seconds
+
+protected:
+    virtual Recordset doQuery(const QString& sql, const QVariantList& params, int maxRows) = 0;
+    virtual int doExecute(const QString& sql, const QVariantList& params) = 0;
+    virtual Recordset doCall(const QString& database, const QString& name, const QList<ProcArg>& args) = 0;
+    // level 0 is the outer transaction, higher levels are savepoints.
+    virtual void doBegin(int level, TransactionMode mode) = 0;
+    virtual void doCommit(int level) = 0;
+    virtual void doRollback(int level) = 0;
+
+private:
+    friend class Transaction;
+    int begin(TransactionMode mode);
+    void commitLevel(int level);
+    void rollbackLevel(int level);
+
+    Trace trace_;
+    int depth_ = 0;
+};
+
+// Draws the next number of a counter row under the write lock: increments
+// `column` of the row of `table` selected by `where` (bound params) and returns
+// the new value. Runs inside the caller's transaction when one is open.
+// `table`, `column` and `where` are program text, never user input.
+qint64 drawNextNumber(Connection& c, const QString& table, const QString& column, const QString& where = QString(),
+                      const QVariantList& params = {});
+
+} // namespace db

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "db/Connection.h"
+
+#include <QHash>
+#include <QStringList>
+#include <memory>
+
+struct sqlite3;
+
+namespace db {
+
+// The twelve hospital databases, in the order they are attached.
+const QStringList& hospitalDatabases();
+
+// Embedded backend: one SQLite file per hospital database in a data folder
+// (HEMODIALYSIS.sqlite, PATIENT_DATA.sqlite, ...). HEMODIALYSIS is the main
+// file; the others are attached under their names, so "DB..table" and
+// "DB.dbo.table" resolve in any letter case. Rollback journal, synchronous=FULL,
+// busy timeout, foreign keys on. ISNULL, ISNUMERIC, LEN and GETDATE are
+// registered with their SQL Server meaning.
+class EmbeddedConnection : public Connection {
+public:
+    // Opens the folder; the files must exist (see Schema::initialise).
+    explicit EmbeddedConnection(const QString& folder);
+    ~EmbeddedConnection() override;
+
+    QDateTime serverNow() override;
+    Backend backend() const override { return Backend::Embedded; }
+    QString connectionString() const override;
+    const QString& folder() const { return folder_; }
+
+    // Pins the server clock (tests, demonstrations); an invalid value unpins it.
+    void pinServerClock(const QDateTime& at);
+
+    // A procedure whose embedded form is C++ rather than a script.
+    using NativeProcedure = std::function<Recordset(EmbeddedConnection&, const QList<ProcArg>&)>;
+    void registerProcedure(const QString& database, const QString& name, NativeProcedure fn);
+    // A further folder of procedure scripts (dir/<DATABASE>/<name>.sql), searched
+    // after those compiled into the program.
+    void addProcedureFolder(const QString& dir);
+
+    // Runs a script of several statements (schema, demo data) without parameters.
+    void executeScript(const QString& sql, const QString& action);
+    // Runs a script outside any transaction in transactions of its own: one, unless the
+    // script names more databases than can be attached at once (SQLite's limit), then one
+    // per stretch that fits. `finish` runs inside the last one.
+    void executeScriptInBatches(const QString& sql, const QString& action, const std::function<void()>& finish = {});
+
+    // Rewrites hospital names ("Patient_Data..tbMaster") into SQLite's.
+    static QString translate(const QString& sql);
+
+    sqlite3* handle() const;
+
+protected:
+    Recordset doQuery(const QString& sql, const QVariantList& params, int maxRows) override;
+    int doExecute(const QString& sql, const QVariantList& params) override;
+    Recordset doCall(const QString& database, const QString& name, const QList<ProcArg>& args) override;
+    void doBegin(int level, TransactionMode mode) override;
+    void doCommit(int level) override;
+    void doRollback(int level) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    QString folder_;
+};
+
+} // namespace db

@@ -1,0 +1,16 @@
+#include "db/Open.h"
+
+#include "core/AppContext.h"
+#include "db/EmbeddedConnection.h"
+#include "db/OdbcConnection.h"
+
+namespace db {
+
+std::unique_ptr<Connection> open(const core::LocalSettings& settings)
+{
+    if (!settings.serverConnection.isEmpty())
+        return std::make_unique<OdbcConnection>(settings.serverConnection);
+    return std::make_unique<EmbeddedConnection>(settings.dataFolder);
+}
+
+} // namespace db

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "db/Connection.h"
+
+#include <memory>
+
+namespace core {
+struct LocalSettings;
+}
+
+namespace db {
+
+// Opens the shared connection the settings name: the SQL Server connection
+// string when one is set, else the embedded data folder (which must exist).
+std::unique_ptr<Connection> open(const core::LocalSettings& settings);
+
+} // namespace db

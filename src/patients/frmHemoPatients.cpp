@@ -1,0 +1,391 @@
+#include "patients/frmHemoPatients.h"
+
+#include "core/AppContext.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "patients/PatientListView.h"
+#include "shared/StartupReadings.h"
+#include "ui/ErrorBoundary.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace patients {
+
+namespace {
+
+struct ListColumn {
+    const char* caption;
+    int widthTwips;
+    const char* field;
+};
+
+// Row text, then sub-items 1 to 8.
+constexpr ListColumn kColumns[] = {
+    {"Hospital #", 1500, "Hospital #"},
+    {"Admission #", 1500, "Admission #"},
+    {"Patient Name", 3800, "Patient Name"},
+    {"Admission Date", 2200, "admission date"},
+    {"Discharge Date", 2000, "Discharged Date"},
+    {"Billing Date", 2000, "Billing Date"},
+    {"Patient Type", 1500, "Patient Type"},
+    {"", 0, "Status"},
+    {"", 0, "pwdid"},
+};
+constexpr int kColumnCount = int(std::size(kColumns));
+
+const QString kLoadAction = QStringLiteral("load the patient list");
+
+// A cell as the list shows it: Null is empty; dates in the unit's format.
+QString cellText(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("MM/dd/yyyy"));
+    default:
+        return v.toString();
+    }
+}
+
+void setText(QLineEdit* box, const QString& text)
+{
+    if (box)
+        box->setText(text);
+}
+
+QLabel* makeLabel(const QString& text, QWidget* parent, bool filterLabel)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f(QStringLiteral("Verdana"));
+    if (filterLabel) {
+        f.setBold(true);
+        l->setStyleSheet(QStringLiteral("color: #000040;"));
+    }
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+bool refreshDue(int lastSearchMinute, const QDateTime& lastSearchAt, const QDateTime& now)
+{
+    // An hour or more since the last search: the clock face cannot show it.
+    if (lastSearchAt.isValid() && lastSearchAt.secsTo(now) >= 3600)
+        return true;
+    const int elapsed = ((now.time().minute() - lastSearchMinute) % 60 + 60) % 60;
+    return elapsed >= 5;
+}
+
+frmHemoPatients::frmHemoPatients(core::AppContext& ctx, const shared::MainWindowControls& main, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), main_(main)
+{
+    setObjectName(QStringLiteral("frmHemoPatients"));
+    setWindowTitle(QStringLiteral("Patient List"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(pal);
+
+    // Left panel: filters, buttons, record counter, then the action links.
+    auto* left = new QWidget(this);
+    left->setFixedWidth(3360 / 15);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(16, 24, 8, 8);
+
+    auto* Label6 = new QLabel(QStringLiteral("Search Filter"), left);
+    QFont titleFont(QStringLiteral("Verdana"));
+    titleFont.setPointSizeF(15.75);
+    titleFont.setBold(true);
+    Label6->setFont(titleFont);
+    Label6->setStyleSheet(QStringLiteral("color: #000080;"));
+    leftLayout->addWidget(Label6);
+    leftLayout->addSpacing(24);
+
+    const QString captions[3] = {QStringLiteral("Enter Lastname "), QStringLiteral("Enter Hospital Number :"),
+                                 QStringLiteral("Enter Admission Number :")};
+    for (int i = 0; i < 3; ++i) {
+        leftLayout->addWidget(makeLabel(captions[i], left, true));
+        txtSearch[i] = new QLineEdit(left);
+        txtSearch[i]->setObjectName(QStringLiteral("txtSearch%1").arg(i));
+        txtSearch[i]->setFont(QFont(QStringLiteral("Verdana")));
+        txtSearch[i]->installEventFilter(this);
+        leftLayout->addWidget(txtSearch[i]);
+        leftLayout->addSpacing(8);
+    }
+    leftLayout->addSpacing(24);
+
+    auto* buttons = new QHBoxLayout;
+    vkcmdSearch = new QPushButton(QStringLiteral("&Search"), left);
+    vkCmdClear = new QPushButton(QStringLiteral("&Clear"), left);
+    vkcmdSearch->setMinimumHeight(495 / 15);
+    vkCmdClear->setMinimumHeight(495 / 15);
+    buttons->addWidget(vkcmdSearch);
+    buttons->addWidget(vkCmdClear);
+    leftLayout->addLayout(buttons);
+    leftLayout->addSpacing(16);
+
+    auto* counter = new QHBoxLayout;
+    counter->addWidget(makeLabel(QStringLiteral("Record No."), left, false));
+    LblRecNo = makeLabel(QString(), left, false);
+    LblRecNo->setAlignment(Qt::AlignCenter);
+    LblRecNo->setMinimumWidth(600 / 15);
+    counter->addWidget(LblRecNo);
+    lblRecordTotal = makeLabel(QString(), left, false);
+    counter->addWidget(lblRecordTotal, 1);
+    leftLayout->addLayout(counter);
+    leftLayout->addSpacing(16);
+
+    linksLayout = new QVBoxLayout;
+    leftLayout->addLayout(linksLayout);
+    leftLayout->addStretch(1);
+
+    ListView1 = new PatientListView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 350 / 15, 650 / 15);
+    layout->setSpacing(0);
+    layout->addWidget(left);
+    layout->addWidget(ListView1, 1);
+
+    // Hidden buttons other windows press; Command2 is the default button.
+    Command2 = new QPushButton(QStringLiteral("&Search"), this);
+    Command2->setDefault(true);
+    Command2->hide();
+    cmdClear = new QPushButton(QStringLiteral("&Clear"), this);
+    cmdClear->hide();
+
+    // Busy panel, floating over the list.
+    fraLoad = new QFrame(this);
+    fraLoad->setAccessibleName(QStringLiteral("Loading"));
+    fraLoad->setFrameShape(QFrame::NoFrame);
+    fraLoad->setAutoFillBackground(true);
+    fraLoad->setCursor(Qt::WaitCursor);
+    fraLoad->setGeometry(6120 / 15, 1200 / 15, 4455 / 15, 2055 / 15);
+    auto* loadLayout = new QVBoxLayout(fraLoad);
+    auto* loading = new QLabel(QStringLiteral("Loading."), fraLoad);
+    QFont big(QStringLiteral("Arial"), 18);
+    big.setBold(true);
+    loading->setFont(big);
+    loading->setAlignment(Qt::AlignCenter);
+    auto* wait = new QLabel(QStringLiteral("Please wait ..."), fraLoad);
+    QFont small(QStringLiteral("Arial"), 12);
+    small.setBold(true);
+    wait->setFont(small);
+    wait->setAlignment(Qt::AlignCenter);
+    loadLayout->addWidget(loading);
+    loadLayout->addWidget(wait);
+    fraLoad->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(60000);
+
+    setTabOrder(txtSearch[0], txtSearch[1]);
+    setTabOrder(txtSearch[1], txtSearch[2]);
+    setTabOrder(txtSearch[2], vkcmdSearch);
+    setTabOrder(vkcmdSearch, vkCmdClear);
+    setTabOrder(vkCmdClear, ListView1);
+
+    connect(vkcmdSearch, &QPushButton::clicked, this, &frmHemoPatients::searchClicked);
+    connect(Command2, &QPushButton::clicked, this, &frmHemoPatients::searchClicked);
+    connect(vkCmdClear, &QPushButton::clicked, this, &frmHemoPatients::clearClicked);
+    connect(cmdClear, &QPushButton::clicked, this, &frmHemoPatients::clearClicked);
+    connect(ListView1, &PatientListView::rowClicked, this, &frmHemoPatients::rowClick);
+    connect(ListView1, &PatientListView::rowRightClicked, this, &frmHemoPatients::rowRightClick);
+    connect(Timer1, &QTimer::timeout, this, &frmHemoPatients::Timer1_Timer);
+
+    // Load. The action links and their rights hook in after the settings.
+    ui::guarded(ctx_, this, kLoadAction, [this] {
+        shared::LoadHemoSettings(ctx_);
+        LoadPatientList();
+    });
+    LastSearchMinute = 0;
+    Timer1->start();
+}
+
+frmHemoPatients::~frmHemoPatients() = default;
+
+void frmHemoPatients::ShowLoadingPanel()
+{
+    fraLoad->show();
+    fraLoad->raise();
+    setCursor(Qt::WaitCursor);
+    // Let the panel paint; clicks and keys wait until the list is filled.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmHemoPatients::HideLoadingPanel()
+{
+    fraLoad->hide();
+    unsetCursor();
+}
+
+void frmHemoPatients::LoadPatientList()
+{
+    if (loading_) // a timer tick while the panel paints
+        return;
+    loading_ = true;
+    const auto done = qScopeGuard([this] {
+        loading_ = false;
+        HideLoadingPanel();
+    });
+    ShowLoadingPanel();
+
+    ListView1->clearColumns();
+    for (const auto& c : kColumns)
+        ListView1->addColumn(QString::fromLatin1(c.caption), c.widthTwips);
+
+    const db::Recordset rs =
+        ctx_.db().callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spHemo_LoadPatientList"),
+                                {txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text()});
+    int fields[kColumnCount];
+    for (int c = 0; c < kColumnCount; ++c) {
+        fields[c] = rs.fieldIndex(QString::fromLatin1(kColumns[c].field));
+        if (fields[c] < 0)
+            throw db::Error(kLoadAction, QStringLiteral("HEMODIALYSIS..spHemo_LoadPatientList"),
+                            QStringLiteral("the result has no column \"%1\"").arg(kColumns[c].field));
+    }
+
+    // Keep the selection on the same registration when it is still listed.
+    const int selected = ListView1->selectedRow();
+    const QString selHosp = ListView1->itemText(selected, 0);
+    const QString selId = ListView1->itemText(selected, 1);
+
+    QList<QStringList> rows;
+    rows.reserve(rs.recordCount());
+    for (const QVariantList& r : rs.rows()) {
+        QStringList cells;
+        cells.reserve(kColumnCount);
+        for (int c = 0; c < kColumnCount; ++c)
+            cells.append(cellText(r.value(fields[c])));
+        rows.append(std::move(cells));
+    }
+    ListView1->setRows(std::move(rows));
+    lblRecordTotal->setText(QStringLiteral("Out of   ") + QString::number(rs.recordCount()));
+
+    if (selected >= 0) {
+        for (int i = 0, n = ListView1->rowCountTotal(); i < n; ++i) {
+            if (ListView1->itemText(i, 0) == selHosp && ListView1->itemText(i, 1) == selId) {
+                ListView1->selectRow(i);
+                break;
+            }
+        }
+    }
+}
+
+void frmHemoPatients::Search()
+{
+    LoadPatientList();
+    const QDateTime now = clock();
+    LastSearchMinute = now.time().minute();
+    lastSearchAt_ = now;
+}
+
+void frmHemoPatients::searchClicked()
+{
+    if (!ui::guarded(ctx_, this, kLoadAction, [this] { Search(); })) {
+        // Stamp a failed search too, so that a failing database is tried again
+        // after five minutes rather than at every tick.
+        const QDateTime now = clock();
+        LastSearchMinute = now.time().minute();
+        lastSearchAt_ = now;
+    }
+}
+
+void frmHemoPatients::clearClicked()
+{
+    for (auto* box : txtSearch)
+        box->clear();
+}
+
+void frmHemoPatients::Timer1_Timer()
+{
+    // Not while a load paints its panel or while this tick's own error is shown.
+    if (loading_ || ticking_)
+        return;
+    ticking_ = true;
+    const auto done = qScopeGuard([this] { ticking_ = false; });
+    if (refreshDue(LastSearchMinute, lastSearchAt_, clock()))
+        searchClicked();
+}
+
+void frmHemoPatients::selectPatient(int row)
+{
+    const QString hospNum = ListView1->itemText(row, 0);
+    const QString idNum = ListView1->itemText(row, 1);
+    ctx_.patient.gSelectedHospNum = hospNum;
+    ctx_.patient.gSelectedIdNum = idNum;
+
+    setText(main_.txtHospNum, hospNum);
+    setText(main_.txtIDNum, idNum);
+    setText(main_.txtPatName, ListView1->itemText(row, 2));
+    setText(main_.txtBillingDate, ListView1->itemText(row, 5));
+    setText(main_.txtPatInOut, ListView1->itemText(row, 6));
+    if (main_.cmdDatasheet)
+        main_.cmdDatasheet->setVisible(true);
+
+    ctx_.patient.gListIdNum = idNum;
+    if (main_.fraPat)
+        main_.fraPat->setVisible(true);
+    LblRecNo->setText(QString::number(row + 1));
+
+    if (!ctx_.unit.gAllowRegisterPatient)
+        return;
+    const db::Recordset rs =
+        ctx_.db().query(QStringLiteral("Select PWDID From PATIENT_DATA..tbMaster A Where HospNum = ?"), {hospNum});
+    if (rs.isEmpty())
+        return;
+    const QString status = rs.isNull(QStringLiteral("PWDID")) || rs.text(QStringLiteral("PWDID")).isEmpty()
+                               ? QString()
+                               : QStringLiteral("PWD Patient");
+    if (main_.lblStatus)
+        main_.lblStatus->setText(status);
+    ctx_.patient.gPatientStatusCaption = status;
+}
+
+void frmHemoPatients::rowClick(int row)
+{
+    if (row < 0 || ListView1->selectedRow() != row)
+        return;
+    ui::guarded(ctx_, this, QStringLiteral("select the patient"), [this, row] { selectPatient(row); });
+}
+
+void frmHemoPatients::rowRightClick(int row)
+{
+    if (row < 0 || ListView1->selectedRow() != row)
+        return;
+    const bool ok = ui::guarded(ctx_, this, QStringLiteral("select the patient"), [this, row] { selectPatient(row); });
+    if (ok && !ctx_.patient.gSelectedIdNum.isEmpty() && main_.mnuEntries)
+        main_.mnuEntries->popup(QCursor::pos());
+}
+
+bool frmHemoPatients::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            (watched == txtSearch[0] || watched == txtSearch[1] || watched == txtSearch[2])) {
+            searchClicked(); // one load per Enter
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace patients

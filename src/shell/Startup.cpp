@@ -1,0 +1,252 @@
+#include "shell/Startup.h"
+
+#include "components/finder/FinderDialog.h"
+#include "core/AppContext.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/Open.h"
+#include "patients/frmHemoPatients.h"
+#include "shared/StartupReadings.h"
+#include "shared/clsUserLogs.h"
+#include "shell/Announcer.h"
+#include "shell/SingleInstance.h"
+#include "shell/StartupSettings.h"
+#include "shell/UserRights.h"
+#include "shell/frmMain.h"
+#include "ui/ErrorBoundary.h"
+#include "ui/Messages.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <exception>
+
+#define HD_STRINGIFY2(x) #x
+#define HD_STRINGIFY(x) HD_STRINGIFY2(x)
+
+namespace shell {
+
+namespace {
+
+// A version part as a plain decimal: "0165" reads as 165, not as octal.
+int versionPart(const char* text)
+{
+    bool ok = false;
+    const int n = QString::fromLatin1(text).toInt(&ok, 10);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+Startup::Startup(core::AppContext& ctx, components::ActiveUser::Connector connect)
+    : ctx_(ctx), connect_(std::move(connect))
+{
+    if (!connect_)
+        connect_ = [&ctx] { return db::open(ctx.local); };
+    if (ctx_.local.programFolder.isEmpty())
+        ctx_.local.programFolder = QCoreApplication::applicationDirPath();
+}
+
+Startup::~Startup()
+{
+    // The window and its children first, then the components and the connection.
+    main_.reset();
+    if (ctx_.gFinderDialog == finder_.get())
+        ctx_.gFinderDialog = nullptr;
+    finder_.reset();
+    if (ctx_.session.gActiveUser == activeUser_.get()) {
+        ctx_.session.gActiveUser = nullptr;
+        ctx_.session.gConnection = nullptr;
+    }
+    activeUser_.reset();
+}
+
+QString Startup::versionCaption()
+{
+#if defined(HD_VERSION_MAJOR) && defined(HD_VERSION_MINOR) && defined(HD_VERSION_PATCH)
+    const int major = versionPart(HD_STRINGIFY(HD_VERSION_MAJOR));
+    const int minor = versionPart(HD_STRINGIFY(HD_VERSION_MINOR));
+    const int revision = versionPart(HD_STRINGIFY(HD_VERSION_PATCH));
+#else
+    const int major = 0, minor = 0, revision = 0;
+#endif
+    return QStringLiteral("KELVOR - Hemodialysis. Version: %1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+QString Startup::characterFile() const
+{
+    return QDir(ctx_.local.programFolder).filePath(QStringLiteral("merlin.acs"));
+}
+
+bool Startup::run()
+{
+    try {
+        return steps();
+    } catch (const db::Error& e) {
+        ctx_.messages->critical(main_.get(), e.userMessage());
+    } catch (const std::exception& e) {
+        ctx_.messages->critical(main_.get(), QString::fromLocal8Bit(e.what()));
+    }
+    return end(1);
+}
+
+bool Startup::end(int code)
+{
+    exitCode_ = code;
+    if (main_)
+        main_->hide();
+    shutDown();
+    return false;
+}
+
+bool Startup::steps()
+{
+    // The window whose load this is; shown once the session is set up.
+    main_ = std::make_unique<frmMain>(ctx_);
+    main_->setUnloadHandler([this] { shutDown(); });
+
+    // 1. One copy per user and data folder; a second copy touches nothing.
+    instance_ = std::make_unique<SingleInstance>(ctx_.local.dataFolder);
+    if (!instance_->acquire()) {
+        ctx_.messages->show(main_.get(), QStringLiteral("Program Already Open"), QStringLiteral("Message"),
+                            ui::Icon::Information, ui::Buttons::Ok);
+        return end(0);
+    }
+
+    // 2. Station constants.
+    InitStationInfo(ctx_, QStringLiteral("8"));
+
+    // 3. The user component and the log-in dialog.
+    activeUser_ = std::make_unique<components::ActiveUser>(ctx_, connect_);
+    ctx_.session.gActiveUser = activeUser_.get();
+    activeUser_->PasswordDeptCode = ctx_.station.gPasswordDeptCode;
+    activeUser_->hwndParentForm = main_.get();
+    activeUser_->ShowMain();
+    ctx_.session.gLoginEmployeeCode = activeUser_->EmployeeCode();
+
+    // 4. No log-in, no program.
+    if (!activeUser_->Connected())
+        return end(0);
+
+    // 5. The companion components, in their order (the patient finder is the
+    //    one of them that the program has).
+    finder_ = std::make_unique<components::FinderDialog>();
+    ctx_.gFinderDialog = finder_.get();
+
+    // 7. The shared connection.
+    ctx_.session.gConnection = activeUser_->sqlconnection();
+    ctx_.db().defaultDatabase = QStringLiteral("HEMODIALYSIS");
+
+    // 8.
+    ctx_.station.gDepartmentCode = QStringLiteral("KS");
+    ctx_.station.gDeptTitle = QStringLiteral("Visual Kelvor - Kidney Service");
+
+    // 9.
+    main_->setStatusPanelText(activeUser_->EmployeeName());
+
+    // 10. Hospital information.
+    ReadHospitalInfo(ctx_);
+
+    // 15.
+    activeUser_->sqlconnection()->commandTimeout = 120;
+
+    // 16. Settings, server date and the user's rights.
+    shared::LoadMarkupSettings(ctx_);
+    if (LoadKidneySettings(ctx_))
+        main_->mnuAssessment->setEnabled(ctx_.unit.gEnableAssessment);
+    GetHospitalInfo(ctx_);
+    shared::LoadServerDate(ctx_);
+    ApplyUserRights(ctx_, *main_, activeUser_->EmployeeCode());
+
+    // 18.
+    ctx_.unit.gSlipNumberSuffix = ctx_.unit.gChargeslipSuffix;
+    main_->mnuMLedger->setEnabled(false);
+
+    // 19. The connection chain: its first link is the patient finder's.
+    QString serverName;
+    finder_->InitConnection(serverName, activeUser_->sqlconnection());
+
+    // 20.
+    ctx_.session.gConnection = activeUser_->sqlconnection();
+
+    // 21.
+    loadBackgroundPicture();
+
+    // 22.
+    main_->setWindowTitle(QStringLiteral("KELVOR - Hemodialysis"));
+
+    // 23. The announcer character.
+    const QString character = characterFile();
+    if (!shared::DoesFileExist(character)) {
+        ctx_.messages->show(main_.get(), QStringLiteral("Verify ") + character, QString(), ui::Icon::None,
+                            ui::Buttons::Ok);
+        return end(1);
+    }
+    QString why;
+    std::unique_ptr<Announcer> agent = Announcer::load(character, &why);
+    if (!agent) {
+        ctx_.messages->show(main_.get(), QStringLiteral("Verify ") + character, QString(), ui::Icon::None,
+                            ui::Buttons::Ok);
+        return end(1);
+    }
+    main_->setAnnouncer(std::move(agent));
+
+    // 24. The patient list, a maximised child without control box.
+    main_->showMaximized();
+    auto* list = new patients::frmHemoPatients(ctx_, main_->controls());
+    auto* sub = qobject_cast<QMdiSubWindow*>(list->parentWidget());
+    if (!sub)
+        sub = main_->mdiArea->addSubWindow(list, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    else
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    main_->setPatientList(list);
+    sub->showMaximized();
+
+    // 25.
+    main_->setWindowTitle(versionCaption());
+
+    // 26. This run's log-in row.
+    shared::WriteLoginRow(ctx_);
+    loginRowWritten_ = true;
+
+    // 27.
+    main_->lblStatus->clear();
+    return true;
+}
+
+void Startup::loadBackgroundPicture()
+{
+    const QDir folder(ctx_.local.programFolder);
+    const QString here = folder.filePath(QStringLiteral("background.jpg"));
+    const QString above = folder.filePath(QStringLiteral("../background.jpg"));
+    if (shared::DoesFileExist(here))
+        main_->setBackgroundPicture(here);
+    else if (shared::DoesFileExist(above))
+        main_->setBackgroundPicture(QDir::cleanPath(above));
+}
+
+void Startup::shutDown()
+{
+    if (shutDownDone_)
+        return;
+    shutDownDone_ = true;
+
+    // Only this run's own row is closed: a run that never wrote one leaves
+    // every other open row alone.
+    components::ActiveUser* user = ctx_.session.gActiveUser;
+    const bool open = user && user->sqlconnection() && ctx_.session.gConnection;
+    if (loginRowWritten_ && open) {
+        const QString code = ctx_.session.gLoginEmployeeCode;
+        ui::guarded(ctx_, main_.get(), QStringLiteral("record the end of the session"),
+                    [&] { shared::clsUserLogs::Update_LogFile(ctx_, code, QStringLiteral("Exit program;")); });
+        ui::guarded(ctx_, main_.get(), QStringLiteral("log out"), [&] { shared::UserLogOut(ctx_, code); });
+    }
+    ended_ = true;
+    if (onEnded_)
+        onEnded_();
+}
+
+} // namespace shell

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "components/logon/ActiveUser.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace core {
+class AppContext;
+}
+namespace components {
+class FinderDialog;
+}
+
+namespace shell {
+
+class frmMain;
+class SingleInstance;
+
+// The program's start-up and shut-down around the main window. run() goes
+// through the start-up steps in order; when it answers true the main window
+// is up and the event loop may run, otherwise the program ends with
+// exitCode(). Closing the main window runs shutDown().
+class Startup {
+public:
+    // `connect` opens the session's connection for the user component; the
+    // default opens what the workstation settings name.
+    explicit Startup(core::AppContext& ctx, components::ActiveUser::Connector connect = {});
+    ~Startup();
+    Startup(const Startup&) = delete;
+    Startup& operator=(const Startup&) = delete;
+
+    bool run();
+    int exitCode() const { return exitCode_; }
+
+    // Closes this run's log-in row; runs once, whatever closes the window.
+    void shutDown();
+    // Called after the shut-down (the application quits its event loop).
+    void setOnEnded(std::function<void()> f) { onEnded_ = std::move(f); }
+
+    frmMain* mainWindow() const { return main_.get(); }
+    components::ActiveUser* activeUser() const { return activeUser_.get(); }
+    components::FinderDialog* finderDialog() const { return finder_.get(); }
+    bool loginRowWritten() const { return loginRowWritten_; }
+    bool ended() const { return ended_; }
+
+    // The caption of the running program.
+    static QString versionCaption();
+    // The character file and the background pictures looked for.
+    QString characterFile() const;
+
+private:
+    bool steps();
+    bool end(int code);
+    void loadBackgroundPicture();
+
+    core::AppContext& ctx_;
+    components::ActiveUser::Connector connect_;
+    // Released in reverse: the window before the components, the user
+    // component (which owns the connection) after them.
+    std::unique_ptr<SingleInstance> instance_;
+    std::unique_ptr<components::ActiveUser> activeUser_;
+    std::unique_ptr<components::FinderDialog> finder_;
+    std::unique_ptr<frmMain> main_;
+    bool loginRowWritten_ = false;
+    bool shutDownDone_ = false;
+    bool ended_ = false;
+    int exitCode_ = 0;
+    std::function<void()> onEnded_;
+};
+
+} // namespace shell

@@ -1,0 +1,561 @@
+#include "shell/frmMain.h"
+
+#include "core/AppContext.h"
+#include "db/Connection.h"
+#include "patients/PatientListView.h"
+#include "patients/frmHemoPatients.h"
+#include "shell/Announcer.h"
+#include "ui/ErrorBoundary.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+const QColor kClientColour(0x36, 0x59, 0x83);
+
+// The MDI client: the back colour with the window's picture centred on it.
+class MdiClient : public QMdiArea {
+public:
+    explicit MdiClient(QWidget* parent) : QMdiArea(parent) { setBackground(kClientColour); }
+
+    QImage picture;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QMdiArea::paintEvent(event);
+        if (picture.isNull())
+            return;
+        QPainter p(viewport());
+        const QRect area = viewport()->rect();
+        const QPoint at((area.width() - picture.width()) / 2, (area.height() - picture.height()) / 2);
+        p.drawImage(at, picture);
+    }
+};
+
+QIcon picture(const QString& name)
+{
+    const QString path = QStringLiteral(":/resources/images/%1.png").arg(name);
+    return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+QFont verdana()
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(8.25);
+    return f;
+}
+
+// Restores a timer's Enabled state when a handler leaves early.
+template <typename F>
+struct OnExit {
+    F f;
+    ~OnExit() { f(); }
+};
+template <typename F>
+OnExit(F) -> OnExit<F>;
+
+} // namespace
+
+void FormTimer::setEnabled(bool on)
+{
+    enabled_ = on;
+    if (on && interval() > 0)
+        start();
+    else
+        stop();
+}
+
+void setMenuEnabled(QMenu* menu, bool on)
+{
+    if (!menu)
+        return;
+    menu->menuAction()->setEnabled(on);
+    menu->setEnabled(on);
+}
+
+bool isMenuEnabled(const QMenu* menu)
+{
+    return menu && menu->menuAction()->isEnabled();
+}
+
+frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("KELVOR - Hemodialysis"));
+    const QIcon icon = picture(QStringLiteral("hemodialysis"));
+    if (!icon.isNull())
+        setWindowIcon(icon);
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    buildCommandStrip();
+    column->addWidget(Picture1);
+
+    fraHidden = new QFrame(central);
+    fraHidden->setObjectName(QStringLiteral("fraHidden"));
+    txtBillingDate = new QLineEdit(fraHidden);
+    txtBillingDate->setObjectName(QStringLiteral("txtBillingDate"));
+    txtBillingDate->setReadOnly(true);
+    fraHidden->setVisible(false);
+    column->addWidget(fraHidden);
+
+    auto* client = new MdiClient(central);
+    client->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea = client;
+    column->addWidget(mdiArea, 1);
+    setCentralWidget(central);
+
+    buildStatusBar();
+
+    tmrNotice = new FormTimer(this);
+    tmrNotice->setObjectName(QStringLiteral("tmrNotice"));
+    tmrMerlin = new FormTimer(this);
+    tmrMerlin->setObjectName(QStringLiteral("tmrMerlin"));
+    Timer1 = new FormTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(tmrNotice, &QTimer::timeout, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("count the discharge notices"), [this] { CountDischargeNotices(); });
+    });
+    connect(tmrMerlin, &QTimer::timeout, this, [this] { AnnounceDischargeNotice(); });
+    // Its splash and patient-search windows are not part of the program yet.
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1->setEnabled(false); });
+
+    buildMenus();
+
+    controls_.mdiArea = mdiArea;
+    controls_.fraPat = fraPat;
+    controls_.txtHospNum = txtHospNum;
+    controls_.txtIDNum = txtIDNum;
+    controls_.txtPatName = txtPatName;
+    controls_.txtPatInOut = txtPatInOut;
+    controls_.txtBillingDate = txtBillingDate;
+    controls_.lblStatus = lblStatus;
+    controls_.cmdDatasheet = cmdDatasheet;
+    controls_.mnuEntries = mnuEntries;
+}
+
+frmMain::~frmMain()
+{
+    // The MDI children may read the strip while they go.
+    if (mdiArea)
+        mdiArea->closeAllSubWindows();
+}
+
+void frmMain::buildCommandStrip()
+{
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedHeight(59); // 885 twips
+    auto* row = new QHBoxLayout(Picture1);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+
+    auto button = [this, row](QToolButton*& b, const char* name, const QString& caption, const QString& pic,
+                              int widthTwips) {
+        b = new QToolButton(Picture1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(caption);
+        b->setFont(verdana());
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setIcon(picture(pic));
+        b->setIconSize(QSize(24, 24));
+        b->setFixedSize(widthTwips / 15, 55);
+        row->addWidget(b);
+    };
+    button(cmdRegister, "cmdRegister", QStringLiteral("&Register"), QStringLiteral("register"), 1335);
+    button(cmdPatientList, "cmdPatientList", QStringLiteral("&Patient List"), QStringLiteral("patientlist"), 1335);
+    button(cmdCash, "cmdCash", QStringLiteral("Cash &Assess."), QStringLiteral("cash"), 1335);
+    button(cmdResultEntry, "cmdResultEntry", QStringLiteral("&Nurse Activity"), QStringLiteral("nurse"), 1455);
+    button(cmdPostCharge, "cmdPostCharge", QStringLiteral("Post &Charge"), QStringLiteral("postcharge"), 1335);
+    button(cmdDatasheet, "cmdDatasheet", QStringLiteral("&Datasheet"), QStringLiteral("datasheet"), 1335);
+    button(cmdCSRRequest, "cmdCSRRequest", QStringLiteral("CSR Request"), QStringLiteral("csr"), 1335);
+    button(cmdPharmacy, "cmdPharmacy", QStringLiteral("Pharmacy "), QStringLiteral("pharmacy"), 1335);
+    cmdDatasheet->setVisible(false);
+    cmdCSRRequest->setVisible(false);
+    cmdPharmacy->setVisible(false);
+
+    // The selected-patient strip.
+    fraPat = new QFrame(Picture1);
+    fraPat->setObjectName(QStringLiteral("fraPat"));
+    fraPat->setAutoFillBackground(true);
+    QPalette white = fraPat->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    fraPat->setPalette(white);
+    auto* strip = new QHBoxLayout(fraPat);
+    strip->setContentsMargins(4, 2, 4, 2);
+
+    lblSelectedPatient = new QLabel(QStringLiteral("SELECTED PATIENT : "), fraPat);
+    lblSelectedPatient->setObjectName(QStringLiteral("lblSelectedPatient"));
+    strip->addWidget(lblSelectedPatient);
+
+    auto box = [this, strip](QLineEdit*& b, const char* name, const QString& tip, bool centred, int widthPx) {
+        b = new QLineEdit(fraPat);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(tip);
+        b->setReadOnly(true);
+        if (centred)
+            b->setAlignment(Qt::AlignCenter);
+        b->setMinimumWidth(widthPx);
+        strip->addWidget(b);
+    };
+    box(txtPatName, "txtPatName", QStringLiteral("Patient Name"), false, 220);
+    QFont bold = txtPatName->font();
+    bold.setBold(true);
+    txtPatName->setFont(bold);
+    box(txtHospNum, "txtHospNum", QStringLiteral("Hosptial Num / Patient ID"), true, 90);
+    box(txtIDNum, "txtIDNum", QStringLiteral("ID Num / Reg. Num"), true, 90);
+    box(txtPatInOut, "txtPatInOut", QStringLiteral("In/Out Patient"), true, 30);
+
+    lblStatus = new QLabel(fraPat);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(9.75);
+    arial.setBold(true);
+    lblStatus->setFont(arial);
+    QPalette red = lblStatus->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    lblStatus->setPalette(red);
+    strip->addWidget(lblStatus);
+
+    cmdClosePatient = new QPushButton(QStringLiteral("Cl&ose Patient"), fraPat);
+    cmdClosePatient->setObjectName(QStringLiteral("cmdClosePatient"));
+    cmdClosePatient->setVisible(false);
+    strip->addWidget(cmdClosePatient);
+
+    fraPat->setVisible(false);
+    row->addWidget(fraPat, 1);
+    row->addStretch(0);
+}
+
+void frmMain::buildStatusBar()
+{
+    sbStatusBar = new QStatusBar(this);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    sbPanel1_ = new QLabel(sbStatusBar);
+    sbPanel1_->setObjectName(QStringLiteral("sbPanel1"));
+    sbStatusBar->addWidget(sbPanel1_, 1);
+    setStatusBar(sbStatusBar);
+}
+
+void frmMain::setStatusPanelText(const QString& text)
+{
+    sbPanel1_->setText(text);
+}
+
+QString frmMain::statusPanelText() const
+{
+    return sbPanel1_->text();
+}
+
+void frmMain::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    auto title = [bar](const char* name, const QString& caption) {
+        QMenu* m = bar->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    auto sub = [](QMenu* parent, const char* name, const QString& caption) {
+        QMenu* m = parent->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    auto item = [](QMenu* parent, const char* name, const QString& caption, const QKeySequence& key = QKeySequence()) {
+        QAction* a = parent->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        return a;
+    };
+    auto separator = [](QMenu* parent, const char* name) {
+        QAction* a = parent->addSeparator();
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    // A title without items: chosen on the bar itself.
+    auto bare = [bar](const char* name, const QString& caption) {
+        QAction* a = bar->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+
+    mnuFile = title("mnuFile", QStringLiteral("&File"));
+    mnuPatientList = item(mnuFile, "mnuPatientList", QStringLiteral("Patients' List"));
+    mnuCashAssessment = item(mnuFile, "mnuCashAssessment", QStringLiteral("Assessment"));
+    mnuPostCharge = item(mnuFile, "mnuPostCharge", QStringLiteral("Post Charge"));
+    mnuLedger = item(mnuFile, "mnuLedger", QStringLiteral("Patient's Ledger"));
+    mnuReceivable = item(mnuFile, "mnuReceivable", QStringLiteral("Receivable Entry"));
+    mnuUserSetting = item(mnuFile, "mnuUserSetting", QStringLiteral("User Settings"));
+    mnuExit2 = item(mnuFile, "mnuExit2", QStringLiteral("Exit"));
+    mnuPatientList->setVisible(false);
+    mnuCashAssessment->setVisible(false);
+    mnuPostCharge->setVisible(false);
+    mnuReceivable->setVisible(false);
+    mnuReceivable->setEnabled(false);
+
+    mnuRequest = title("mnuRequest", QStringLiteral("Re&quest"));
+    mnuAssessment =
+        item(mnuRequest, "mnuAssessment", QStringLiteral("&Assessment"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuSep3 = separator(mnuRequest, "mnuSep3");
+    mnuHemoTransac = item(mnuRequest, "mnuHemoTransac", QStringLiteral("Hemodialysis Transaction"));
+    mnuCash = item(mnuRequest, "mnuCash", QStringLiteral("Cash Patient"));
+    mnusep = separator(mnuRequest, "mnusep");
+    mnuExit = item(mnuRequest, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnuRequest->menuAction()->setVisible(false);
+
+    mnuResult = title("mnuResult", QStringLiteral("&Results"));
+    mnuResultEntry =
+        item(mnuResult, "mnuResultEntry", QStringLiteral("Result &Entry"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuRandomResult = item(mnuResult, "mnuRandomResult", QStringLiteral("Random - &Result Entry"));
+    mnuSep2 = separator(mnuResult, "mnuSep2");
+    mnuResultInquiry = item(mnuResult, "mnuResultInquiry", QStringLiteral("Result Inquiry"));
+    mnuRandomResult->setVisible(false);
+
+    mnuReport = title("mnuReport", QStringLiteral("Re&ports"));
+    mnuA = sub(mnuReport, "mnuA", QStringLiteral("Audit Report"));
+    mnuAuditAll = item(mnuA, "mnuAuditAll", QStringLiteral("Audit Report All"));
+    mnuAuditInPatient = item(mnuA, "mnuAuditInPatient", QStringLiteral("Audit Report InPatient"));
+    mnuAuditOutPatient = item(mnuA, "mnuAuditOutPatient", QStringLiteral("Audit Report OutPatient"));
+    mnuAuditCash = item(mnuA, "mnuAuditCash", QStringLiteral("Audit Report Cash"));
+    mnuPerItem = sub(mnuReport, "mnuPerItem", QStringLiteral("Hemodialysis Monthly Report Per Item"));
+    mnuMisc = item(mnuPerItem, "mnuMisc", QStringLiteral("Charges / Misc"));
+    mnuStocks = item(mnuPerItem, "mnuStocks", QStringLiteral("Supplies / Medicines"));
+    mnuMonth = sub(mnuReport, "mnuMonth", QStringLiteral("Monthly Report"));
+    mnuMonthAll = item(mnuMonth, "mnuMonthAll", QStringLiteral("Monthly Report All"));
+    mnuMonthInPatient = item(mnuMonth, "mnuMonthInPatient", QStringLiteral("Monthly Report InPatient"));
+    mnuMonthOutPatient = item(mnuMonth, "mnuMonthOutPatient", QStringLiteral("Monthly Report OutPatient"));
+    mnuMonthCash = item(mnuMonth, "mnuMonthCash", QStringLiteral("Monthly Report Cash"));
+    mnuComm = item(mnuReport, "mnuComm", QStringLiteral("Commission Report"));
+    mnuDaily = item(mnuReport, "mnuDaily", QStringLiteral("Daily Transaction Report"));
+    mnuReportDailyTrans = item(mnuReport, "mnuReportDailyTrans", QStringLiteral("Daily Transaction Report All"));
+    mnuMonthTrans = item(mnuReport, "mnuMonthTrans", QStringLiteral("Monthly Transaction Report"));
+    mnuReportAdjustment =
+        item(mnuReport, "mnuReportAdjustment", QStringLiteral("Daily Adjustment/Cancellation Report"));
+    mnuCensus = item(mnuReport, "mnuCensus", QStringLiteral("Census Report"));
+    mnuStockReport = sub(mnuReport, "mnuStockReport", QStringLiteral("Hemo Stockcard Transaction Report"));
+    mnuSupplies = item(mnuStockReport, "mnuSupplies", QStringLiteral("Hemo Supplies"));
+    mnuMedS = item(mnuStockReport, "mnuMedS", QStringLiteral("Hemo Medicines"));
+    mnuOnHand = item(mnuReport, "mnuOnHand", QStringLiteral("Hemo On-Hand Stock Report"));
+    mnuHemoPriceList = item(mnuReport, "mnuHemoPriceList", QStringLiteral("Hemodialysis Price List"));
+    mnuseparators = separator(mnuReport, "mnuseparators");
+    for (QAction* a : {mnuDaily, mnuMonthTrans, mnuHemoPriceList}) {
+        a->setVisible(false);
+        a->setEnabled(false);
+    }
+
+    mnuMLedger = bare("mnuMLedger", QStringLiteral("Patient's Ledger"));
+    mnuMLedger->setVisible(false);
+
+    mnuEntries = title("mnuEntries", QStringLiteral("&Data Entries"));
+    mnuCF4 = item(mnuEntries, "mnuCF4", QStringLiteral("PhilHealth CF4 Entry"));
+    mnuEntries->menuAction()->setVisible(false);
+
+    mnuMaintenance = title("mnuMaintenance", QStringLiteral("Maintenance"));
+    mnuBuildPack = item(mnuMaintenance, "mnuBuildPack", QStringLiteral("Build Package"));
+    mnuMachine = item(mnuMaintenance, "mnuMachine", QStringLiteral("Build Machine"));
+    mnuDischargeNotice = item(mnuMaintenance, "mnuDischargeNotice", QStringLiteral("Discharge Notice"));
+    mnuReportStatus = item(mnuMaintenance, "mnuReportStatus", QStringLiteral("Assessment Status"));
+    mnuViewResults = item(mnuMaintenance, "mnuViewResults", QStringLiteral("View Results"));
+    mnuChange = item(mnuMaintenance, "mnuChange", QStringLiteral("Change Charge Slip"), QKeySequence(Qt::Key_F1));
+    mnuSetup = item(mnuMaintenance, "mnuSetup", QStringLiteral("HemoDialysis Setup"));
+    mnuUserLogs = item(mnuMaintenance, "mnuUserLogs", QStringLiteral("User Logs"));
+    mnuLock = item(mnuMaintenance, "mnuLock", QStringLiteral("Lock"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuBuildPack->setVisible(false);
+    mnuMachine->setVisible(false);
+    mnuMachine->setEnabled(false);
+    mnuViewResults->setVisible(false);
+    mnuChange->setVisible(false);
+
+    mnuPrevious = bare("mnuPrevious", QStringLiteral("View Previous Patients"));
+    mnuAbout = bare("mnuAbout", QStringLiteral("&About"));
+    mnuAbout->setVisible(false);
+
+    // Items of a hidden title answer their shortcuts only while their menu is
+    // up as a pop-up, never from the main window.
+    for (QMenu* hidden : {mnuRequest, mnuEntries})
+        for (QAction* a : hidden->actions())
+            a->setShortcutContext(Qt::WidgetShortcut);
+
+    // Every exit runs the shut-down.
+    connect(mnuExit2, &QAction::triggered, this, &QWidget::close);
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuDischargeNotice, &QAction::triggered, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("show the discharge notices"), [this] { mnuDischargeNotice_Click(); });
+    });
+}
+
+void frmMain::setAnnouncer(std::unique_ptr<Announcer> agent)
+{
+    agent_ = std::move(agent);
+    if (!agent_)
+        return;
+    connect(agent_.get(), &Announcer::doubleClicked, this, [this](const QString& name) {
+        if (name.compare(QStringLiteral("merlin"), Qt::CaseInsensitive) != 0)
+            return;
+        ui::guarded(ctx_, this, QStringLiteral("show the discharge notices"), [this] { mnuDischargeNotice_Click(); });
+    });
+}
+
+bool frmMain::setBackgroundPicture(const QString& file)
+{
+    QImage image(file);
+    if (image.isNull())
+        return false;
+    static_cast<MdiClient*>(mdiArea)->picture = image;
+    backgroundFile_ = file;
+    mdiArea->viewport()->update();
+    return true;
+}
+
+void frmMain::ShowListLoading()
+{
+    if (patientList_)
+        patientList_->fraLoad->show();
+    setCursor(Qt::WaitCursor);
+    // Paint the panel; user input waits until the list is filled.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmMain::HideListLoading()
+{
+    if (patientList_)
+        patientList_->fraLoad->hide();
+    unsetCursor();
+}
+
+void frmMain::ReloadPatientList()
+{
+    if (!patientList_)
+        return;
+    ShowListLoading();
+    OnExit hide{[this] { HideListLoading(); }};
+
+    patients::PatientListView* list = patientList_->ListView1;
+    list->clearColumns();
+    list->addColumn(QStringLiteral("Hospital #"), 1500);
+    list->addColumn(QStringLiteral("Admission #"), 1500);
+    list->addColumn(QStringLiteral("Patient Name"), 3800);
+    list->addColumn(QStringLiteral("Admission Date"), 2200);
+    list->addColumn(QStringLiteral("Discharge Date"), 2000);
+    list->addColumn(QStringLiteral("Billing Date"), 2000);
+    list->addColumn(QStringLiteral("Patient Type"), 1500);
+
+    db::Recordset rs = ctx_.db().callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spHemo_LoadPatientList"),
+                                               {QStringLiteral(""), QStringLiteral(""), QStringLiteral("")});
+    list->clearRows();
+    static const char* const fields[] = {"Hospital #",      "Admission #",  "Patient Name", "admission date",
+                                         "Discharged Date", "Billing Date", "Patient Type"};
+    QList<QStringList> rows;
+    rows.reserve(rs.recordCount());
+    for (rs.moveFirst(); !rs.eof(); rs.next()) {
+        QStringList row;
+        row.reserve(7);
+        for (const char* f : fields)
+            row.append(rs.text(QString::fromLatin1(f))); // Null reads as empty
+        rows.append(std::move(row));
+    }
+    const int count = int(rows.size());
+    list->setRows(std::move(rows));
+    patientList_->lblRecordTotal->setText(QStringLiteral("Out of   ") + QString::number(count));
+}
+
+void frmMain::CountDischargeNotices()
+{
+    tmrNotice->setEnabled(false);
+    OnExit reenable{[this] { tmrNotice->setEnabled(true); }};
+
+    db::Recordset rs =
+        ctx_.db().callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spkidney_LoadDischargeNoticeCount"));
+    const int recCount = rs.isEmpty() ? 0 : rs.value(QStringLiteral("recCount")).toInt();
+    tmrMerlin->setEnabled(false);
+    if (recCount > 0) {
+        AnnounceDischargeNotice();
+        tmrMerlin->setEnabled(true);
+    } else if (agent_) {
+        agent_->Hide();
+    }
+}
+
+void frmMain::AnnounceDischargeNotice()
+{
+    if (!agent_)
+        return;
+    agent_->Show();
+    agent_->setBalloonStyle(1);
+    agent_->MoveTo(650, 450);
+    agent_->Play(QStringLiteral("announce"));
+    agent_->Speak(QStringLiteral("You have discharge notice."));
+    agent_->setBalloonVisible(false);
+    agent_->Play(QStringLiteral("idle1_1"));
+}
+
+void frmMain::mnuDischargeNotice_Click()
+{
+    tmrNotice->setEnabled(false);
+    tmrMerlin->setEnabled(false);
+    if (agent_) {
+        agent_->Stop();
+        agent_->Hide();
+    }
+    // The notice list and the clearance window are opened here once they exist.
+    CountDischargeNotices();
+}
+
+void frmMain::CloseChildForms()
+{
+    QWidget* keepSub = patientList_ ? patientList_->parentWidget() : nullptr;
+    for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
+        if (sub != keepSub && sub->widget() != patientList_)
+            sub->close();
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || w == agent_.get() || w == patientList_ || !w->isVisible())
+            continue;
+        const Qt::WindowType type = w->windowType();
+        if (type != Qt::Window && type != Qt::Dialog)
+            continue;
+        w->close();
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (!unloaded_) {
+        unloaded_ = true;
+        if (unload_)
+            unload_();
+    }
+    if (agent_)
+        agent_->Hide();
+    event->accept();
+}
+
+} // namespace shell

@@ -1,0 +1,214 @@
+#pragma once
+
+#include "shared/MainWindowControls.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QToolButton;
+
+namespace core {
+class AppContext;
+}
+namespace patients {
+class frmHemoPatients;
+}
+
+namespace shell {
+
+class Announcer;
+
+// A form timer: Enabled and Interval as separate states. With no interval an
+// enabled timer never fires; its handler runs only when called directly.
+class FormTimer : public QTimer {
+    Q_OBJECT
+public:
+    explicit FormTimer(QObject* parent = nullptr) : QTimer(parent) {}
+    void setEnabled(bool on);
+    bool isEnabled() const { return enabled_; }
+
+private:
+    bool enabled_ = false;
+};
+
+// The main window: the MDI parent holding the working windows, the command
+// strip, the selected-patient strip, the menus and the status bar.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(core::AppContext& ctx, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The strip controls handed to the working windows.
+    const shared::MainWindowControls& controls() const { return controls_; }
+
+    // Refills the patient list with the whole list (the seven columns).
+    void ReloadPatientList();
+    void ShowListLoading();
+    void HideListLoading();
+    // The notice count: announces open discharge notices or hides the character.
+    void CountDischargeNotices();
+    void AnnounceDischargeNotice();
+    // Closes every working window but the patient list and the main window.
+    void CloseChildForms();
+
+    // The "Discharge Notice" command of the Maintenance menu.
+    void mnuDischargeNotice_Click();
+
+    // The patient list child; the main window does not own it (its sub-window does).
+    void setPatientList(patients::frmHemoPatients* list) { patientList_ = list; }
+    patients::frmHemoPatients* patientList() const { return patientList_; }
+
+    // The announcer character (owned).
+    void setAnnouncer(std::unique_ptr<Announcer> agent);
+    Announcer* Agent1() const { return agent_.get(); }
+
+    // Runs once when the window closes (the shut-down).
+    void setUnloadHandler(std::function<void()> handler) { unload_ = std::move(handler); }
+
+    // The MDI client's picture; a file that cannot be read keeps the current one.
+    bool setBackgroundPicture(const QString& file);
+    QString backgroundPicture() const { return backgroundFile_; }
+
+    // First panel of the status bar.
+    void setStatusPanelText(const QString& text);
+    QString statusPanelText() const;
+
+    // Client area.
+    QMdiArea* mdiArea = nullptr;
+
+    // Command strip.
+    QWidget* Picture1 = nullptr;
+    QToolButton* cmdRegister = nullptr;
+    QToolButton* cmdPatientList = nullptr;
+    QToolButton* cmdCash = nullptr;
+    QToolButton* cmdResultEntry = nullptr;
+    QToolButton* cmdPostCharge = nullptr;
+    QToolButton* cmdDatasheet = nullptr;
+    QToolButton* cmdCSRRequest = nullptr;
+    QToolButton* cmdPharmacy = nullptr;
+
+    // Selected-patient strip.
+    QFrame* fraPat = nullptr;
+    QLabel* lblSelectedPatient = nullptr;
+    QLineEdit* txtPatName = nullptr;
+    QLineEdit* txtHospNum = nullptr;
+    QLineEdit* txtIDNum = nullptr;
+    QLineEdit* txtPatInOut = nullptr;
+    QLabel* lblStatus = nullptr;
+    QPushButton* cmdClosePatient = nullptr;
+
+    QFrame* fraHidden = nullptr;
+    QLineEdit* txtBillingDate = nullptr;
+
+    QStatusBar* sbStatusBar = nullptr;
+
+    FormTimer* tmrNotice = nullptr;
+    FormTimer* tmrMerlin = nullptr;
+    FormTimer* Timer1 = nullptr;
+
+    // Menu bar.
+    QMenu* mnuFile = nullptr;
+    QAction* mnuPatientList = nullptr;
+    QAction* mnuCashAssessment = nullptr;
+    QAction* mnuPostCharge = nullptr;
+    QAction* mnuLedger = nullptr;
+    QAction* mnuReceivable = nullptr;
+    QAction* mnuUserSetting = nullptr;
+    QAction* mnuExit2 = nullptr;
+
+    QMenu* mnuRequest = nullptr;
+    QAction* mnuAssessment = nullptr;
+    QAction* mnuSep3 = nullptr;
+    QAction* mnuHemoTransac = nullptr;
+    QAction* mnuCash = nullptr;
+    QAction* mnusep = nullptr;
+    QAction* mnuExit = nullptr;
+
+    QMenu* mnuResult = nullptr;
+    QAction* mnuResultEntry = nullptr;
+    QAction* mnuRandomResult = nullptr;
+    QAction* mnuSep2 = nullptr;
+    QAction* mnuResultInquiry = nullptr;
+
+    QMenu* mnuReport = nullptr;
+    QMenu* mnuA = nullptr;
+    QAction* mnuAuditAll = nullptr;
+    QAction* mnuAuditInPatient = nullptr;
+    QAction* mnuAuditOutPatient = nullptr;
+    QAction* mnuAuditCash = nullptr;
+    QMenu* mnuPerItem = nullptr;
+    QAction* mnuMisc = nullptr;
+    QAction* mnuStocks = nullptr;
+    QMenu* mnuMonth = nullptr;
+    QAction* mnuMonthAll = nullptr;
+    QAction* mnuMonthInPatient = nullptr;
+    QAction* mnuMonthOutPatient = nullptr;
+    QAction* mnuMonthCash = nullptr;
+    QAction* mnuComm = nullptr;
+    QAction* mnuDaily = nullptr;
+    QAction* mnuReportDailyTrans = nullptr;
+    QAction* mnuMonthTrans = nullptr;
+    QAction* mnuReportAdjustment = nullptr;
+    QAction* mnuCensus = nullptr;
+    QMenu* mnuStockReport = nullptr;
+    QAction* mnuSupplies = nullptr;
+    QAction* mnuMedS = nullptr;
+    QAction* mnuOnHand = nullptr;
+    QAction* mnuHemoPriceList = nullptr;
+    QAction* mnuseparators = nullptr;
+
+    QAction* mnuMLedger = nullptr; // a title without items
+
+    QMenu* mnuEntries = nullptr; // hidden; shown only as a pop-up
+    QAction* mnuCF4 = nullptr;
+
+    QMenu* mnuMaintenance = nullptr;
+    QAction* mnuBuildPack = nullptr;
+    QAction* mnuMachine = nullptr;
+    QAction* mnuDischargeNotice = nullptr;
+    QAction* mnuReportStatus = nullptr;
+    QAction* mnuViewResults = nullptr;
+    QAction* mnuChange = nullptr;
+    QAction* mnuSetup = nullptr;
+    QAction* mnuUserLogs = nullptr;
+    QAction* mnuLock = nullptr;
+
+    QAction* mnuPrevious = nullptr; // a title without items
+    QAction* mnuAbout = nullptr;    // a title without items
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildCommandStrip();
+    void buildMenus();
+    void buildStatusBar();
+
+    core::AppContext& ctx_;
+    shared::MainWindowControls controls_;
+    patients::frmHemoPatients* patientList_ = nullptr;
+    std::unique_ptr<Announcer> agent_;
+    std::function<void()> unload_;
+    bool unloaded_ = false;
+    QString backgroundFile_;
+    QLabel* sbPanel1_ = nullptr;
+};
+
+// Enables or disables a menu title together with its drop-down.
+void setMenuEnabled(QMenu* menu, bool on);
+bool isMenuEnabled(const QMenu* menu);
+
+} // namespace shell

@@ -1,0 +1,275 @@
+#include "app/CommandLine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using app::parseCommandLine;
+
+// Readable failures.
+void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+QStringList split(const char* line)
+{
+    return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
+}
+
+// An INI file in a temporary folder.
+class IniFile {
+public:
+    explicit IniFile(const QByteArray& text)
+    {
+        path_ = dir_.filePath(QStringLiteral("hemodialysis.ini"));
+        QFile f(path_);
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+        f.close();
+        settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    }
+    const QSettings* get() const { return settings_.get(); }
+    QString folder() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    std::unique_ptr<QSettings> settings_;
+};
+
+} // namespace
+
+TEST(CommandLine, DefaultsWithoutArgumentsOrFile)
+{
+    const auto r = parseCommandLine({}, nullptr);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.settings.dataFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    EXPECT_FALSE(r.settings.dataFolder.isEmpty());
+    EXPECT_TRUE(r.settings.serverConnection.isEmpty());
+    EXPECT_EQ(r.settings.programFolder, QCoreApplication::applicationDirPath());
+    EXPECT_EQ(r.settings.scramblerKey, QStringLiteral("KIDNEYSERVICE"));
+    EXPECT_EQ(r.settings.scramblerStart, 0x5C);
+    EXPECT_EQ(r.settings.scramblerModulus, 256);
+    EXPECT_FALSE(r.flags.demo || r.flags.init || r.flags.help || r.flags.version);
+}
+
+TEST(CommandLine, AcceptedCommandLines)
+{
+    struct Case {
+        QStringList args;
+        QString data;   // expected data folder ("" = none)
+        QString server; // expected connection string
+        bool demo, init, help, version;
+    };
+    const QString cwd = QDir::currentPath();
+    const QString odbc = QStringLiteral("Driver={ODBC Driver 18 for SQL Server};Server=db,1433;Database=HEMODIALYSIS");
+    const Case cases[] = {
+        {split("--data /srv/hd"), "/srv/hd", "", false, false, false, false},
+        {split("--data=/srv/hd/../other/"), "/srv/other", "", false, false, false, false},
+        {split("--data relative/dir"), cwd + "/relative/dir", "", false, false, false, false},
+        {split("--data /a --data /b"), "/b", "", false, false, false, false},
+        {split("--demo --init --data /srv/hd"), "/srv/hd", "", true, true, false, false},
+        {split("--init"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), "", false, true, false,
+         false},
+        {{"--server", odbc}, "", odbc, false, false, false, false},
+        {{"--server=" + odbc}, "", odbc, false, false, false, false},
+        {{"--data", "/folder with blanks"}, "/folder with blanks", "", false, false, false, false},
+        {split("--help"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), "", false, false, true,
+         false},
+        {split("-h"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), "", false, false, true, false},
+        {split("--version"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), "", false, false, false,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const auto r = parseCommandLine(c.args, nullptr);
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        EXPECT_EQ(r.settings.dataFolder, c.data);
+        EXPECT_EQ(r.settings.serverConnection, c.server);
+        EXPECT_EQ(r.flags.demo, c.demo);
+        EXPECT_EQ(r.flags.init, c.init);
+        EXPECT_EQ(r.flags.help, c.help);
+        EXPECT_EQ(r.flags.version, c.version);
+    }
+}
+
+TEST(CommandLine, RefusedCommandLines)
+{
+    struct Case {
+        QStringList args;
+        const char* error; // a fragment of the message
+    };
+    const Case cases[] = {
+        {split("--bogus"), "unknown option '--bogus'"},
+        {split("--bogus=secret"), "unknown option '--bogus'"},
+        {split("-x"), "unknown option '-x'"},
+        {split("--"), "unknown option '--'"},
+        {split("stray"), "unexpected argument 'stray'"},
+        {split("--data"), "missing value after '--data'"},
+        {split("--data --demo"), "missing value after '--data'"},
+        {split("--server"), "missing value after '--server'"},
+        {split("--data="), "empty value for '--data'"},
+        {{"--data", "  "}, "empty value for '--data'"},
+        {split("--demo=yes"), "'--demo' does not take a value"},
+        {split("--help=1"), "'--help' does not take a value"},
+        {split("--init --server DSN=hosp"), "'--init'"},
+        {split("--server DSN=hosp --init"), "'--init'"},
+        {split("--server DSN=hosp --demo"), "'--demo'"},
+        {split("--server DSN=hosp --data /srv/hd"), "cannot be used together"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const auto r = parseCommandLine(c.args, nullptr);
+        ASSERT_FALSE(r.ok());
+        EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.error))) << r.error.toStdString();
+    }
+    // A connection string may carry a password: it is never echoed.
+    const auto r = parseCommandLine({"--init", "--server", "DSN=hosp;PWD=hunter2"}, nullptr);
+    ASSERT_FALSE(r.ok());
+    EXPECT_FALSE(r.error.contains(QStringLiteral("hunter2")));
+}
+
+TEST(CommandLine, SettingsFileValuesAndCommandLineOverride)
+{
+    const IniFile ini("data=/srv/hemo\n"
+                      "demo=true\n"
+                      "[scrambler]\n"
+                      "key=ABCDEFGHIJKLM\n"
+                      "start=0x20\n"
+                      "modulus=200\n");
+
+    auto r = parseCommandLine({}, ini.get());
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.settings.dataFolder, QStringLiteral("/srv/hemo"));
+    EXPECT_TRUE(r.flags.demo);
+    EXPECT_EQ(r.settings.scramblerKey, QStringLiteral("ABCDEFGHIJKLM"));
+    EXPECT_EQ(r.settings.scramblerStart, 32);
+    EXPECT_EQ(r.settings.scramblerModulus, 200);
+
+    r = parseCommandLine(split("--data /elsewhere"), ini.get());
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.settings.dataFolder, QStringLiteral("/elsewhere"));
+    EXPECT_EQ(r.settings.scramblerStart, 32); // the file still supplies the rest
+
+    r = parseCommandLine(split("--server DSN=hosp"), ini.get());
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.settings.serverConnection, QStringLiteral("DSN=hosp"));
+    EXPECT_TRUE(r.settings.dataFolder.isEmpty());
+    EXPECT_FALSE(r.flags.demo); // demo data belong to the embedded folder only
+
+    const IniFile relative("data=hdata\ndemo=no\n");
+    r = parseCommandLine({}, relative.get());
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.settings.dataFolder, relative.folder() + QStringLiteral("/hdata")); // beside the file
+    EXPECT_FALSE(r.flags.demo);
+    EXPECT_TRUE(parseCommandLine(split("--demo"), relative.get()).flags.demo);
+}
+
+TEST(CommandLine, ServerInSettingsFile)
+{
+    // In an INI file a ';' starts a comment, so a connection string stands in quotes.
+    const IniFile ini("server=\"Driver={ODBC Driver 18 for SQL Server};Server=db,1433;Database=HEMODIALYSIS\"\n"
+                      "data=/srv/hemo\n");
+    auto r = parseCommandLine({}, ini.get());
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.settings.serverConnection,
+              QStringLiteral("Driver={ODBC Driver 18 for SQL Server};Server=db,1433;Database=HEMODIALYSIS"));
+    EXPECT_TRUE(r.settings.dataFolder.isEmpty());
+
+    const IniFile listed("server=DSN=hosp,extra\n"); // an unquoted comma still gives one text
+    EXPECT_EQ(parseCommandLine({}, listed.get()).settings.serverConnection, QStringLiteral("DSN=hosp,extra"));
+
+    r = parseCommandLine(split("--init"), ini.get());
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.error.contains(QStringLiteral("--data DIR")));
+
+    r = parseCommandLine(split("--data /local --init"), ini.get()); // the command line chooses the folder
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.settings.dataFolder, QStringLiteral("/local"));
+    EXPECT_TRUE(r.settings.serverConnection.isEmpty());
+}
+
+TEST(CommandLine, BadSettingsFileValuesAreRefusedWithoutShowingThem)
+{
+    struct Case {
+        const char* ini;
+        const char* error;
+        const char* secret; // must not appear in the message (nullptr: nothing to check)
+    };
+    const Case cases[] = {
+        {"[scrambler]\nstart=15\n", "start", "15"},
+        {"[scrambler]\nstart=256\n", "start", "256"},
+        {"[scrambler]\nstart=0x100\n", "start", "0x100"},
+        {"[scrambler]\nstart=ninety\n", "start", "ninety"},
+        {"[scrambler]\nstart=\n", "start", nullptr},
+        {"[scrambler]\nmodulus=1\n", "modulus", nullptr},
+        {"[scrambler]\nmodulus=257\n", "modulus", "257"},
+        {"[scrambler]\nmodulus=-256\n", "modulus", "-256"},
+        {"[scrambler]\nkey=KIDNEY5ERVICE\n", "key", "KIDNEY5ERVICE"},
+        {"[scrambler]\nkey=\n", "key", nullptr},
+        {"[scrambler]\nkey=KIDNEY SERVICE\n", "key", "KIDNEY SERVICE"},
+        {"[scrambler]\nkey=\xc3\x91INO\n", "key", "INO"},
+        {"demo=maybe\n", "demo", "maybe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        const IniFile ini(c.ini);
+        const auto r = parseCommandLine({}, ini.get());
+        ASSERT_FALSE(r.ok());
+        EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.error))) << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(QStringLiteral("hemodialysis.ini"))) << r.error.toStdString();
+        const QString afterPath = r.error.mid(r.error.indexOf(QStringLiteral(".ini")) + 4);
+        if (c.secret) {
+            EXPECT_FALSE(afterPath.contains(QString::fromUtf8(c.secret))) << r.error.toStdString();
+        }
+    }
+
+    // The limits themselves are accepted.
+    const IniFile limits("[scrambler]\nstart=16\nmodulus=2\nkey=k\n");
+    auto r = parseCommandLine({}, limits.get());
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.settings.scramblerStart, 16);
+    EXPECT_EQ(r.settings.scramblerModulus, 2);
+    const IniFile upper("[scrambler]\nstart=255\nmodulus=256\n");
+    r = parseCommandLine({}, upper.get());
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.settings.scramblerStart, 255);
+    EXPECT_EQ(r.settings.scramblerKey, QStringLiteral("KIDNEYSERVICE"));
+}
+
+TEST(CommandLine, SettingsFileLocation)
+{
+    qunsetenv("HEMODIALYSIS_CONFIG");
+    EXPECT_EQ(app::settingsFilePath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                                           QStringLiteral("/hemodialysis.ini"));
+
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("none.ini"));
+    qputenv("HEMODIALYSIS_CONFIG", missing.toLocal8Bit());
+    EXPECT_EQ(app::settingsFilePath(), missing);
+    QString error;
+    EXPECT_EQ(app::openSettingsFile(&error), nullptr);
+    EXPECT_TRUE(error.contains(QStringLiteral("does not exist"))) << error.toStdString();
+
+    const QString named = dir.filePath(QStringLiteral("named.ini"));
+    QFile f(named);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("data=/from/named\n");
+    f.close();
+    qputenv("HEMODIALYSIS_CONFIG", named.toLocal8Bit());
+    error.clear();
+    const auto ini = app::openSettingsFile(&error);
+    ASSERT_NE(ini, nullptr) << error.toStdString();
+    EXPECT_EQ(parseCommandLine({}, ini.get()).settings.dataFolder, QStringLiteral("/from/named"));
+    qunsetenv("HEMODIALYSIS_CONFIG");
+}

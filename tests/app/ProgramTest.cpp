@@ -1,0 +1,150 @@
+// Runs the built program as a user would, for the runs that need no window.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+#ifdef HD_PROGRAM
+const QString kProgram = QStringLiteral(HD_PROGRAM);
+#else
+const QString kProgram;
+#endif
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (kProgram.isEmpty() || !QFileInfo(kProgram).isExecutable())
+            GTEST_SKIP() << "the program is not built";
+        ASSERT_TRUE(home_.isValid());
+    }
+
+    // Runs with a private home, so no settings file of the user is read.
+    Outcome run(const QStringList& args, const QString& config = QString())
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home_.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("share")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("HEMODIALYSIS_CONFIG"));
+        if (!config.isEmpty())
+            env.insert(QStringLiteral("HEMODIALYSIS_CONFIG"), config);
+        p.setProcessEnvironment(env);
+        p.start(kProgram, args);
+        Outcome r;
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "the program did not finish";
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        r.err = QString::fromLocal8Bit(p.readAllStandardError());
+        return r;
+    }
+
+    QString path(const QString& name) const { return home_.filePath(name); }
+
+    QTemporaryDir home_;
+};
+
+// name -> (size, modification time)
+QMap<QString, QPair<qint64, QDateTime>> databaseFiles(const QString& folder)
+{
+    QMap<QString, QPair<qint64, QDateTime>> files;
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.sqlite")}, QDir::Files))
+        files.insert(f.fileName(), {f.size(), f.lastModified()});
+    return files;
+}
+
+} // namespace
+
+TEST_F(Program, InitCreatesTheDemoFolderOnceAndThenChangesNothing)
+{
+    const QString data = path(QStringLiteral("data"));
+    const Outcome first = run({"--data", data, "--demo", "--init"});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_FALSE(first.out.trimmed().isEmpty());
+    EXPECT_FALSE(first.out.contains(QStringLiteral("up to date"))) << first.out.toStdString();
+    const auto before = databaseFiles(data);
+    EXPECT_EQ(before.size(), 12) << QStringList(before.keys()).join(u' ').toStdString();
+
+    const Outcome second = run({"--data", data, "--demo", "--init"});
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_EQ(second.out.trimmed(),
+              QStringLiteral("The databases in %1 are up to date.").arg(QDir::toNativeSeparators(data)));
+    EXPECT_EQ(databaseFiles(data), before);
+}
+
+TEST_F(Program, BadArgumentsExitWithTwoAndAMessage)
+{
+    struct Case {
+        QStringList args;
+        QString config; // settings file text; empty for none
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "", "unknown option '--bogus'"},
+        {{"--data"}, "", "missing value after '--data'"},
+        {{"--init", "--server", "DSN=hosp;PWD=hunter2"}, "", "'--init'"},
+        {{"--init"}, "[scrambler]\nstart=300\n", "scrambler start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        QString config;
+        if (!c.config.isEmpty()) {
+            config = path(QStringLiteral("bad.ini"));
+            QFile f(config);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.config.toUtf8());
+        }
+        const Outcome r = run(c.args, config);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("hunter2")));
+        EXPECT_FALSE(r.err.contains(QStringLiteral("300")));
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+
+    const Outcome missing = run({"--init"}, path(QStringLiteral("no-such.ini")));
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("does not exist"))) << missing.err.toStdString();
+}
+
+TEST_F(Program, HelpAndVersion)
+{
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: hemodialysis"))) << help.out.toStdString();
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("hemodialysis "))) << version.out.toStdString();
+}
+
+TEST_F(Program, InitOnAFolderThatCannotBeMadeFailsWithOne)
+{
+    const QString file = path(QStringLiteral("plain-file"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a folder");
+    f.close();
+    const Outcome r = run({"--data", file + QStringLiteral("/data"), "--init"});
+    EXPECT_EQ(r.exitCode, 1) << r.out.toStdString();
+    EXPECT_FALSE(r.err.trimmed().isEmpty());
+}

@@ -1,0 +1,267 @@
+#include "components/logon/ActiveUser.h"
+#include "components/logon/ScrambleAccessCode.h"
+#include "components/logon/frmLogin.h"
+#include "db/Error.h"
+#include "support/TestDatabase.h"
+
+#include "HostileInputs.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using components::ActiveUser;
+using components::frmLogin;
+
+namespace {
+
+const QString kProcedure = QStringLiteral("HEMODIALYSIS..sp_Check_User_Department_Access");
+const QString kRefused = QStringLiteral("Invalid employee code or access code.");
+
+frmLogin& loginOf(QDialog& d)
+{
+    auto* f = qobject_cast<frmLogin*>(&d);
+    if (!f)
+        throw std::logic_error("not the log-in dialog");
+    return *f;
+}
+
+// Key presses for a text; characters beyond ASCII arrive as text of an
+// unnamed key, as an input method gives them.
+void type(QLineEdit* box, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, char(c.unicode()));
+            continue;
+        }
+        const qsizetype n = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString chunk = text.mid(i, n);
+        i += n - 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, chunk);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, chunk);
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+// Types into the two boxes as a user would and presses OK.
+void attempt(frmLogin& f, const QString& code, const QString& access)
+{
+    f.txtEmployeeCode->setText(QString());
+    f.txtAccessCode->setText(QString());
+    type(f.txtEmployeeCode, code);
+    type(f.txtAccessCode, access);
+    QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+}
+
+class ActiveUserTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        addEmployee(QStringLiteral("N01"), QStringLiteral("Maria"), QStringLiteral("Santos"), QStringLiteral("nurse"));
+        user = std::make_unique<ActiveUser>(tc.ctx, [this]() -> std::unique_ptr<db::Connection> {
+            ++connects;
+            if (failConnect)
+                throw db::Error(QStringLiteral("open the database"), QString(), QStringLiteral("unable to open"));
+            auto c = tc.database.openAnother();
+            c->trace().setEnabled(true);
+            opened = c.get();
+            return c;
+        });
+        user->PasswordDeptCode = QStringLiteral("9");
+    }
+
+    void addEmployee(const QString& id, const QString& first, const QString& last, const QString& access,
+                     const QString& dept = QStringLiteral("9"))
+    {
+        const QString stored = components::ScrambleAccessCode(tc.ctx.local, access);
+        tc.database.insert(QStringLiteral("PASSWORD..tbpasswordmaster"), {{QStringLiteral("EmployeeID"), id},
+                                                                          {QStringLiteral("FirstName"), first},
+                                                                          {QStringLiteral("LastName"), last},
+                                                                          {QStringLiteral("AccessCode"), stored}});
+        tc.database.insert(QStringLiteral("PASSWORD..tbPasswordMain"), {{QStringLiteral("EmployeeID"), id},
+                                                                        {QStringLiteral("FirstName"), first},
+                                                                        {QStringLiteral("LastName"), last},
+                                                                        {QStringLiteral("OriginalDepartment"), dept}});
+    }
+
+    QList<db::TraceEntry> checks() const
+    {
+        return opened ? opened->trace().matching(kProcedure) : QList<db::TraceEntry>{};
+    }
+
+    test::TestContext tc;
+    std::unique_ptr<ActiveUser> user;
+    db::EmbeddedConnection* opened = nullptr;
+    int connects = 0;
+    bool failConnect = false;
+};
+
+TEST_F(ActiveUserTest, RightCodeConnectsWithTheName)
+{
+    QString accessAfter = QStringLiteral("not read");
+    tc.modal.then([&](QDialog& d) {
+        frmLogin& f = loginOf(d);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Log In"));
+        EXPECT_EQ(f.txtAccessCode->echoMode(), QLineEdit::Password);
+        attempt(f, QStringLiteral(" n01 "), QStringLiteral("nurse"));
+        EXPECT_EQ(f.txtEmployeeCode->text(), QStringLiteral(" N01 ")); // upper-cased as typed
+        accessAfter = f.txtAccessCode->text();
+        return d.result();
+    });
+    user->ShowMain();
+
+    EXPECT_TRUE(user->Connected());
+    EXPECT_EQ(user->EmployeeCode(), QStringLiteral("N01"));
+    EXPECT_EQ(user->EmployeeName(), QStringLiteral("Maria Santos"));
+    EXPECT_EQ(user->sqlconnection(), opened);
+    EXPECT_TRUE(accessAfter.isEmpty());
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
+
+    const auto calls = checks();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].kind, db::TraceEntry::Kind::Procedure);
+    EXPECT_EQ(calls[0].values, (QVariantList{QStringLiteral("N01"), QStringLiteral("***"), QStringLiteral("9")}));
+
+    // The log-on values for reports give nothing secret.
+    EXPECT_TRUE(user->ServerName().isEmpty());
+    EXPECT_EQ(user->Database(), tc.database.folder());
+    EXPECT_TRUE(user->UserId().isEmpty());
+    EXPECT_TRUE(user->serverpassword().isEmpty());
+    EXPECT_TRUE(user->password().isEmpty());
+}
+
+TEST_F(ActiveUserTest, WrongCodeIsRefusedCountedAndCanBeCorrected)
+{
+    tc.modal.then([&](QDialog& d) {
+        frmLogin& f = loginOf(d);
+        attempt(f, QStringLiteral("N01"), QStringLiteral("nurses"));
+        EXPECT_EQ(f.failedAttempts(), 1);
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        EXPECT_TRUE(f.txtAccessCode->text().isEmpty());
+        EXPECT_EQ(f.focusWidget(), f.txtAccessCode);
+        EXPECT_EQ(f.txtEmployeeCode->text(), QStringLiteral("N01")); // the code stays for the retry
+        EXPECT_EQ(tc.messages.texts(), QStringList{kRefused});
+
+        attempt(f, QStringLiteral("N01"), QStringLiteral("nurse"));
+        return d.result();
+    });
+    user->ShowMain();
+
+    ASSERT_EQ(tc.messages.shown().size(), 1);
+    EXPECT_EQ(tc.messages.last().title, QStringLiteral("Message"));
+    EXPECT_EQ(tc.messages.last().icon, ui::Icon::Information);
+    EXPECT_TRUE(user->Connected());
+    EXPECT_EQ(checks().size(), 2);
+}
+
+TEST_F(ActiveUserTest, ThreeFailuresCloseTheDialogNotConnected)
+{
+    addEmployee(QStringLiteral("X09"), QStringLiteral("Other"), QStringLiteral("Unit"), QStringLiteral("nurse"),
+                QStringLiteral("4"));
+    bool stillOpenAfterTwo = false;
+    tc.modal.then([&](QDialog& d) {
+        frmLogin& f = loginOf(d);
+        attempt(f, QStringLiteral("N01"), QStringLiteral("wrong"));
+        attempt(f, QStringLiteral("NOBODY"), QStringLiteral("nurse"));
+        stillOpenAfterTwo = f.failedAttempts() == 2 && d.result() == QDialog::Rejected;
+        attempt(f, QStringLiteral("X09"), QStringLiteral("nurse")); // right code, other department
+        EXPECT_EQ(f.failedAttempts(), 3);
+        return d.result();
+    });
+    user->ShowMain();
+
+    EXPECT_TRUE(stillOpenAfterTwo);
+    EXPECT_FALSE(user->Connected());
+    EXPECT_TRUE(user->EmployeeCode().isEmpty());
+    EXPECT_EQ(tc.messages.texts(), (QStringList{kRefused, kRefused, kRefused}));
+    EXPECT_EQ(checks().size(), 3);
+}
+
+TEST_F(ActiveUserTest, CancelLeavesNotConnected)
+{
+    tc.modal.then([&](QDialog& d) {
+        frmLogin& f = loginOf(d);
+        type(f.txtEmployeeCode, QStringLiteral("N01"));
+        type(f.txtAccessCode, QStringLiteral("nurse"));
+        QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
+        EXPECT_TRUE(f.txtAccessCode->text().isEmpty());
+        return d.result();
+    });
+    user->ShowMain();
+
+    EXPECT_FALSE(user->Connected());
+    EXPECT_TRUE(checks().isEmpty());
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
+}
+
+TEST_F(ActiveUserTest, ConnectionFailureIsShownWithoutTheDialog)
+{
+    failConnect = true;
+    user->ShowMain();
+
+    EXPECT_FALSE(user->Connected());
+    EXPECT_EQ(user->sqlconnection(), nullptr);
+    EXPECT_EQ(tc.modal.shownCount(), 0);
+    ASSERT_EQ(tc.messages.shown().size(), 1);
+    EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
+}
+
+TEST_F(ActiveUserTest, DatabaseErrorWhileCheckingIsShownAndTheDialogStaysUsable)
+{
+    tc.modal.then([&](QDialog& d) {
+        frmLogin& f = loginOf(d);
+        // The procedure's table is gone on this connection's database.
+        opened->execute(QStringLiteral("DROP TABLE PASSWORD..tbpasswordmaster"));
+        attempt(f, QStringLiteral("N01"), QStringLiteral("nurse"));
+        EXPECT_EQ(f.failedAttempts(), 0);
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        EXPECT_TRUE(f.txtAccessCode->text().isEmpty());
+        QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
+        return d.result();
+    });
+    user->ShowMain();
+
+    EXPECT_FALSE(user->Connected());
+    ASSERT_EQ(tc.messages.shown().size(), 1);
+    EXPECT_NE(tc.messages.last().text, kRefused);
+    EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
+}
+
+TEST_F(ActiveUserTest, HostileInputsAreBoundAndNeverSignIn)
+{
+    const QStringList inputs = test::hostileInputLines();
+    for (const QString& input : inputs) {
+        QString typed;
+        tc.modal.then([&](QDialog& d) {
+            frmLogin& f = loginOf(d);
+            attempt(f, input, QStringLiteral("nurse"));
+            typed = f.txtEmployeeCode->text().trimmed();
+            attempt(f, QStringLiteral("N01"), input); // and as an access code
+            QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
+            return d.result();
+        });
+        const qsizetype before = checks().size();
+        user->ShowMain();
+
+        EXPECT_FALSE(user->Connected()) << input.toStdString();
+        const auto calls = checks();
+        ASSERT_GE(calls.size(), before + 1) << input.toStdString();
+        const db::TraceEntry& first = calls.at(before);
+        EXPECT_EQ(first.text, kProcedure);
+        EXPECT_EQ(first.values, (QVariantList{typed, QStringLiteral("***"), QStringLiteral("9")}))
+            << input.toStdString();
+    }
+    EXPECT_EQ(connects, 1); // one connection for every showing
+    EXPECT_EQ(tc.database.count(QStringLiteral("PASSWORD..tbpasswordmaster")), 1);
+    EXPECT_EQ(tc.database.count(QStringLiteral("PASSWORD..tbPasswordMain")), 1);
+    for (const auto& m : tc.messages.shown())
+        EXPECT_EQ(m.text, kRefused);
+}
+
+} // namespace

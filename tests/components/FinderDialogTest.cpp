@@ -1,0 +1,170 @@
+#include "components/finder/FinderDialog.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using components::FinderDialog;
+
+namespace {
+
+const QDateTime kAdmitted(QDate(2026, 2, 20), QTime(8, 15));
+
+class FinderDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto& db = tc.database;
+        db.insert(QStringLiteral("PATIENT_DATA..tbMaster"), {{QStringLiteral("HospNum"), QStringLiteral("H0001")},
+                                                             {QStringLiteral("LastName"), QStringLiteral("DELA CRUZ")},
+                                                             {QStringLiteral("FirstName"), QStringLiteral("JUAN")},
+                                                             {QStringLiteral("MiddleName"), QStringLiteral("PEREZ")},
+                                                             {QStringLiteral("Sex"), QStringLiteral("M")},
+                                                             {QStringLiteral("Age"), 54},
+                                                             {QStringLiteral("CivilStatus"), QStringLiteral("2")}});
+        db.insert(QStringLiteral("PATIENT_DATA..tbMaster"), {{QStringLiteral("HospNum"), QStringLiteral("H0002")},
+                                                             {QStringLiteral("LastName"), QStringLiteral("O'NEIL")},
+                                                             {QStringLiteral("FirstName"), QStringLiteral("ANA")},
+                                                             {QStringLiteral("Sex"), QStringLiteral("F")},
+                                                             {QStringLiteral("CivilStatus"), QStringLiteral("1")}});
+        db.insert(QStringLiteral("BUILD_FILE..tbcoroom"), {{QStringLiteral("roomid"), QStringLiteral("301")},
+                                                           {QStringLiteral("RoomClassID"), QStringLiteral("C")}});
+        db.insert(QStringLiteral("PATIENT_DATA..tbPatient"), {{QStringLiteral("Idnum"), QStringLiteral("123456")},
+                                                              {QStringLiteral("HospNum"), QStringLiteral("H0001")},
+                                                              {QStringLiteral("AccountNum"), QStringLiteral("H0001")},
+                                                              {QStringLiteral("AdmDate"), kAdmitted},
+                                                              {QStringLiteral("Roomid"), QStringLiteral("301")}});
+        db.insert(QStringLiteral("PATIENT_DATA..tbOutPatient"),
+                  {{QStringLiteral("Idnum"), QStringLiteral("1001B")},
+                   {QStringLiteral("Hospnum"), QStringLiteral("H0002")},
+                   {QStringLiteral("AccountNum"), QStringLiteral("VA")},
+                   {QStringLiteral("AdmDate"), kAdmitted.addDays(3)},
+                   {QStringLiteral("DcrDate"), kAdmitted.addDays(3).addSecs(4 * 3600)},
+                   {QStringLiteral("DoctorID1"), QStringLiteral("D01")}});
+        db.insert(QStringLiteral("HEMODIALYSIS..tbHemoMaster"),
+                  {{QStringLiteral("IDnum"), QStringLiteral("123456")},
+                   {QStringLiteral("Hospnum"), QStringLiteral("H0001")},
+                   {QStringLiteral("DoctorID"), QStringLiteral("D02")},
+                   {QStringLiteral("Diagnosis"), QStringLiteral("CKD 5")}});
+        db.insert(QStringLiteral("BUILD_FILE..tbCoDoctor"), {{QStringLiteral("DoctorID"), QStringLiteral("D02")}});
+        QString server;
+        ASSERT_TRUE(finder.InitConnection(server, &tc.conn()));
+    }
+
+    test::TestContext tc;
+    FinderDialog finder;
+};
+
+TEST_F(FinderDialogTest, InitConnectionNeedsAConnection)
+{
+    FinderDialog other;
+    QString server;
+    EXPECT_FALSE(other.InitConnection(server, nullptr));
+    EXPECT_THROW(other.ValidateAdmission(QStringLiteral("123456")), std::exception);
+}
+
+TEST_F(FinderDialogTest, ValidatesAnInPatientAdmission)
+{
+    ASSERT_TRUE(finder.ValidateAdmission(QStringLiteral("123456")));
+    const auto& a = finder.Admission();
+    EXPECT_TRUE(a.InPatient);
+    EXPECT_EQ(a.IDNumber, QStringLiteral("123456"));
+    EXPECT_EQ(a.HospitalNumber, QStringLiteral("H0001"));
+    EXPECT_EQ(a.Account, QStringLiteral("H0001"));
+    EXPECT_EQ(a.AdmissionDate.date(), kAdmitted.date());
+    EXPECT_EQ(a.AdmissionDate.time(), kAdmitted.time());
+    EXPECT_FALSE(a.dischargeDate.isValid());
+    EXPECT_FALSE(a.BillingDate.isValid());
+    EXPECT_EQ(a.Room.RoomID, QStringLiteral("301"));
+    EXPECT_EQ(a.Room.text, QStringLiteral("301"));
+    EXPECT_EQ(a.Room.RoomClassID, QStringLiteral("C"));
+    EXPECT_EQ(a.Patient.LastName, QStringLiteral("DELA CRUZ"));
+    EXPECT_EQ(a.Patient.FirstName, QStringLiteral("JUAN"));
+    EXPECT_EQ(a.Patient.MiddleName, QStringLiteral("PEREZ"));
+    EXPECT_EQ(a.Patient.Sex, QStringLiteral("M"));
+    EXPECT_EQ(a.Patient.Age.toInt(), 54);
+    EXPECT_EQ(a.Patient.CivilStatus.Description, QStringLiteral("Married"));
+    EXPECT_EQ(a.AttendingDoctor1.DoctorID, QStringLiteral("D02")); // the unit's registration
+    EXPECT_EQ(a.History.FinalDiagnosis, QStringLiteral("CKD 5"));
+}
+
+TEST_F(FinderDialogTest, ValidatesAnOutPatientVisitInEitherArgumentOrder)
+{
+    for (const auto& [first, second] :
+         {std::pair{QString(), QStringLiteral("1001B")}, std::pair{QStringLiteral("1001B"), QString()}}) {
+        ASSERT_TRUE(finder.ValidateAdmission(first, second));
+        const auto& a = finder.Admission();
+        EXPECT_FALSE(a.InPatient);
+        EXPECT_EQ(a.IDNumber, QStringLiteral("1001B"));
+        EXPECT_EQ(a.HospitalNumber, QStringLiteral("H0002"));
+        EXPECT_EQ(a.Account, QStringLiteral("VA"));
+        EXPECT_EQ(a.Room.RoomClassID, QStringLiteral("A"));
+        EXPECT_EQ(a.Room.text, QStringLiteral("OPD"));
+        EXPECT_TRUE(a.dischargeDate.isValid());
+        EXPECT_EQ(a.AttendingDoctor1.DoctorID, QStringLiteral("D01"));
+        EXPECT_EQ(a.Patient.LastName, QStringLiteral("O'NEIL"));
+        EXPECT_EQ(a.Patient.CivilStatus.Description, QStringLiteral("Single"));
+        EXPECT_TRUE(a.Patient.Age.isNull());
+    }
+}
+
+TEST_F(FinderDialogTest, UnknownAdmissionLeavesTheCurrentOne)
+{
+    ASSERT_TRUE(finder.ValidateAdmission(QStringLiteral("123456")));
+    for (const QString& id : {QStringLiteral("999"), QString(), QStringLiteral("' OR '1'='1"), QStringLiteral("%")}) {
+        EXPECT_FALSE(finder.ValidateAdmission(id)) << id.toStdString();
+        EXPECT_FALSE(finder.ValidateAdmission(QString(), id)) << id.toStdString();
+    }
+    EXPECT_EQ(finder.Admission().IDNumber, QStringLiteral("123456"));
+    EXPECT_EQ(finder.Admission().Patient.LastName, QStringLiteral("DELA CRUZ"));
+}
+
+TEST_F(FinderDialogTest, RefreshPicksUpANewBillingDate)
+{
+    ASSERT_TRUE(finder.ValidateAdmission(QStringLiteral("123456")));
+    EXPECT_FALSE(finder.Admission().BillingDate.isValid());
+
+    const QDateTime billed(QDate(2026, 3, 1), QTime(17, 0));
+    tc.conn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE Idnum = ?"),
+                      {billed, QStringLiteral("123456")});
+    EXPECT_FALSE(finder.Admission().BillingDate.isValid()); // held until refreshed
+    ASSERT_TRUE(finder.Admission().Refresh());
+    EXPECT_EQ(finder.Admission().BillingDate.date(), billed.date());
+    EXPECT_EQ(finder.Admission().IDNumber, QStringLiteral("123456"));
+
+    // The zero date reads as "not billed".
+    tc.conn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE Idnum = ?"),
+                      {QDateTime(QDate(1900, 1, 1), QTime(0, 0)), QStringLiteral("123456")});
+    ASSERT_TRUE(finder.Admission().Refresh());
+    EXPECT_FALSE(finder.Admission().BillingDate.isValid());
+}
+
+TEST_F(FinderDialogTest, OutPatientVisitAndPatientLoads)
+{
+    auto& op = finder.PatientClass().clsOutPatient;
+    EXPECT_FALSE(op.OpenOutPatient(QStringLiteral("1001B"), QStringLiteral("H0001")));
+    ASSERT_TRUE(op.OpenOutPatient(QStringLiteral("1001B"), QStringLiteral("H0002")));
+    EXPECT_EQ(op.AdmissionDate.date(), kAdmitted.addDays(3).date());
+    EXPECT_TRUE(op.dischargeDate.isValid());
+
+    EXPECT_FALSE(op.Patient.LoadPatient(QStringLiteral("NOBODY")));
+    ASSERT_TRUE(op.Patient.LoadPatient(QStringLiteral("H0002")));
+    EXPECT_EQ(op.Patient.FirstName, QStringLiteral("ANA"));
+    EXPECT_EQ(op.Patient.Sex, QStringLiteral("F"));
+    EXPECT_EQ(op.Patient.CivilStatus.Description, QStringLiteral("Single"));
+}
+
+TEST_F(FinderDialogTest, ExecuteCommandBindsItsValues)
+{
+    const QString sql = QStringLiteral("SELECT HospNum, LastName FROM PATIENT_DATA..tbMaster WHERE LastName LIKE ? "
+                                       "ORDER BY HospNum");
+    db::Recordset rs = finder.PatientClass().ExecuteCommand(sql, {QStringLiteral("O'%")});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("HospNum")), QStringLiteral("H0002"));
+
+    rs = finder.PatientClass().ExecuteCommand(sql, {QStringLiteral("' OR '1'='1")});
+    EXPECT_TRUE(rs.isEmpty());
+    EXPECT_TRUE(rs.eof());
+    EXPECT_TRUE(rs.bof());
+}
+
+} // namespace

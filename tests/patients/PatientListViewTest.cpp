@@ -1,0 +1,114 @@
+#include "patients/PatientListView.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using patients::PatientListView;
+
+namespace {
+
+QStringList firstColumn(const PatientListView& v)
+{
+    QStringList out;
+    for (int i = 0; i < v.rowCountTotal(); ++i)
+        out.append(v.itemText(i, 0));
+    return out;
+}
+
+struct View : ::testing::Test {
+    PatientListView v;
+    void SetUp() override
+    {
+        v.addColumn("Name", 1500);
+        v.addColumn("Number", 750);
+        v.addColumn("", 0);
+    }
+};
+
+} // namespace
+
+TEST_F(View, WidthsAreTwipsAndZeroWidthHides)
+{
+    EXPECT_EQ(v.header()->sectionSize(0), 100);
+    EXPECT_EQ(v.header()->sectionSize(1), 50);
+    EXPECT_TRUE(v.isColumnHidden(2));
+    // A reset of the rows keeps the layout of the columns.
+    v.setRows({{"a", "1", "x"}});
+    EXPECT_EQ(v.header()->sectionSize(0), 100);
+    EXPECT_TRUE(v.isColumnHidden(2));
+    v.clearColumns();
+    EXPECT_EQ(v.columnCountTotal(), 0);
+    v.addColumn("Only", 300);
+    EXPECT_FALSE(v.isColumnHidden(0));
+    EXPECT_EQ(v.header()->sectionSize(0), 20);
+}
+
+TEST_F(View, RowsBeforeAnyHeadingClickKeepTheirOrder)
+{
+    v.setRows({{"b"}, {"c"}, {"a"}});
+    EXPECT_EQ(firstColumn(v), QStringList({"b", "c", "a"}));
+    EXPECT_EQ(v.itemText(0, 2), ""); // missing cells read as empty
+    EXPECT_EQ(v.itemText(7, 0), ""); // so do missing rows
+}
+
+TEST_F(View, SortingComparesTextsAndIsKeptForNewRows)
+{
+    v.setRows({{"beta", "10"}, {"Alpha", "9"}, {"gamma", "100"}});
+    v.sortByColumnClick(1);
+    EXPECT_EQ(v.sortOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(firstColumn(v), QStringList({"Alpha", "gamma", "beta"})); // "9" > "100" > "10" as texts
+    v.sortByColumnClick(0);
+    EXPECT_EQ(v.sortOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(firstColumn(v), QStringList({"Alpha", "beta", "gamma"})); // letter case does not count
+
+    // Rows added one by one (the main window's loader) go to their place.
+    v.clearRows();
+    v.addRow("delta", "a", {"1"});
+    v.addRow("Bravo", "a", {"2"});
+    v.addRow("charlie", "a", {"3"});
+    EXPECT_EQ(firstColumn(v), QStringList({"Bravo", "charlie", "delta"}));
+    v.setRows({{"z"}, {"y"}});
+    EXPECT_EQ(firstColumn(v), QStringList({"y", "z"}));
+}
+
+TEST_F(View, SelectionFollowsItsRowThroughASort)
+{
+    v.setRows({{"b"}, {"c"}, {"a"}});
+    v.selectRow(1);
+    v.sortByColumnClick(0); // descending: c b a
+    EXPECT_EQ(v.selectedRow(), 0);
+    EXPECT_EQ(v.itemText(v.selectedRow(), 0), "c");
+    v.clearRows();
+    EXPECT_EQ(v.selectedRow(), -1);
+}
+
+TEST_F(View, ClicksSignalTheRowUnderThePointer)
+{
+    v.resize(400, 300);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    v.setRows({{"a"}, {"b"}, {"c"}});
+    QSignalSpy left(&v, &PatientListView::rowClicked);
+    QSignalSpy right(&v, &PatientListView::rowRightClicked);
+
+    const QPoint row2 = v.visualRect(v.model()->index(2, 0)).center();
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, row2);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0][0].toInt(), 2);
+    EXPECT_EQ(v.selectedRow(), 2);
+
+    const QPoint row0 = v.visualRect(v.model()->index(0, 0)).center();
+    QTest::mousePress(v.viewport(), Qt::RightButton, {}, row0);
+    ASSERT_EQ(right.size(), 1);
+    EXPECT_EQ(right[0][0].toInt(), 0);
+    EXPECT_EQ(v.selectedRow(), 0);
+    QTest::mouseRelease(v.viewport(), Qt::RightButton, {}, row0);
+    EXPECT_EQ(left.size(), 1); // a right click is not a row click
+
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, QPoint(10, v.viewport()->height() - 3));
+    QTest::mousePress(v.viewport(), Qt::RightButton, {}, QPoint(10, v.viewport()->height() - 3));
+    EXPECT_EQ(left.size(), 1);
+    EXPECT_EQ(right.size(), 1);
+}

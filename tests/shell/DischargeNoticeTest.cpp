@@ -1,0 +1,105 @@
+#include "ShellTestSupport.h"
+#include "shell/Announcer.h"
+#include "shell/frmMain.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using shell::frmMain;
+
+// A main window with the character loaded and a notice count the test sets.
+class DischargeNotices : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        shelltest::writeCharacter(folder.path());
+        QString why;
+        auto agent = shell::Announcer::load(QDir(folder.path()).filePath(QStringLiteral("merlin.acs")), &why);
+        ASSERT_TRUE(agent) << why.toStdString();
+        tc.conn().registerProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spkidney_LoadDischargeNoticeCount"),
+                                    [this](db::EmbeddedConnection&, const QList<db::ProcArg>& args) {
+                                        ++calls;
+                                        EXPECT_TRUE(args.isEmpty());
+                                        return db::Recordset({QStringLiteral("recCount")}, {{QVariant(notices)}});
+                                    });
+        w = std::make_unique<frmMain>(tc.ctx);
+        w->setAnnouncer(std::move(agent));
+    }
+
+    shell::Announcer& agent() { return *w->Agent1(); }
+
+    QTemporaryDir folder;
+    test::TestContext tc;
+    std::unique_ptr<frmMain> w;
+    int notices = 0;
+    int calls = 0;
+};
+
+TEST_F(DischargeNotices, NoNoticeHidesTheCharacterAndSaysNothing)
+{
+    agent().Show();
+    agent().flush();
+    notices = 0;
+    w->CountDischargeNotices();
+    agent().flush();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(agent().isCharacterVisible());
+    EXPECT_TRUE(agent().lastSpoken().isEmpty());
+    EXPECT_TRUE(w->tmrNotice->isEnabled());
+    EXPECT_FALSE(w->tmrMerlin->isEnabled());
+}
+
+TEST_F(DischargeNotices, OpenNoticesAreAnnouncedAt650By450)
+{
+    notices = 2;
+    w->CountDischargeNotices();
+    agent().flush();
+    EXPECT_TRUE(agent().isCharacterVisible());
+    EXPECT_EQ(agent().position(), QPoint(650, 450));
+    EXPECT_EQ(agent().lastSpoken(), QStringLiteral("You have discharge notice."));
+    EXPECT_EQ(agent().currentAnimation(), QStringLiteral("idle1_1"));
+    EXPECT_FALSE(agent().isBalloonVisible());
+    EXPECT_TRUE(w->tmrNotice->isEnabled());
+    EXPECT_TRUE(w->tmrMerlin->isEnabled());
+    // Neither timer has an interval, so neither runs by itself.
+    EXPECT_FALSE(w->tmrNotice->isActive());
+    EXPECT_FALSE(w->tmrMerlin->isActive());
+
+    // The next count without notices hides the character again.
+    notices = 0;
+    w->CountDischargeNotices();
+    agent().flush();
+    EXPECT_FALSE(agent().isCharacterVisible());
+}
+
+TEST_F(DischargeNotices, MenuItemAndDoubleClickOnTheCharacterCountAgain)
+{
+    notices = 1;
+    w->mnuDischargeNotice->trigger();
+    agent().flush();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(agent().isCharacterVisible());
+
+    Q_EMIT agent().doubleClicked(QStringLiteral("merlin"));
+    EXPECT_EQ(calls, 2);
+    Q_EMIT agent().doubleClicked(QStringLiteral("someone else"));
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(DischargeNotices, DatabaseErrorOnTheTimerIsReportedAndTheWindowStays)
+{
+    tc.conn().registerProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spkidney_LoadDischargeNoticeCount"),
+                                [](db::EmbeddedConnection& c, const QList<db::ProcArg>&) {
+                                    return c.query(QStringLiteral("select recCount from HEMODIALYSIS..tbNoSuchTable"));
+                                });
+    QMetaObject::invokeMethod(w->tmrNotice, "timeout", Qt::DirectConnection);
+    ASSERT_EQ(tc.messages.shown().size(), 1);
+    EXPECT_TRUE(w->tmrNotice->isEnabled()); // the count can run again
+}
+
+} // namespace
