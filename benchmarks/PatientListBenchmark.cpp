@@ -2,6 +2,8 @@
 // over a hospital-size patient master, loaded into the window, against the bare
 // SQLite reading of the same SELECT.
 
+#include "Ratio.h"
+
 #include "core/AppContext.h"
 #include "db/EmbeddedConnection.h"
 #include "db/Schema.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,15 +25,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
-
-#if __has_include("Ratio.h")
-#include "Ratio.h"
-#define HD_HAVE_RATIO 1
-#endif
 
 namespace {
 
@@ -260,22 +259,31 @@ struct ListWindow {
     }
     static ListWindow& get()
     {
-        static ListWindow instance;
-        return instance;
+        // Left to the process's end: its widgets must not outlive the application,
+        // which main() destroys before static objects.
+        static ListWindow* instance = new ListWindow;
+        return *instance;
     }
 };
 
 void BM_PatientListLoad(benchmark::State& state)
 {
     ListWindow& lw = ListWindow::get();
+    qint64 slowestNs = 0;
+    QElapsedTimer t;
     for (auto _ : state) {
+        t.start();
         lw.w->LoadPatientList();
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // the rows painted
+        slowestNs = std::max(slowestNs, t.nsecsElapsed());
     }
     const int rows = lw.w->ListView1->rowCountTotal();
     state.counters["rows"] = rows;
+    state.counters["slowest_ms"] = double(slowestNs) / 1e6;
     if (rows != kCurrent || lw.messages.shown)
         state.SkipWithError("the list did not load the current registrations");
+    else if (slowestNs >= 500 * 1000 * 1000LL) // a nurse waits for it: well under a second
+        state.SkipWithError("a load took half a second or more");
 }
 BENCHMARK(BM_PatientListLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -309,17 +317,7 @@ void BM_PatientListBareQuery(benchmark::State& state)
 }
 BENCHMARK(BM_PatientListBareQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-} // namespace
+const bool registered =
+    hdbench::registerRatio("patient list load", "BM_PatientListLoad", "BM_PatientListBareQuery", 3.0);
 
-// TEMPORARY until benchmarks/main.cpp lands.
-#if !__has_include("main.cpp")
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
-#endif
+} // namespace

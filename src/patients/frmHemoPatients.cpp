@@ -241,7 +241,20 @@ void frmHemoPatients::LoadPatientList()
     if (loading_) // a timer tick while the panel paints
         return;
     loading_ = true;
-    const auto done = qScopeGuard([this] {
+    // Keep the selection on the same registration when it is still listed
+    // (also when the load fails and the old rows stay).
+    const int selected = ListView1->selectedRow();
+    const QString selHosp = ListView1->itemText(selected, 0);
+    const QString selId = ListView1->itemText(selected, 1);
+    const auto done = qScopeGuard([&] {
+        if (selected >= 0) {
+            for (int i = 0, n = ListView1->rowCountTotal(); i < n; ++i) {
+                if (ListView1->itemText(i, 0) == selHosp && ListView1->itemText(i, 1) == selId) {
+                    ListView1->selectRow(i);
+                    break;
+                }
+            }
+        }
         loading_ = false;
         HideLoadingPanel();
     });
@@ -262,11 +275,6 @@ void frmHemoPatients::LoadPatientList()
                             QStringLiteral("the result has no column \"%1\"").arg(kColumns[c].field));
     }
 
-    // Keep the selection on the same registration when it is still listed.
-    const int selected = ListView1->selectedRow();
-    const QString selHosp = ListView1->itemText(selected, 0);
-    const QString selId = ListView1->itemText(selected, 1);
-
     QList<QStringList> rows;
     rows.reserve(rs.recordCount());
     for (const QVariantList& r : rs.rows()) {
@@ -278,15 +286,6 @@ void frmHemoPatients::LoadPatientList()
     }
     ListView1->setRows(std::move(rows));
     lblRecordTotal->setText(QStringLiteral("Out of   ") + QString::number(rs.recordCount()));
-
-    if (selected >= 0) {
-        for (int i = 0, n = ListView1->rowCountTotal(); i < n; ++i) {
-            if (ListView1->itemText(i, 0) == selHosp && ListView1->itemText(i, 1) == selId) {
-                ListView1->selectRow(i);
-                break;
-            }
-        }
-    }
 }
 
 void frmHemoPatients::Search()

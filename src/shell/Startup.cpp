@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <exception>
 
 #define HD_STRINGIFY2(x) #x
@@ -195,6 +196,9 @@ bool Startup::steps()
     main_->setAnnouncer(std::move(agent));
 
     // 24. The patient list, a maximised child without control box.
+    // Without a window manager a maximise request is ignored: start at the screen's size.
+    if (QScreen* screen = main_->screen())
+        main_->setGeometry(screen->availableGeometry());
     main_->showMaximized();
     auto* list = new patients::frmHemoPatients(ctx_, main_->controls());
     auto* sub = qobject_cast<QMdiSubWindow*>(list->parentWidget());

@@ -146,6 +146,36 @@ TEST_F(PatientList, RowClickSelectsThePatientAndFillsTheStrip)
     EXPECT_FALSE(strip.cmdDatasheet->isHidden());
     EXPECT_EQ(w->LblRecNo->text(), QString::number(row + 1));
     EXPECT_TRUE(p.gPatientType.isEmpty());
+
+    // A reload keeps the same registration selected for the windows that read it.
+    w->Command2->click();
+    EXPECT_EQ(list().itemText(list().selectedRow(), 0), "00000002");
+}
+
+TEST_F(PatientList, BusyPanelShowsWhileTheProcedureRuns)
+{
+    open();
+    bool panelShown = false;
+    bool waitCursor = false;
+    tc.conn().registerProcedure(
+        "HEMODIALYSIS", "spHemo_LoadPatientList", [&](db::EmbeddedConnection&, const QList<db::ProcArg>&) {
+            panelShown = !w->fraLoad->isHidden();
+            waitCursor = w->cursor().shape() == Qt::WaitCursor;
+            return db::Recordset({"Hospital #", "Admission #", "Patient Name", "admission date", "Discharged Date",
+                                  "Billing Date", "Patient Type", "Status", "pwdid"},
+                                 {{"1", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                   QVariant(), QVariant()}});
+        });
+    w->vkcmdSearch->click();
+    EXPECT_TRUE(panelShown);
+    EXPECT_TRUE(waitCursor);
+    EXPECT_TRUE(w->fraLoad->isHidden());
+    EXPECT_NE(w->cursor().shape(), Qt::WaitCursor);
+    ASSERT_EQ(list().rowCountTotal(), 1);
+    // Null number and name show as empty text.
+    EXPECT_EQ(list().itemText(0, 1), "");
+    EXPECT_EQ(list().itemText(0, 2), "");
+    EXPECT_EQ(w->lblRecordTotal->text(), "Out of   1");
 }
 
 TEST_F(PatientList, SearchWithoutHitsKeepsTheSelectedPatient)
@@ -393,6 +423,7 @@ TEST_F(PatientList, DatabaseErrorDuringALoadIsShownAndTheWindowStaysUsable)
     EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
     EXPECT_TRUE(w->fraLoad->isHidden());
     EXPECT_EQ(list().rowCountTotal(), 3); // the rows of the last good load stay
+    EXPECT_EQ(list().itemText(list().selectedRow(), 0), selected);
     EXPECT_EQ(tc.ctx.patient.gSelectedHospNum, selected);
     EXPECT_FALSE(tc.conn().inTransaction());
 
