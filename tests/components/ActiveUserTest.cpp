@@ -4,7 +4,7 @@
 #include "db/Error.h"
 #include "support/TestDatabase.h"
 
-#include "HostileInputs.h"
+#include "support/HostileInputs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -235,7 +235,7 @@ TEST_F(ActiveUserTest, DatabaseErrorWhileCheckingIsShownAndTheDialogStaysUsable)
 
 TEST_F(ActiveUserTest, HostileInputsAreBoundAndNeverSignIn)
 {
-    const QStringList inputs = test::hostileInputLines();
+    const QStringList inputs = test::hostileInputs();
     for (const QString& input : inputs) {
         QString typed;
         tc.modal.then([&](QDialog& d) {

@@ -1,7 +1,7 @@
 #include "components/logon/ScrambleAccessCode.h"
 #include "core/AppContext.h"
 
-#include "HostileInputs.h"
+#include "support/HostileInputs.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -101,7 +101,7 @@ TEST(ScrambleAccessCode, KeyCyclesFromItsFirstLetter)
 
 TEST(ScrambleAccessCode, RoundTripOverManyTexts)
 {
-    QStringList texts = test::hostileInputLines();
+    QStringList texts = test::hostileInputs();
     QRandomGenerator rng(20260302);
     for (int n = 0; n < 300; ++n) {
         QString t;

@@ -2,10 +2,12 @@
 #include "db/Error.h"
 #include "db/Schema.h"
 
+#include "support/HostileInputs.h"
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -347,23 +349,9 @@ TEST_F(EmbeddedTest, NestedTransactionsBecomeSavepoints)
     EXPECT_EQ(conn->query("SELECT id FROM tbT ORDER BY id").rows(), QList<QVariantList>({{1}, {3}}));
 }
 
-QStringList hostileInputs()
-{
-    QFile f(QStringLiteral(HD_SOURCE_DIR "/tests/data/hostile-inputs.txt"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& l : lines)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
-    return lines;
-}
-
 TEST_F(EmbeddedTest, HostileInputsRoundTripUnchanged)
 {
-    const QStringList inputs = hostileInputs();
+    const QStringList inputs = test::hostileInputs();
     ASSERT_GT(inputs.size(), 10);
     procedure("HEMODIALYSIS", "spEcho",
               "INSERT INTO tbT(v) VALUES (:p1);\nSELECT v, ISNULL(:p1, 'x') AS same FROM tbT WHERE id = "

@@ -1,8 +1,10 @@
 #include "PatientListFixture.h"
 
+#include "support/HostileInputs.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 using patients::refreshDue;
@@ -22,19 +24,6 @@ protected:
         addRegistration(tc.database, {"00000003", "103B", "CRUZ", "CARLO", QStringLiteral(""), {}});
     }
 };
-
-QStringList hostileInputs()
-{
-    const QString local =
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../data/hostile-inputs.txt"));
-    QFile f(QFileInfo::exists(local) ? local : QStringLiteral("/work/shared/data/hostile-inputs.txt"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 } // namespace
 
@@ -102,7 +91,7 @@ TEST_F(PatientList, HostileFilterTextsAreBoundAndNeverBreakTheList)
 {
     addThree();
     open();
-    const QStringList inputs = hostileInputs();
+    const QStringList inputs = test::hostileInputs();
     ASSERT_FALSE(inputs.isEmpty());
     for (const QString& input : inputs) {
         for (int box = 0; box < 3; ++box) {
