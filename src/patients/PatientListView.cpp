@@ -270,10 +270,12 @@ void PatientListView::mousePressEvent(QMouseEvent* event)
     const QModelIndex idx = indexAt(event->position().toPoint());
     if (event->button() == Qt::RightButton) {
         d->pressedRow = -1;
-        if (idx.isValid()) {
+        // A right press anywhere in the list acts on the row under it, or
+        // else on the selected row.
+        if (idx.isValid())
             selectRow(idx.row());
-            Q_EMIT rowRightClicked(idx.row());
-        }
+        if (const int row = selectedRow(); row >= 0)
+            Q_EMIT rowRightClicked(row);
         event->accept();
         return;
     }

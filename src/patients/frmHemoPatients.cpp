@@ -196,6 +196,16 @@ frmHemoPatients::frmHemoPatients(core::AppContext& ctx, const shared::MainWindow
     Timer1 = new QTimer(this);
     Timer1->setInterval(60000);
 
+    Label6->setObjectName(QStringLiteral("Label6"));
+    vkcmdSearch->setObjectName(QStringLiteral("vkcmdSearch"));
+    vkCmdClear->setObjectName(QStringLiteral("vkCmdClear"));
+    LblRecNo->setObjectName(QStringLiteral("LblRecNo"));
+    lblRecordTotal->setObjectName(QStringLiteral("lblRecordTotal"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    cmdClear->setObjectName(QStringLiteral("cmdClear"));
+    fraLoad->setObjectName(QStringLiteral("fraLoad"));
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
     setTabOrder(txtSearch[0], txtSearch[1]);
     setTabOrder(txtSearch[1], txtSearch[2]);
     setTabOrder(txtSearch[2], vkcmdSearch);

@@ -102,6 +102,19 @@ protected:
     bool failConnect = false;
 };
 
+TEST_F(ActiveUserTest, EmployeeCodeIsTheCodeAsStored)
+{
+    // The rights and log-in rows are keyed by the stored code, whatever case is typed.
+    addEmployee(QStringLiteral("Nu02"), QStringLiteral("Ana"), QStringLiteral("Cruz"), QStringLiteral("x1"));
+    tc.modal.then([&](QDialog& d) {
+        attempt(loginOf(d), QStringLiteral("nu02"), QStringLiteral("x1"));
+        return d.result();
+    });
+    user->ShowMain();
+    ASSERT_TRUE(user->Connected());
+    EXPECT_EQ(user->EmployeeCode(), QStringLiteral("Nu02"));
+}
+
 TEST_F(ActiveUserTest, RightCodeConnectsWithTheName)
 {
     QString accessAfter = QStringLiteral("not read");

@@ -107,8 +107,16 @@ TEST_F(View, ClicksSignalTheRowUnderThePointer)
     QTest::mouseRelease(v.viewport(), Qt::RightButton, {}, row0);
     EXPECT_EQ(left.size(), 1); // a right click is not a row click
 
-    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, QPoint(10, v.viewport()->height() - 3));
-    QTest::mousePress(v.viewport(), Qt::RightButton, {}, QPoint(10, v.viewport()->height() - 3));
+    // Below the rows: a left click is no row click; a right press acts on
+    // the selected row, and on nothing when none is selected.
+    const QPoint empty(10, v.viewport()->height() - 3);
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, empty);
     EXPECT_EQ(left.size(), 1);
-    EXPECT_EQ(right.size(), 1);
+    v.selectRow(1);
+    QTest::mousePress(v.viewport(), Qt::RightButton, {}, empty);
+    ASSERT_EQ(right.size(), 2);
+    EXPECT_EQ(right[1][0].toInt(), 1);
+    v.selectionModel()->clearSelection();
+    QTest::mousePress(v.viewport(), Qt::RightButton, {}, empty);
+    EXPECT_EQ(right.size(), 2);
 }

@@ -1,8 +1,8 @@
--- One row (LastName, FirstName, MiddleName) when the employee :p1 (trimmed,
+-- One row (LastName, FirstName, MiddleName, and the code as stored in EmployeeID) when the employee :p1 (trimmed,
 -- any letter case) exists with the scrambled access code :p2 and may act for
 -- the password department :p3: the employee's department is :p3, or '00'
 -- (every department). No row otherwise.
-SELECT m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName
+SELECT m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName, m.EmployeeID AS EmployeeID
 FROM PASSWORD..tbpasswordmaster m
 WHERE m.EmployeeID = TRIM(COALESCE(:p1, '')) COLLATE NOCASE
   AND TRIM(COALESCE(:p1, '')) <> ''

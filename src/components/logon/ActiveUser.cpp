@@ -110,7 +110,8 @@ int ActiveUser::checkUser(const QString& employeeCode, const QString& accessCode
 
     QString stored =
         row.hasField(QStringLiteral("EmployeeID")) ? row.text(QStringLiteral("EmployeeID")).trimmed() : QString();
-    employeeCode_ = (stored.isEmpty() ? employeeCode : stored).toUpper();
+    // The code as the user database stores it keys the rights and log-in rows.
+    employeeCode_ = stored.isEmpty() ? employeeCode.toUpper() : stored;
     employeeName_ = joinName(row);
     connected_ = true;
     return int(Result::Accepted);
