@@ -167,9 +167,6 @@ ParseResult parseCommandLine(const QStringList& args, const QSettings* ini)
 {
     ParseResult result;
     core::LocalSettings& s = result.settings;
-    s.scramblerKey = QString::fromLatin1(kDefaultScramblerKey);
-    s.scramblerStart = kDefaultScramblerStart;
-    s.scramblerModulus = kDefaultScramblerModulus;
     if (QCoreApplication::instance())
         s.programFolder = QCoreApplication::applicationDirPath();
 

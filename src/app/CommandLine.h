@@ -37,11 +37,6 @@ struct ParseResult {
 // Exit code for bad arguments or settings.
 constexpr int kUsageExitCode = 2;
 
-// Scrambler defaults, used when the settings file names none.
-inline constexpr char kDefaultScramblerKey[] = "KIDNEYSERVICE";
-constexpr int kDefaultScramblerStart = 0x5C;
-constexpr int kDefaultScramblerModulus = 256;
-
 // Reads the arguments (without the program name) over the settings file
 // (which may be null). Pure apart from reading the standard locations and the
 // program folder of the running QCoreApplication.

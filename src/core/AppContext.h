@@ -126,9 +126,11 @@ struct LocalSettings {
     QString dataFolder;       // embedded data folder
     QString serverConnection; // ODBC connection string; empty = embedded
     QString programFolder;    // folder of the executable (Reports, pictures, character)
-    // Access-code scrambler constants; never shown or logged.
-    QString scramblerKey;
-    int scramblerStart = 0;
+    // Access-code scrambler constants; never shown or logged. The defaults are
+    // those the demo data's access codes are stored under; the settings file
+    // gives a hospital's own.
+    QString scramblerKey = QStringLiteral("KIDNEYSERVICE");
+    int scramblerStart = 0x5C;
     int scramblerModulus = 256;
 };
 

@@ -99,7 +99,8 @@ QString ScrambleAccessCode(const QString& mode, const QString& key, const QStrin
 
 ScramblerConstants defaultScramblerConstants()
 {
-    return {QStringLiteral("KIDNEYSERVICE"), 0x5C, 256};
+    const core::LocalSettings defaults;
+    return {defaults.scramblerKey, defaults.scramblerStart, defaults.scramblerModulus};
 }
 
 ScramblerConstants scramblerConstants(const core::LocalSettings& local)
