@@ -89,6 +89,7 @@ void BM_BareSelect100k(benchmark::State& state)
     sqlite3_prepare_v2(db, kSelect, -1, &stmt, nullptr);
     for (auto _ : state) {
         std::vector<BareRow> rows;
+        rows.reserve(kRows); // as the gateway sizes its result from the last run
         while (sqlite3_step(stmt) == SQLITE_ROW) {
             rows.push_back({sqlite3_column_int64(stmt, 0),
                             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),

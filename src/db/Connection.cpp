@@ -106,6 +106,12 @@ void Connection::rollbackLevel(int level)
     doRollback(level);
 }
 
+void Connection::rollbackTo(int depth)
+{
+    if (depth_ > depth)
+        rollbackLevel(depth < 0 ? 0 : depth);
+}
+
 void Connection::rollbackAll()
 {
     if (depth_ > 0)

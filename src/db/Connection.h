@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <type_traits>
 
 namespace db {
 
@@ -20,10 +21,26 @@ struct ProcArg {
     int size = 0;
     bool secret = false; // shown as *** in the statement trace
 
+    // Implicit, so that a brace list holds one argument per value: {2, hospNum} is two
+    // arguments, not two copies of hospNum.
     ProcArg() = default;
     ProcArg(QVariant v) : value(std::move(v)) {}            // NOLINT: implicit for brace lists
     ProcArg(const char* v) : value(QString::fromUtf8(v)) {} // NOLINT
     ProcArg(const QString& v) : value(v) {}                 // NOLINT
+    ProcArg(int v) : value(v) {}                            // NOLINT
+    ProcArg(qint64 v) : value(v) {}                         // NOLINT
+    ProcArg(double v) : value(v) {}                         // NOLINT
+    ProcArg(bool v) : value(v) {}                           // NOLINT
+    ProcArg(const QDate& v) : value(v) {}                   // NOLINT
+    ProcArg(const QDateTime& v) : value(v) {}               // NOLINT
+    // Any other number (unsigned, long, qsizetype, float), which would be ambiguous among the above.
+    template <typename T>
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) ProcArg(T v) // NOLINT
+        : value(std::is_floating_point_v<T> ? QVariant(double(v))
+                : std::is_signed_v<T>       ? QVariant(qlonglong(v))
+                                            : QVariant(qulonglong(v)))
+    {
+    }
     static ProcArg out(QString name, QMetaType::Type type = QMetaType::QString, int size = 0);
     static ProcArg hidden(QVariant v); // a secret input value
 };
@@ -56,6 +73,10 @@ private:
     QList<TraceEntry> entries_;
 };
 
+// Immediate takes the write lock at the start (the default: a Deferred transaction that
+// reads and then writes can fail at once with "database is locked"); Deferred takes it at
+// the first write and suits work that only reads. An Immediate level inside a Deferred
+// transaction takes the write lock when it opens.
 enum class TransactionMode { Deferred, Immediate };
 
 class Connection;
@@ -63,7 +84,7 @@ class Connection;
 // RAII transaction: rolls back unless committed. Nested guards become savepoints.
 class Transaction {
 public:
-    explicit Transaction(Connection& c, TransactionMode mode = TransactionMode::Deferred);
+    explicit Transaction(Connection& c, TransactionMode mode = TransactionMode::Immediate);
     Transaction(Transaction&& other) noexcept;
     Transaction& operator=(Transaction&&) = delete;
     Transaction(const Transaction&) = delete;
@@ -81,6 +102,14 @@ enum class Backend { Embedded, SqlServer };
 
 // The shared connection. SQL names tables as the hospital does
 // (HEMODIALYSIS..tbHemoMaster); values are always bound parameters ('?').
+//
+// Binding: a Null QVariant and an invalid QDate/QDateTime/QTime bind as NULL. A QString
+// always binds as text, a null QString() too: it binds as '' and never as NULL (text boxes
+// give empty strings, and callers pass QVariant() where they mean NULL). A type outside Qt's
+// core ones (core::Money) binds as its text. The embedded backend refuses with a db::Error a
+// statement whose values do not match its '?' placeholders in number, and any statement
+// while the database has rolled back the open transaction by itself (a full disk, an I/O
+// error).
 class Connection {
 public:
     virtual ~Connection() = default;
@@ -91,10 +120,14 @@ public:
     int execute(const QString& sql, const QVariantList& params = {});
     Recordset callProcedure(const QString& database, const QString& name, const QList<ProcArg>& args = {});
 
-    Transaction transaction(TransactionMode mode = TransactionMode::Deferred) { return Transaction(*this, mode); }
+    Transaction transaction(TransactionMode mode = TransactionMode::Immediate) { return Transaction(*this, mode); }
     bool inTransaction() const { return depth_ > 0; }
     // Rolls back every open level; used by the error boundary.
     void rollbackAll();
+    // Levels open now; rollbackTo(n) rolls back every level from n up, leaving
+    // the n outer ones open (the error boundary of a nested handler).
+    int transactionDepth() const { return depth_; }
+    void rollbackTo(int depth);
 
     // The server's clock (GETDATE()).
     virtual QDateTime serverNow() = 0;

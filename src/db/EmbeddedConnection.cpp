@@ -210,6 +210,7 @@ struct EmbeddedConnection::Impl {
         quint64 used = 0;
         quint32 needs = 0;      // databases the statement names
         qsizetype lastRows = 0; // rows of the last run, to size the next result
+        int prepares = 0;       // SQLite's re-prepare count when the columns were described
         QStringList fields;
         QList<int> kinds; // column decoration: 0 plain, 1 DATE, 2 DATETIME
     };
@@ -307,14 +308,20 @@ struct EmbeddedConnection::Impl {
         return true;
     }
 
+    // Marks the databases of `needs` as used now, for the choice of the one to detach.
+    void touch(quint32 needs)
+    {
+        for (int i = 1; i < hospitalDatabases().size(); ++i)
+            if (needs & (1u << i))
+                lastUse[i] = tick;
+    }
+
     // Attaches the databases of `needs` that are not attached yet; false when no place
     // can be freed because the open transaction uses every attached database.
     bool tryEnsure(quint32 needs, const QString& action)
     {
         ++tick;
-        for (int i = 1; i < hospitalDatabases().size(); ++i)
-            if (needs & (1u << i))
-                lastUse[i] = tick;
+        touch(needs);
         quint32 missing = needs & ~attached;
         for (int i = 1; missing; ++i) {
             if (!(missing & (1u << i)))
@@ -387,6 +394,7 @@ struct EmbeddedConnection::Impl {
         auto it = cache.find(sql);
         if (it != cache.end()) {
             it->used = ++tick;
+            touch(it->needs);
             if (!(it->needs & ~attached))
                 return *it;
             ensure(it->needs, action, sql); // may drop other cached statements
@@ -456,6 +464,8 @@ struct EmbeddedConnection::Impl {
         }
     }
 
+    // Binds one value. In Qt 6 a QVariant holding an invalid date or time is not null, so
+    // those are checked here; a null QString binds as '' (see Connection).
     static int bind(sqlite3_stmt* stmt, int i, const QVariant& v)
     {
         if (v.isNull())
@@ -487,18 +497,41 @@ struct EmbeddedConnection::Impl {
             return sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
         }
         case QMetaType::QDate: {
-            const QByteArray t = formatDate(v.toDate());
+            const QDate d = v.toDate();
+            if (!d.isValid())
+                return sqlite3_bind_null(stmt, i);
+            const QByteArray t = formatDate(d);
             return sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
         }
         case QMetaType::QDateTime: {
-            const QByteArray t = formatDateTime(v.toDateTime());
+            const QDateTime dt = v.toDateTime();
+            if (!dt.isValid())
+                return sqlite3_bind_null(stmt, i);
+            const QByteArray t = formatDateTime(dt);
             return sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
         }
+        case QMetaType::QTime:
+            if (!v.toTime().isValid())
+                return sqlite3_bind_null(stmt, i);
+            [[fallthrough]];
         default: {
             const QByteArray t = v.toString().toUtf8();
             return sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
         }
         }
+    }
+
+    // Binds the values of a query or statement: as many as it has placeholders.
+    void bindAll(sqlite3_stmt* stmt, const QVariantList& params, const QString& action, const QString& sql)
+    {
+        const int expected = sqlite3_bind_parameter_count(stmt);
+        if (expected != params.size())
+            throw Error(
+                action, sql,
+                QStringLiteral("the statement takes %1 values, %2 were given").arg(expected).arg(params.size()));
+        for (int i = 0; i < params.size(); ++i)
+            if (bind(stmt, i + 1, params[i]) != SQLITE_OK)
+                throw Error(action, sql, driverText(db));
     }
 
     // Appends one value of the current row. The value is read through sqlite3_column_value,
@@ -557,26 +590,34 @@ struct EmbeddedConnection::Impl {
     }
 
     // Steps a bound statement to its end, collecting up to maxRows rows (all when negative)
-    // one after the other in one list. The columns are described again when SQLite
-    // re-prepared the statement after a schema change.
+    // one after the other in one list. With `prepares` (the statement's re-prepare count when
+    // its columns were described), the columns are described again after the first step when
+    // SQLite re-prepared the statement for a schema change, rows or none.
     Recordset collect(sqlite3_stmt* stmt, QStringList& fields, QList<int>& kinds, int maxRows, const QString& action,
-                      const QString& sql, qsizetype* rowsHint = nullptr)
+                      const QString& sql, qsizetype* rowsHint = nullptr, int* prepares = nullptr)
     {
         QVariantList values;
         int n = int(kinds.size());
         if (rowsHint && *rowsHint > 0)
             values.reserve((maxRows >= 0 ? qMin<qsizetype>(*rowsHint, maxRows) : *rowsHint) * n);
         qsizetype count = 0;
+        bool first = true;
         while (maxRows < 0 || count < maxRows) {
             const int rc = sqlite3_step(stmt);
+            if (first) {
+                first = false;
+                const int now = prepares ? sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;
+                if ((prepares && now != *prepares) || sqlite3_column_count(stmt) != n) {
+                    describe(stmt, fields, kinds);
+                    n = int(kinds.size());
+                    if (prepares)
+                        *prepares = now;
+                }
+            }
             if (rc == SQLITE_DONE)
                 break;
             if (rc != SQLITE_ROW)
                 throw Error(action, sql, driverText(db));
-            if (count == 0 && sqlite3_column_count(stmt) != n) {
-                describe(stmt, fields, kinds);
-                n = int(kinds.size());
-            }
             for (int i = 0; i < n; ++i)
                 appendValue(values, sqlite3_column_value(stmt, i), kinds[i]);
             ++count;
@@ -695,6 +736,13 @@ QString translateNames(const QString& sql, quint32* used)
             i = j;
             continue;
         }
+        if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') { // block comment, to its end or the text's
+            qsizetype j = sql.indexOf(QStringLiteral("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+            continue;
+        }
         if (c == u'"' || c == u'[') { // quoted identifier
             const QChar close = c == u'"' ? u'"' : u']';
             qsizetype j = sql.indexOf(close, i + 1);
@@ -724,13 +772,16 @@ QString translateNames(const QString& sql, quint32* used)
                     continue;
                 }
             }
+            // Only NAME..x and NAME.dbo.x are hospital names. NAME.x is SQLite's own form
+            // (or an alias spelled like a database) and stays as it is; it may still name an
+            // attached database, so the database is noted.
             const int index = j < n && sql[j] == u'.' ? databaseIndex(word) : -1;
             if (index >= 0) {
                 if (used)
                     *used |= 1u << index;
-                if (skip || index == 0) {
+                if (skip) {
                     out += index == 0 ? QStringLiteral("main.") : hospitalDatabases()[index] + u'.';
-                    i = j + (skip ? skip : 1);
+                    i = j + skip;
                     continue;
                 }
             }
@@ -834,6 +885,8 @@ void EmbeddedConnection::addProcedureFolder(const QString& dir)
 
 namespace {
 
+const QString kRolledBack = QStringLiteral("the transaction was rolled back by the database");
+
 // Resets and unbinds a cached statement when it goes out of use.
 struct StatementUse {
     sqlite3_stmt* stmt;
@@ -846,25 +899,31 @@ struct StatementUse {
 
 } // namespace
 
+void EmbeddedConnection::requireOpenTransaction(const QString& action, const QString& statement) const
+{
+    // SQLite ends a transaction by itself on some failures (a full disk, an I/O error); what
+    // follows would run and commit on its own while the caller thinks it is inside one.
+    if (inTransaction() && sqlite3_get_autocommit(d->db))
+        throw Error(action, statement, kRolledBack);
+}
+
 Recordset EmbeddedConnection::doQuery(const QString& sql, const QVariantList& params, int maxRows)
 {
     const QString action = QStringLiteral("read from the database");
+    requireOpenTransaction(action, sql);
     Impl::Cached& c = d->prepare(sql, action);
     StatementUse use{c.stmt};
-    for (int i = 0; i < params.size(); ++i)
-        if (Impl::bind(c.stmt, i + 1, params[i]) != SQLITE_OK)
-            throw Error(action, sql, driverText(d->db));
-    return d->collect(c.stmt, c.fields, c.kinds, maxRows, action, sql, &c.lastRows);
+    d->bindAll(c.stmt, params, action, sql);
+    return d->collect(c.stmt, c.fields, c.kinds, maxRows, action, sql, &c.lastRows, &c.prepares);
 }
 
 int EmbeddedConnection::doExecute(const QString& sql, const QVariantList& params)
 {
     const QString action = QStringLiteral("write to the database");
+    requireOpenTransaction(action, sql);
     Impl::Cached& c = d->prepare(sql, action);
     StatementUse use{c.stmt};
-    for (int i = 0; i < params.size(); ++i)
-        if (Impl::bind(c.stmt, i + 1, params[i]) != SQLITE_OK)
-            throw Error(action, sql, driverText(d->db));
+    d->bindAll(c.stmt, params, action, sql);
     const qint64 before = sqlite3_total_changes64(d->db);
     int rc;
     while ((rc = sqlite3_step(c.stmt)) == SQLITE_ROW) {
@@ -878,6 +937,7 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
 {
     const QString full = database + QStringLiteral("..") + name;
     const QString action = QStringLiteral("call ") + full;
+    requireOpenTransaction(action, full);
     const auto native = d->natives.constFind(full.toLower());
     if (native != d->natives.constEnd()) {
         auto tx = transaction(TransactionMode::Immediate);
@@ -948,13 +1008,18 @@ void EmbeddedConnection::executeScript(const QString& sql, const QString& action
     }
 }
 
-void EmbeddedConnection::executeScriptInBatches(const QString& sql, const QString& action,
-                                                const std::function<void()>& finish)
+bool EmbeddedConnection::executeScriptInBatches(const QString& sql, const QString& action,
+                                                const std::function<void()>& finish,
+                                                const std::function<bool()>& wanted)
 {
     if (inTransaction())
         throw Error(action, QString(), QStringLiteral("a script in batches cannot run inside a transaction"));
     std::optional<Transaction> tx;
     tx.emplace(*this, TransactionMode::Immediate);
+    if (wanted && !wanted()) {
+        tx->commit();
+        return false;
+    }
     for (const auto& [statement, needs] : Impl::statements(translate(sql).toUtf8())) {
         if (!d->tryEnsure(needs, action)) {
             tx->commit(); // the script names more databases than can be attached at once
@@ -966,6 +1031,7 @@ void EmbeddedConnection::executeScriptInBatches(const QString& sql, const QStrin
     if (finish)
         finish();
     tx->commit();
+    return true;
 }
 
 void EmbeddedConnection::doBegin(int level, TransactionMode mode)
@@ -984,8 +1050,22 @@ void EmbeddedConnection::doBegin(int level, TransactionMode mode)
                 throw;
             }
         }
-    } else
+    } else {
+        requireOpenTransaction(action, QString());
         d->exec(QByteArray("SAVEPOINT lv" + QByteArray::number(level)).constData(), action);
+        if (mode == TransactionMode::Immediate) {
+            // The outer level may be Deferred and not have written yet: take the write lock
+            // now (a no-op when it is held already).
+            try {
+                d->exec("UPDATE main._writelock SET n = n WHERE 0", action);
+            } catch (...) {
+                const QByteArray n = QByteArray::number(level);
+                sqlite3_exec(d->db, QByteArray("ROLLBACK TO lv" + n).constData(), nullptr, nullptr, nullptr);
+                sqlite3_exec(d->db, QByteArray("RELEASE lv" + n).constData(), nullptr, nullptr, nullptr);
+                throw;
+            }
+        }
+    }
 }
 
 void EmbeddedConnection::doCommit(int level)

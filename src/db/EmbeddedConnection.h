@@ -42,10 +42,13 @@ public:
 
     // Runs a script of several statements (schema, demo data) without parameters.
     void executeScript(const QString& sql, const QString& action);
-    // Runs a script outside any transaction in transactions of its own: one, unless the
-    // script names more databases than can be attached at once (SQLite's limit), then one
-    // per stretch that fits. `finish` runs inside the last one.
-    void executeScriptInBatches(const QString& sql, const QString& action, const std::function<void()>& finish = {});
+    // Runs a script outside any transaction in transactions of its own (write-locked): one,
+    // unless the script names more databases than can be attached at once (SQLite's limit),
+    // then one per stretch that fits, and a failure leaves the stretches before it in place.
+    // `wanted` runs first inside the first one: when it gives false nothing is run and the
+    // result is false. `finish` runs inside the last one.
+    bool executeScriptInBatches(const QString& sql, const QString& action, const std::function<void()>& finish = {},
+                                const std::function<bool()>& wanted = {});
 
     // Rewrites hospital names ("Patient_Data..tbMaster") into SQLite's.
     static QString translate(const QString& sql);
@@ -61,6 +64,9 @@ protected:
     void doRollback(int level) override;
 
 private:
+    // Throws when a transaction is open here but SQLite has already rolled it back.
+    void requireOpenTransaction(const QString& action, const QString& statement) const;
+
     struct Impl;
     std::unique_ptr<Impl> d;
     QString folder_;

@@ -3,6 +3,7 @@
 #include "db/Error.h"
 
 #include <QAtomicInt>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -73,8 +74,38 @@ OdbcConnection::~OdbcConnection()
     QSqlDatabase::removeDatabase(name_);
 }
 
+QVariant OdbcConnection::bindValue(const QVariant& v)
+{
+    const int type = v.typeId();
+    switch (type) {
+    case QMetaType::QDate:
+        return v.toDate().isValid() ? v : QVariant(QMetaType::fromType<QDate>());
+    case QMetaType::QDateTime:
+        return v.toDateTime().isValid() ? v : QVariant(QMetaType::fromType<QDateTime>());
+    case QMetaType::QTime:
+        return v.toTime().isValid() ? v : QVariant(QMetaType::fromType<QTime>());
+    case QMetaType::QString:
+        return v.isNull() || !v.toString().isNull() ? v : QVariant(QStringLiteral(""));
+    default:
+        break;
+    }
+    if (type >= QMetaType::User) {
+        if (v.isNull())
+            return QVariant(QMetaType::fromType<QString>());
+        if (!v.canConvert<QString>())
+            throw Error(QStringLiteral("send a value to the database"), QString(),
+                        QStringLiteral("a value of type %1 has no text form").arg(QString::fromLatin1(v.typeName())));
+        return QVariant(v.toString());
+    }
+    return v;
+}
+
 QString OdbcConnection::composeCall(const QString& database, const QString& name, const QList<ProcArg>& args)
 {
+    static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!ident.match(database).hasMatch() || !ident.match(name).hasMatch())
+        throw Error(QStringLiteral("call %1..%2").arg(database, name), QString(),
+                    QStringLiteral("the database or procedure name is not a plain name"));
     QString text = QStringLiteral("EXEC ") + database + QStringLiteral("..") + name;
     for (int i = 0; i < args.size(); ++i) {
         text += i == 0 ? QStringLiteral(" ?") : QStringLiteral(", ?");
@@ -127,7 +158,7 @@ Recordset OdbcConnection::doQuery(const QString& sql, const QVariantList& params
     const QStringList secrets = passwordsOf(connectionString_);
     QSqlQuery q = prepared(name_, sql, action, secrets);
     for (const QVariant& v : params)
-        q.addBindValue(v);
+        q.addBindValue(bindValue(v));
     if (!q.exec())
         throw Error(action, sql, errorText(q.lastError(), secrets));
     QStringList fields = fieldsOf(q);
@@ -141,7 +172,7 @@ int OdbcConnection::doExecute(const QString& sql, const QVariantList& params)
     const QStringList secrets = passwordsOf(connectionString_);
     QSqlQuery q = prepared(name_, sql, action, secrets);
     for (const QVariant& v : params)
-        q.addBindValue(v);
+        q.addBindValue(bindValue(v));
     if (!q.exec())
         throw Error(action, sql, errorText(q.lastError(), secrets));
     return qMax(0, q.numRowsAffected());
@@ -156,7 +187,7 @@ Recordset OdbcConnection::doCall(const QString& database, const QString& name, c
     QSqlQuery q = prepared(name_, text, action, secrets);
     for (const ProcArg& a : args) {
         if (!a.output) {
-            q.addBindValue(a.value);
+            q.addBindValue(bindValue(a.value));
         } else if (a.type == QMetaType::QString) {
             QString buffer; // the driver sizes the output by the capacity
             buffer.reserve(a.size > 0 ? a.size : 4000);
@@ -168,19 +199,18 @@ Recordset OdbcConnection::doCall(const QString& database, const QString& name, c
     if (!q.exec())
         throw Error(action, full, errorText(q.lastError(), secrets));
 
-    Recordset result;
-    for (;;) {
-        if (q.isSelect()) {
+    struct Results {
+        QSqlQuery& q;
+        bool isSelect() const { return q.isSelect(); }
+        Recordset read()
+        {
             QStringList fields = fieldsOf(q);
             QList<QVariantList> rows = readRows(q, -1);
-            result = Recordset(std::move(fields), std::move(rows));
-            break;
+            return Recordset(std::move(fields), std::move(rows));
         }
-        if (!q.nextResult())
-            break;
-    }
-    while (q.nextResult()) {
-    } // output values arrive after the last result
+        bool nextResult() { return q.nextResult(); }
+    } results{q};
+    Recordset result = lastResultSet(results);
     for (int i = 0; i < args.size(); ++i)
         if (args[i].output)
             result.setOutput(args[i].name, normalised(q.boundValue(i)));

@@ -46,14 +46,23 @@ QSet<QString> recorded(EmbeddedConnection& c, const QString& table)
     return names;
 }
 
-// Runs a script in a transaction of its own and records it there.
-void applyOnce(EmbeddedConnection& c, const QString& path, const QString& table, const QString& name,
+// Runs a script in a transaction of its own and records it there; false when another
+// workstation recorded it meanwhile (checked under the write lock, so it runs once).
+bool applyOnce(EmbeddedConnection& c, const QString& path, const QString& table, const QString& name,
                const QString& action)
 {
     const QString script = readScript(path, action);
-    c.executeScriptInBatches(script, action, [&] {
-        c.execute(QStringLiteral("INSERT INTO %1(name, applied_at) VALUES (?, ?)").arg(table), {name, c.serverNow()});
-    });
+    return c.executeScriptInBatches(
+        script, action,
+        [&] {
+            c.execute(QStringLiteral("INSERT INTO %1(name, applied_at) VALUES (?, ?)").arg(table),
+                      {name, c.serverNow()});
+        },
+        [&] {
+            return c.query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE name = ?").arg(table), {name})
+                       .at(0, 0)
+                       .toInt() == 0;
+        });
 }
 
 } // namespace
@@ -72,8 +81,8 @@ QStringList Schema::migrate(EmbeddedConnection& c, const QString& root)
             if (done.contains(file))
                 continue;
             const QString label = database + u'/' + file;
-            applyOnce(c, QDir(dir).filePath(file), table, file, QStringLiteral("apply the migration ") + label);
-            actions.append(QStringLiteral("applied ") + label);
+            if (applyOnce(c, QDir(dir).filePath(file), table, file, QStringLiteral("apply the migration ") + label))
+                actions.append(QStringLiteral("applied ") + label);
         }
     }
     return actions;
@@ -88,8 +97,8 @@ QStringList Schema::loadDemo(EmbeddedConnection& c, const QString& root)
     for (const QString& file : scriptsIn(root)) {
         if (done.contains(file))
             continue;
-        applyOnce(c, QDir(root).filePath(file), table, file, QStringLiteral("load the demo data ") + file);
-        actions.append(QStringLiteral("loaded demo ") + file);
+        if (applyOnce(c, QDir(root).filePath(file), table, file, QStringLiteral("load the demo data ") + file))
+            actions.append(QStringLiteral("loaded demo ") + file);
     }
     return actions;
 }

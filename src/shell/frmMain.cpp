@@ -366,6 +366,7 @@ void frmMain::buildMenus()
     mnuOnHand = item(mnuReport, "mnuOnHand", QStringLiteral("Hemo On-Hand Stock Report"));
     mnuHemoPriceList = item(mnuReport, "mnuHemoPriceList", QStringLiteral("Hemodialysis Price List"));
     mnuseparators = separator(mnuReport, "mnuseparators");
+    mnuReport->setSeparatorsCollapsible(false); // the separator is the menu's last line
     for (QAction* a : {mnuDaily, mnuMonthTrans, mnuHemoPriceList}) {
         a->setVisible(false);
         a->setEnabled(false);

@@ -31,11 +31,13 @@ void report(core::AppContext& ctx, QWidget* parent, const QString& text) noexcep
     std::fputc('\n', stderr);
 }
 
-void rollBack(core::AppContext& ctx) noexcept
+// Rolls back what the handler left open: the levels above those that were open
+// when it began (an outer handler's transaction stays its own to finish).
+void rollBack(core::AppContext& ctx, int depthAtEntry) noexcept
 {
     try {
         if (ctx.session.gConnection)
-            ctx.session.gConnection->rollbackAll();
+            ctx.session.gConnection->rollbackTo(depthAtEntry);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Could not roll back the transaction: %s\n", e.what());
     } catch (...) {
@@ -48,6 +50,7 @@ void rollBack(core::AppContext& ctx) noexcept
 bool guarded(core::AppContext& ctx, QWidget* parent, const QString& action, const std::function<void()>& handler)
 {
     QString text;
+    const int depthAtEntry = ctx.session.gConnection ? ctx.session.gConnection->transactionDepth() : 0;
     try {
         try {
             if (handler)
@@ -68,7 +71,7 @@ bool guarded(core::AppContext& ctx, QWidget* parent, const QString& action, cons
         text = QStringLiteral("Could not complete the operation.");
     }
     // Roll back before the message waits for the user, so no lock is held meanwhile.
-    rollBack(ctx);
+    rollBack(ctx, depthAtEntry);
     report(ctx, parent, text);
     return false;
 }

@@ -14,8 +14,8 @@ class AppContext;
 namespace ui {
 
 // Runs an event handler. A db::Error (or any exception) inside it rolls back
-// every open level of the shared connection, is shown to the user, and the
-// program goes on. Returns false when the handler failed. Never throws.
+// the transaction levels the handler left open on the shared connection, is
+// shown to the user, and the program goes on. Returns false when the handler failed. Never throws.
 bool guarded(core::AppContext& ctx, QWidget* parent, const QString& action, const std::function<void()>& handler);
 
 // Connects a signal to a handler that runs through guarded(): an exception

@@ -9,9 +9,12 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -79,8 +82,16 @@ TEST(Translate, RewritesNamesButNotLiteralsOrComments)
          "SELECT 'it''s BILLING..x' -- BILLING..y\nFROM BILLING.z"},
         {"CREATE INDEX PATIENT_DATA..ix_a ON tbMaster (a)", "CREATE INDEX PATIENT_DATA.ix_a ON tbMaster (a)"},
         {"SELECT OTHER..t, xBILLING..t", "SELECT OTHER..t, xBILLING..t"},
-        {"SELECT a.b FROM STATION.tbS, HEMODIALYSIS.tbH", "SELECT a.b FROM STATION.tbS, main.tbH"},
+        // One dot is SQLite's own form, or an alias spelled like a database: left alone.
+        {"SELECT a.b FROM STATION.tbS, HEMODIALYSIS.tbH", "SELECT a.b FROM STATION.tbS, HEMODIALYSIS.tbH"},
+        {"SELECT Hemodialysis.x FROM HEMODIALYSIS..tbM Hemodialysis",
+         "SELECT Hemodialysis.x FROM main.tbM Hemodialysis"},
         {"SELECT ISNULL(a, 0), isnull (b, 1), a ISNULL FROM t", "SELECT IFNULL(a, 0), IFNULL (b, 1), a ISNULL FROM t"},
+        {"SELECT /* it's BILLING..x */ a FROM BILLING..z", "SELECT /* it's BILLING..x */ a FROM BILLING.z"},
+        {"SELECT a /* multi\nline ' */, b FROM STATION.dbo.s /**/ JOIN BILLING..t",
+         "SELECT a /* multi\nline ' */, b FROM STATION.s /**/ JOIN BILLING.t"},
+        {"SELECT a FROM BILLING..t /* unterminated BILLING..u", "SELECT a FROM BILLING.t /* unterminated BILLING..u"},
+        {"SELECT a / b * c FROM BILLING..t", "SELECT a / b * c FROM BILLING.t"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(db::EmbeddedConnection::translate(c.in), QString::fromUtf8(c.out)) << c.in;
@@ -436,6 +447,9 @@ TEST_F(EmbeddedTest, SqlServerFunctions)
         {"ISNUMERIC(?)", {"   "}, 0},
         {"ISNUMERIC(?)", {"-"}, 0},
         {"ISNUMERIC(?)", {"."}, 0},
+        {"ISNUMERIC(?)", {"$1"}, 0}, // stricter than SQL Server's, as documented
+        {"ISNUMERIC(?)", {"1,000"}, 0},
+        {"ISNUMERIC(?)", {"1d2"}, 0},
         {"ISNUMERIC(?)", {QVariant()}, 0},
         {"LEN(?)", {"abc  "}, 3},
         {"LEN(?)", {"  abc"}, 5},
@@ -469,6 +483,172 @@ TEST_F(EmbeddedTest, ServerClockCanBePinned)
 
     conn->pinServerClock(QDateTime()); // follows the live clock again
     EXPECT_LE(qAbs(conn->serverNow().secsTo(QDateTime::currentDateTime())), 1);
+}
+
+TEST_F(EmbeddedTest, InvalidDatesBindAsNullAndANullStringAsEmptyText)
+{
+    const struct {
+        const char* what;
+        QVariant value;
+        const char* stored; // nullptr: NULL
+    } cases[] = {
+        {"invalid date", QDate(), nullptr},
+        {"impossible date", QDate(2026, 2, 30), nullptr},
+        {"invalid date-time", QDateTime(), nullptr},
+        {"invalid time", QTime(), nullptr},
+        {"null string", QString(), ""},
+        {"empty string", QString(""), ""},
+        {"date", QDate(2026, 3, 2), "2026-03-02"},
+    };
+    for (const auto& c : cases) {
+        const db::Recordset rs = conn->query("SELECT typeof(?1) AS t, ?1 AS v", {c.value});
+        EXPECT_EQ(rs.at(0, "t"), c.stored ? "text" : "null") << c.what;
+        if (c.stored) {
+            EXPECT_EQ(rs.at(0, "v"), c.stored) << c.what;
+        }
+    }
+}
+
+TEST_F(EmbeddedTest, CachedStatementReportsTheColumnsAfterTheTableChanges)
+{
+    const QString select = "SELECT * FROM tbT";
+    EXPECT_EQ(conn->query(select).fields(), QStringList({"id", "v"}));
+    conn->execute("ALTER TABLE tbT ADD COLUMN extra TEXT");
+    EXPECT_EQ(conn->query(select).fields(), QStringList({"id", "v", "extra"})); // no row
+    conn->execute("INSERT INTO tbT(id, v, extra) VALUES (1, 'a', 'b')");
+    conn->execute("ALTER TABLE tbT RENAME COLUMN v TO renamed");
+    const db::Recordset rs = conn->query(select);
+    EXPECT_EQ(rs.fields(), QStringList({"id", "renamed", "extra"}));
+    EXPECT_EQ(rs.at(0, "renamed"), "a");
+    conn->execute("DELETE FROM tbT");
+    conn->execute("ALTER TABLE tbT RENAME COLUMN extra TO other");
+    EXPECT_EQ(conn->query(select).fields(), QStringList({"id", "renamed", "other"}));
+}
+
+TEST_F(EmbeddedTest, WriteTransactionsHoldTheWriteLockFromTheStart)
+{
+    db::EmbeddedConnection other(folder());
+    sqlite3_busy_timeout(other.handle(), 0);
+    const auto otherCanLock = [&] {
+        try {
+            auto tx = other.transaction(db::TransactionMode::Immediate);
+            tx.rollback();
+            return true;
+        } catch (const db::Error&) {
+            return false;
+        }
+    };
+    enum Mode { None, Default, Deferred, Immediate };
+    const struct {
+        const char* what;
+        Mode outer;
+        bool read;
+        Mode inner;
+        bool locked;
+    } cases[] = {
+        {"default", Default, false, None, true},
+        {"deferred", Deferred, false, None, false},
+        {"deferred, then a default level", Deferred, false, Default, true},
+        {"deferred that read, then an immediate level", Deferred, true, Immediate, true},
+        {"deferred, then a deferred level", Deferred, true, Deferred, false},
+        {"immediate, then a deferred level", Immediate, false, Deferred, true},
+    };
+    const auto open = [&](Mode m) {
+        return m == Default    ? conn->transaction()
+               : m == Deferred ? conn->transaction(db::TransactionMode::Deferred)
+                               : conn->transaction(db::TransactionMode::Immediate);
+    };
+    for (const auto& c : cases) {
+        std::optional<db::Transaction> outer, inner;
+        outer.emplace(open(c.outer));
+        if (c.read)
+            conn->query("SELECT COUNT(*) FROM tbT");
+        if (c.inner != None)
+            inner.emplace(open(c.inner));
+        EXPECT_EQ(otherCanLock(), !c.locked) << c.what;
+        if (inner)
+            inner->commit();
+        outer->rollback();
+        EXPECT_TRUE(otherCanLock()) << c.what;
+    }
+}
+
+TEST_F(EmbeddedTest, StatementsAfterTheDatabaseRolledBackByItselfAreRefused)
+{
+    procedure("HEMODIALYSIS", "spAdd", "INSERT INTO tbT(id, v) VALUES (:p1, 'proc');");
+    const std::function<void()> runs[] = {
+        [&] {
+            conn->execute("INSERT INTO tbT(id, v) VALUES (?, ?)", {3, "lost"});
+        },
+        [&] { conn->query("SELECT COUNT(*) FROM tbT"); },
+        [&] { conn->callProcedure("HEMODIALYSIS", "spAdd", {QVariant(4)}); },
+        [&] { conn->transaction().commit(); },
+    };
+    for (size_t k = 0; k < std::size(runs); ++k) {
+        auto tx = conn->transaction();
+        conn->execute("INSERT INTO tbT(id, v) VALUES (1, 'first')");
+        // OR ROLLBACK makes SQLite end the transaction itself, as a full disk can.
+        EXPECT_THROW(conn->execute("INSERT OR ROLLBACK INTO tbT(id, v) VALUES (1, 'again')"), db::Error);
+        ASSERT_TRUE(conn->inTransaction());
+        try {
+            runs[k]();
+            ADD_FAILURE() << "case " << k << " ran outside the transaction";
+        } catch (const db::Error& e) {
+            EXPECT_TRUE(e.driverText().contains("rolled back by the database")) << e.driverText().toStdString();
+        }
+        EXPECT_THROW(tx.commit(), db::Error) << k;
+        EXPECT_FALSE(conn->inTransaction());
+        EXPECT_EQ(count("tbT"), 0) << k;
+    }
+}
+
+TEST_F(EmbeddedTest, ValuesMustMatchThePlaceholders)
+{
+    const struct {
+        const char* sql;
+        QVariantList params;
+        bool ok;
+    } cases[] = {
+        {"SELECT ?", {1}, true},
+        {"SELECT 1", {}, true},
+        {"SELECT ?1, ?1", {1}, true},
+        {"SELECT ?, ?", {1}, false},
+        {"SELECT ?", {}, false},
+        {"SELECT ?", {1, 2}, false},
+        {"SELECT 1", {1}, false},
+        {"UPDATE tbT SET v = ? WHERE id = ?", {"x"}, false},
+        {"DELETE FROM tbT WHERE id = ?", {}, false},
+        {"DELETE FROM tbT WHERE id = ?", {1, 2}, false},
+    };
+    for (const auto& c : cases) {
+        const bool write = QByteArray(c.sql).startsWith("UPDATE") || QByteArray(c.sql).startsWith("DELETE");
+        const auto run = [&] { write ? void(conn->execute(c.sql, c.params)) : void(conn->query(c.sql, c.params)); };
+        if (c.ok)
+            EXPECT_NO_THROW(run()) << c.sql;
+        else
+            EXPECT_THROW(run(), db::Error) << c.sql << " with " << c.params.size();
+    }
+}
+
+TEST_F(EmbeddedTest, ADatabaseInUseIsNotTheOneDetached)
+{
+    // Ten places for eleven databases: the statement that names the last one detaches the
+    // database used longest ago.
+    const QStringList names = db::hospitalDatabases();
+    conn->execute("CREATE TABLE PATIENT_DATA..tbLru(n)");
+    const QString busy = "SELECT COUNT(*) FROM PATIENT_DATA..tbLru";
+    conn->query(busy);
+    for (int i = 2; i < names.size() - 1; ++i)
+        conn->execute("CREATE TABLE " + names[i] + "..tbLru(n)");
+    for (int i = 0; i < 3; ++i)
+        conn->query(busy); // from the statement cache
+    conn->execute("CREATE TABLE " + names.last() + "..tbLru(n)");
+    const db::Recordset list = conn->query("PRAGMA database_list");
+    QStringList attached;
+    for (const auto& row : list.rows())
+        attached.append(row.value(1).toString());
+    EXPECT_TRUE(attached.contains("PATIENT_DATA")) << attached.join(", ").toStdString();
+    EXPECT_FALSE(attached.contains(names[2])) << attached.join(", ").toStdString();
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -114,6 +118,50 @@ TEST_F(Migrations, DemoScriptsLoadOnceInOrder)
     EXPECT_TRUE(db::Schema::loadDemo(*conn, root() + "/demo").isEmpty());
     EXPECT_EQ(conn->query("SELECT COUNT(*) FROM main._demo").at(0, 0), 2);
     EXPECT_EQ(conn->query("SELECT n FROM tbDemo ORDER BY rowid").rows(), QList<QVariantList>({{1}, {2}}));
+}
+
+// Runs `other` once, just before the connection's next BEGIN: another workstation that
+// applies the same script between this one's look at what is applied and its transaction.
+struct Race {
+    std::function<void()> other;
+    bool fired = false;
+    static int onStatement(unsigned, void* self, void*, void* text)
+    {
+        auto* race = static_cast<Race*>(self);
+        if (!race->fired && std::strcmp(static_cast<const char*>(text), "BEGIN") == 0) {
+            race->fired = true;
+            race->other();
+        }
+        return 0;
+    }
+};
+
+TEST_F(Migrations, TwoWorkstationsUpgradingAtOnceApplyAScriptOnce)
+{
+    writeFile(root() + "/PATIENT_DATA/001-rows.sql", "CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbOnce(n INTEGER);\n"
+                                                     "INSERT INTO PATIENT_DATA..tbOnce(n) VALUES (1);");
+    writeFile(root() + "/demo/001-rows.sql", "INSERT INTO PATIENT_DATA..tbOnce(n) VALUES (2);");
+    const struct {
+        const char* what;
+        std::function<QStringList(db::EmbeddedConnection&)> run;
+        qint64 rows; // in tbOnce afterwards
+    } cases[] = {
+        {"migration", [this](db::EmbeddedConnection& c) { return db::Schema::migrate(c, root()); }, 1},
+        {"demo", [this](db::EmbeddedConnection& c) { return db::Schema::loadDemo(c, root() + "/demo"); }, 2},
+    };
+    for (const auto& c : cases) {
+        db::EmbeddedConnection other(folder);
+        QStringList otherDid;
+        Race race{[&] { otherDid = c.run(other); }};
+        sqlite3_trace_v2(conn->handle(), SQLITE_TRACE_STMT, &Race::onStatement, &race);
+        QStringList did;
+        EXPECT_NO_THROW(did = c.run(*conn)) << c.what;
+        sqlite3_trace_v2(conn->handle(), 0, nullptr, nullptr);
+        EXPECT_TRUE(race.fired) << c.what;
+        EXPECT_EQ(otherDid.size(), 1) << c.what;
+        EXPECT_TRUE(did.isEmpty()) << c.what << ": " << did.join(", ").toStdString();
+        EXPECT_EQ(conn->query("SELECT COUNT(*) FROM PATIENT_DATA..tbOnce").at(0, 0), c.rows) << c.what;
+    }
 }
 
 } // namespace

@@ -157,6 +157,24 @@ TEST_F(ErrorBoundaryTest, LevelsLeftOpenOutsideTheHandlerAreRolledBackToo)
     EXPECT_EQ(tc.database.count(kTable), 0);
 }
 
+TEST_F(ErrorBoundaryTest, ANestedHandlerLeavesTheOuterTransactionToItsOwner)
+{
+    // A handler that fails while an outer action (e.g. one waiting on a dialog)
+    // holds its transaction rolls back only its own work.
+    auto outer = tc.conn().transaction();
+    tc.conn().execute(QStringLiteral("INSERT INTO HEMODIALYSIS..tbBoundaryProbe (v) VALUES (?)"), {"outer"});
+    const bool ok = ui::guarded(tc.ctx, nullptr, kAction, [&] {
+        auto inner = tc.conn().transaction();
+        tc.conn().execute(QStringLiteral("INSERT INTO HEMODIALYSIS..tbBoundaryProbe (v) VALUES (?)"), {"inner"});
+        tc.conn().execute(QStringLiteral("INSERT INTO HEMODIALYSIS..tbNoSuchTable (v) VALUES (?)"), {"x"});
+        inner.commit();
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(tc.conn().inTransaction());
+    outer.commit();
+    EXPECT_EQ(tc.database.count(kTable), 1);
+}
+
 TEST_F(ErrorBoundaryTest, NeverThrowsWithoutAMessageServiceOrConnection)
 {
     struct FailingMessages : ui::Messages {
