@@ -112,12 +112,6 @@ void Connection::rollbackTo(int depth)
         rollbackLevel(depth < 0 ? 0 : depth);
 }
 
-void Connection::rollbackAll()
-{
-    if (depth_ > 0)
-        rollbackLevel(0);
-}
-
 Recordset Connection::query(const QString& sql, const QVariantList& params)
 {
     trace_.record({TraceEntry::Kind::Query, sql, params});

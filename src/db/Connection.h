@@ -122,10 +122,8 @@ public:
 
     Transaction transaction(TransactionMode mode = TransactionMode::Immediate) { return Transaction(*this, mode); }
     bool inTransaction() const { return depth_ > 0; }
-    // Rolls back every open level; used by the error boundary.
-    void rollbackAll();
     // Levels open now; rollbackTo(n) rolls back every level from n up, leaving
-    // the n outer ones open (the error boundary of a nested handler).
+    // the n outer ones open (the error boundary of a nested handler); 0 rolls back all.
     int transactionDepth() const { return depth_; }
     void rollbackTo(int depth);
 
