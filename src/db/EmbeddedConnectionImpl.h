@@ -1,0 +1,116 @@
+#pragma once
+
+// State shared by the files of the embedded backend, one per job:
+//   EmbeddedConnection.cpp    opening, clock, queries and statements
+//   EmbeddedSqlFunctions.cpp  ISNUMERIC, LEN, GETDATE registered on the connection
+//   EmbeddedNames.cpp         translation of hospital names into SQLite's
+//   EmbeddedAttach.cpp        attaching the hospital databases on demand
+//   EmbeddedStatements.cpp    the statement cache, binding and reading values
+//   EmbeddedProcedures.cpp    procedure scripts, native procedures, scripts of statements
+//   EmbeddedTransactions.cpp  transactions, savepoints and the write lock
+
+#include "db/EmbeddedConnection.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QHash>
+#include <QMutex>
+#include <QStringList>
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace db {
+
+constexpr int kStatementCacheSize = 64;
+constexpr int kBusyTimeoutMs = 15000;
+
+QString driverText(sqlite3* db);
+
+// "yyyy-MM-dd HH:mm:ss.zzz" and "yyyy-MM-dd", the stored forms.
+QByteArray formatDateTime(const QDateTime& t);
+QByteArray formatDate(const QDate& d);
+
+// Rewrites hospital names into SQLite's; with `used`, notes the databases the text names
+// (bit i: hospitalDatabases()[i]).
+QString translateNames(const QString& sql, quint32* used);
+
+struct EmbeddedConnection::Impl {
+    sqlite3* db = nullptr;
+    QDir folder;
+
+    // SQLite attaches at most ten files besides main (SQLITE_MAX_ATTACHED), one short of
+    // the eleven other hospital databases. Databases are therefore attached as statements
+    // name them; when all places are taken, the one used longest ago that the statement
+    // does not need (and that the open transaction has not touched) is detached.
+    quint32 attached = 1; // bit i: hospitalDatabases()[i] is attached; main always is
+    quint32 pendingPragmas = 0;
+    quint64 lastUse[32] = {};
+    sqlite3_stmt* attachStmt = nullptr;
+
+    mutable QMutex clockLock;
+    QDateTime pinned;
+
+    struct Cached {
+        sqlite3_stmt* stmt = nullptr;
+        quint64 used = 0;
+        quint32 needs = 0;      // databases the statement names
+        qsizetype lastRows = 0; // rows of the last run, to size the next result
+        int prepares = 0;       // SQLite's re-prepare count when the columns were described
+        QStringList fields;
+        QList<int> kinds; // column decoration: 0 plain, 1 DATE, 2 DATETIME
+    };
+    QHash<QString, Cached> cache;
+    quint64 tick = 0;
+
+    QHash<QString, NativeProcedure> natives; // "database..name" lower case
+    QStringList procedureFolders;
+    QHash<QString, QString> resourceProcedures; // "database..name" lower case -> resource path
+    bool resourcesIndexed = false;
+
+    ~Impl();
+
+    // EmbeddedConnection.cpp
+    QDateTime now() const;
+    void exec(const char* sql, const QString& action);
+
+    // EmbeddedSqlFunctions.cpp: registers the SQL Server functions on the new connection.
+    void registerFunctions();
+
+    // EmbeddedAttach.cpp
+    static int attachedCount(quint32 mask);
+    void attach(int index, const QString& action);
+    void applyPragmas();
+    bool detach(int index);
+    void touch(quint32 needs);
+    bool tryEnsure(quint32 needs, const QString& action);
+    void ensure(quint32 needs, const QString& action, const QString& sql);
+
+    // EmbeddedStatements.cpp
+    Cached& prepare(const QString& sql, const QString& action);
+    static void describe(sqlite3_stmt* stmt, QStringList& fields, QList<int>& kinds);
+    static int bind(sqlite3_stmt* stmt, int i, const QVariant& v);
+    void bindAll(sqlite3_stmt* stmt, const QVariantList& params, const QString& action, const QString& sql);
+    static void appendValue(QVariantList& values, sqlite3_value* v, int kind);
+    Recordset collect(sqlite3_stmt* stmt, QStringList& fields, QList<int>& kinds, int maxRows, const QString& action,
+                      const QString& sql, qsizetype* rowsHint = nullptr, int* prepares = nullptr);
+
+    // EmbeddedProcedures.cpp
+    static QList<std::pair<QByteArray, quint32>> statements(const QByteArray& text);
+    void runStatement(const QByteArray& sql, const QString& action);
+    QByteArray prepareScript(const QString& sql, const QString& action);
+    void indexResources();
+    QString findScript(const QString& database, const QString& name);
+};
+
+// Resets and unbinds a cached statement when it goes out of use.
+struct StatementUse {
+    sqlite3_stmt* stmt;
+    ~StatementUse()
+    {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+} // namespace db

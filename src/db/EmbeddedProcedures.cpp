@@ -1,0 +1,223 @@
+#include "db/EmbeddedConnectionImpl.h"
+
+#include "db/Error.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+#include <optional>
+
+namespace db {
+
+// The statements of a translated script, each with the databases it names.
+QList<std::pair<QByteArray, quint32>> EmbeddedConnection::Impl::statements(const QByteArray& text)
+{
+    QList<std::pair<QByteArray, quint32>> out;
+    auto add = [&out](const QByteArray& s) {
+        if (s.trimmed().isEmpty())
+            return;
+        quint32 needs = 0;
+        translateNames(QString::fromUtf8(s), &needs);
+        out.append({s, needs});
+    };
+    qsizetype start = 0;
+    for (qsizetype pos = text.indexOf(';'); pos >= 0; pos = text.indexOf(';', pos + 1)) {
+        const QByteArray candidate = text.mid(start, pos - start + 1);
+        if (sqlite3_complete(candidate.constData())) {
+            add(candidate);
+            start = pos + 1;
+        }
+    }
+    add(text.mid(start));
+    return out;
+}
+
+// Runs one statement of a script to its end.
+void EmbeddedConnection::Impl::runStatement(const QByteArray& sql, const QString& action)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        throw Error(action, QString::fromUtf8(sql).trimmed(), driverText(db));
+    if (!stmt)
+        return; // comment only
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        throw Error(action, QString::fromUtf8(sql).trimmed(), driverText(db));
+}
+
+// Translates a script and attaches what it names.
+QByteArray EmbeddedConnection::Impl::prepareScript(const QString& sql, const QString& action)
+{
+    quint32 needs = 0;
+    QByteArray text = translateNames(sql, &needs).toUtf8();
+    ensure(needs, action, sql);
+    return text;
+}
+
+void EmbeddedConnection::Impl::indexResources()
+{
+    if (resourcesIndexed)
+        return;
+    resourcesIndexed = true;
+    QDirIterator it(QStringLiteral(":/database/procedures"), {QStringLiteral("*.sql")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        resourceProcedures.insert((fi.dir().dirName() + QStringLiteral("..") + fi.completeBaseName()).toLower(),
+                                  fi.filePath());
+    }
+}
+
+// The script of a procedure, or a null string when there is none.
+QString EmbeddedConnection::Impl::findScript(const QString& database, const QString& name)
+{
+    indexResources();
+    const QString key = (database + QStringLiteral("..") + name).toLower();
+    QString path = resourceProcedures.value(key);
+    if (path.isEmpty()) {
+        for (const QString& folder : procedureFolders) {
+            const QDir root(folder);
+            for (const QString& dbDir : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                if (dbDir.compare(database, Qt::CaseInsensitive) != 0)
+                    continue;
+                const QDir dir(root.filePath(dbDir));
+                for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
+                    if (QFileInfo(file).completeBaseName().compare(name, Qt::CaseInsensitive) == 0) {
+                        path = dir.filePath(file);
+                        break;
+                    }
+                }
+            }
+            if (!path.isEmpty())
+                break;
+        }
+    }
+    if (path.isEmpty())
+        return QString();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("call %1..%2").arg(database, name), path, f.errorString());
+    QString text = QString::fromUtf8(f.readAll());
+    if (text.isNull())
+        text = QStringLiteral("");
+    return text;
+}
+
+void EmbeddedConnection::registerProcedure(const QString& database, const QString& name, NativeProcedure fn)
+{
+    d->natives.insert((database + QStringLiteral("..") + name).toLower(), std::move(fn));
+}
+
+void EmbeddedConnection::addProcedureFolder(const QString& dir)
+{
+    if (!d->procedureFolders.contains(dir))
+        d->procedureFolders.append(dir);
+}
+
+Recordset EmbeddedConnection::doCall(const QString& database, const QString& name, const QList<ProcArg>& args)
+{
+    const QString full = database + QStringLiteral("..") + name;
+    const QString action = QStringLiteral("call ") + full;
+    requireOpenTransaction(action, full);
+    const auto native = d->natives.constFind(full.toLower());
+    if (native != d->natives.constEnd()) {
+        auto tx = transaction(TransactionMode::Immediate);
+        Recordset rs = (*native)(*this, args);
+        tx.commit();
+        return rs;
+    }
+    const QString script = d->findScript(database, name);
+    if (script.isNull())
+        throw Error(action, full, QStringLiteral("The procedure %1 does not exist.").arg(full));
+
+    const QByteArray text = d->prepareScript(script, action);
+    auto tx = transaction(TransactionMode::Immediate);
+    Recordset result;
+    bool haveResult = false;
+    const char* pos = text.constData();
+    const char* end = pos + text.size();
+    while (pos < end) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(d->db, pos, int(end - pos), &stmt, &tail) != SQLITE_OK)
+            throw Error(action, QString::fromUtf8(pos, end - pos).trimmed(), driverText(d->db));
+        const QString statement = QString::fromUtf8(pos, tail - pos).trimmed();
+        pos = tail;
+        if (!stmt)
+            continue; // blank or comment only
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
+        const int count = sqlite3_bind_parameter_count(stmt);
+        for (int i = 1; i <= count; ++i) {
+            const char* pname = sqlite3_bind_parameter_name(stmt, i);
+            int index = 0;
+            if (pname && (pname[1] == 'p' || pname[1] == 'P')) {
+                bool ok = false;
+                index = QByteArray(pname + 2).toInt(&ok);
+                if (!ok)
+                    index = 0;
+            }
+            const QVariant v = index >= 1 && index <= args.size() ? args[index - 1].value : QVariant();
+            if (Impl::bind(stmt, i, v) != SQLITE_OK)
+                throw Error(action, statement, driverText(d->db));
+        }
+        QStringList fields;
+        QList<int> kinds;
+        Impl::describe(stmt, fields, kinds);
+        Recordset rows = d->collect(stmt, fields, kinds, -1, action, statement);
+        if (!fields.isEmpty()) {
+            result = std::move(rows);
+            haveResult = true;
+        }
+    }
+    for (const ProcArg& a : args) {
+        if (!a.output)
+            continue;
+        QVariant v;
+        if (haveResult && !result.isEmpty() && result.hasField(a.name))
+            v = result.at(0, a.name);
+        result.setOutput(a.name, v);
+    }
+    tx.commit();
+    return result;
+}
+
+void EmbeddedConnection::executeScript(const QString& sql, const QString& action)
+{
+    for (const auto& [statement, needs] : Impl::statements(translate(sql).toUtf8())) {
+        d->ensure(needs, action, QString::fromUtf8(statement).trimmed());
+        d->runStatement(statement, action);
+    }
+}
+
+bool EmbeddedConnection::executeScriptInBatches(const QString& sql, const QString& action,
+                                                const std::function<void()>& finish,
+                                                const std::function<bool()>& wanted)
+{
+    if (inTransaction())
+        throw Error(action, QString(), QStringLiteral("a script in batches cannot run inside a transaction"));
+    std::optional<Transaction> tx;
+    tx.emplace(*this, TransactionMode::Immediate);
+    if (wanted && !wanted()) {
+        tx->commit();
+        return false;
+    }
+    for (const auto& [statement, needs] : Impl::statements(translate(sql).toUtf8())) {
+        if (!d->tryEnsure(needs, action)) {
+            tx->commit(); // the script names more databases than can be attached at once
+            tx.emplace(*this, TransactionMode::Immediate);
+            d->ensure(needs, action, QString::fromUtf8(statement).trimmed());
+        }
+        d->runStatement(statement, action);
+    }
+    if (finish)
+        finish();
+    tx->commit();
+    return true;
+}
+
+} // namespace db

@@ -1,0 +1,314 @@
+#include "db/EmbeddedConnectionImpl.h"
+
+#include "db/Error.h"
+
+#include <cstdio>
+
+namespace db {
+
+// --- Clock text -------------------------------------------------------------
+
+QByteArray formatDateTime(const QDateTime& t)
+{
+    const QDate d = t.date();
+    const QTime tm = t.time();
+    char buf[32];
+    const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
+                                tm.hour(), tm.minute(), tm.second(), tm.msec());
+    return QByteArray(buf, n);
+}
+
+QByteArray formatDate(const QDate& d)
+{
+    char buf[16];
+    const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+    return QByteArray(buf, n);
+}
+
+namespace {
+
+// --- Fast parsing of the stored date forms ------------------------------------
+
+bool digits(const unsigned char* s, int n, int& out)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (s[i] < '0' || s[i] > '9')
+            return false;
+        v = v * 10 + (s[i] - '0');
+    }
+    out = v;
+    return true;
+}
+
+// "yyyy-MM-dd" at the start of s.
+bool parseDatePart(const unsigned char* s, int len, QDate& out)
+{
+    int y, m, d;
+    if (len < 10 || s[4] != '-' || s[7] != '-' || !digits(s, 4, y) || !digits(s + 5, 2, m) || !digits(s + 8, 2, d))
+        return false;
+    out = QDate(y, m, d);
+    return out.isValid();
+}
+
+// "yyyy-MM-dd", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz" (or 'T').
+bool parseDateTime(const unsigned char* s, int len, QDateTime& out)
+{
+    QDate d;
+    if (!parseDatePart(s, len, d))
+        return false;
+    if (len == 10) {
+        out = d.startOfDay();
+        return true;
+    }
+    int h = 0, mi = 0, sec = 0, ms = 0;
+    if (len < 16 || (s[10] != ' ' && s[10] != 'T') || s[13] != ':' || !digits(s + 11, 2, h) || !digits(s + 14, 2, mi))
+        return false;
+    if (len > 16) {
+        if (len < 19 || s[16] != ':' || !digits(s + 17, 2, sec))
+            return false;
+        if (len > 19) {
+            if (len != 23 || s[19] != '.' || !digits(s + 20, 3, ms))
+                return false;
+        }
+    }
+    const QTime t(h, mi, sec, ms);
+    if (!t.isValid())
+        return false;
+    out = QDateTime(d, t);
+    return true;
+}
+
+} // namespace
+
+EmbeddedConnection::Impl::Cached& EmbeddedConnection::Impl::prepare(const QString& sql, const QString& action)
+{
+    auto it = cache.find(sql);
+    if (it != cache.end()) {
+        it->used = ++tick;
+        touch(it->needs);
+        if (!(it->needs & ~attached))
+            return *it;
+        ensure(it->needs, action, sql); // may drop other cached statements
+        return *cache.find(sql);
+    }
+    quint32 needs = 0;
+    const QByteArray text = translateNames(sql, &needs).toUtf8();
+    ensure(needs, action, sql);
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK)
+        throw Error(action, sql, driverText(db));
+    if (!stmt)
+        throw Error(action, sql, QStringLiteral("the statement is empty"));
+    if (tail && *tail) {
+        sqlite3_stmt* extra = nullptr;
+        const int rc = sqlite3_prepare_v2(db, tail, -1, &extra, nullptr);
+        sqlite3_finalize(extra);
+        if (rc != SQLITE_OK || extra) {
+            sqlite3_finalize(stmt);
+            throw Error(action, sql, QStringLiteral("only one statement may be run at a time"));
+        }
+    }
+    if (cache.size() >= kStatementCacheSize) {
+        auto oldest = cache.begin();
+        for (auto c = cache.begin(); c != cache.end(); ++c)
+            if (c->used < oldest->used)
+                oldest = c;
+        sqlite3_finalize(oldest->stmt);
+        cache.erase(oldest);
+    }
+    Cached c;
+    c.stmt = stmt;
+    c.used = ++tick;
+    c.needs = needs;
+    describe(stmt, c.fields, c.kinds);
+    return *cache.insert(sql, c);
+}
+
+void EmbeddedConnection::Impl::describe(sqlite3_stmt* stmt, QStringList& fields, QList<int>& kinds)
+{
+    const int n = sqlite3_column_count(stmt);
+    fields.clear();
+    kinds.clear();
+    fields.reserve(n);
+    kinds.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        fields.append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+        const char* decl = sqlite3_column_decltype(stmt, i);
+        int kind = 0;
+        if (decl) {
+            if (sqlite3_stricmp(decl, "DATE") == 0)
+                kind = 1;
+            else if (sqlite3_stricmp(decl, "DATETIME") == 0 || sqlite3_stricmp(decl, "SMALLDATETIME") == 0)
+                kind = 2;
+        }
+        kinds.append(kind);
+    }
+}
+
+// Binds one value. In Qt 6 a QVariant holding an invalid date or time is not null, so
+// those are checked here; a null QString binds as '' (see Connection).
+int EmbeddedConnection::Impl::bind(sqlite3_stmt* stmt, int i, const QVariant& v)
+{
+    if (v.isNull())
+        return sqlite3_bind_null(stmt, i);
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return sqlite3_bind_int(stmt, i, v.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return sqlite3_bind_int64(stmt, i, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, i, v.toDouble());
+    case QMetaType::QString: {
+        const QString& s = *static_cast<const QString*>(v.constData());
+        return sqlite3_bind_text16(stmt, i, s.utf16(), int(s.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+        return sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        if (!d.isValid())
+            return sqlite3_bind_null(stmt, i);
+        const QByteArray t = formatDate(d);
+        return sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (!dt.isValid())
+            return sqlite3_bind_null(stmt, i);
+        const QByteArray t = formatDateTime(dt);
+        return sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QTime:
+        if (!v.toTime().isValid())
+            return sqlite3_bind_null(stmt, i);
+        [[fallthrough]];
+    default: {
+        const QByteArray t = v.toString().toUtf8();
+        return sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+// Binds the values of a query or statement: as many as it has placeholders.
+void EmbeddedConnection::Impl::bindAll(sqlite3_stmt* stmt, const QVariantList& params, const QString& action,
+                                       const QString& sql)
+{
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != params.size())
+        throw Error(action, sql,
+                    QStringLiteral("the statement takes %1 values, %2 were given").arg(expected).arg(params.size()));
+    for (int i = 0; i < params.size(); ++i)
+        if (bind(stmt, i + 1, params[i]) != SQLITE_OK)
+            throw Error(action, sql, driverText(db));
+}
+
+// Appends one value of the current row. The value is read through sqlite3_column_value,
+// which is safe here as the connection is used by one thread at a time.
+void EmbeddedConnection::Impl::appendValue(QVariantList& values, sqlite3_value* v, int kind)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        values.emplaceBack(qlonglong(sqlite3_value_int64(v)));
+        return;
+    case SQLITE_FLOAT:
+        values.emplaceBack(sqlite3_value_double(v));
+        return;
+    case SQLITE_TEXT: {
+        const auto* s = sqlite3_value_text(v);
+        const int n = sqlite3_value_bytes(v);
+        if (kind == 1) {
+            QDate d;
+            if (parseDatePart(s, n, d)) {
+                values.emplaceBack(d);
+                return;
+            }
+        } else if (kind == 2) {
+            QDateTime t;
+            if (parseDateTime(s, n, t)) {
+                values.emplaceBack(t);
+                return;
+            }
+        }
+        QString text = QString::fromUtf8(reinterpret_cast<const char*>(s), n);
+        if (kind == 1) {
+            const QDate d = toDate(text);
+            if (d.isValid()) {
+                values.emplaceBack(d);
+                return;
+            }
+        } else if (kind == 2) {
+            const QDateTime t = toDateTime(text);
+            if (t.isValid()) {
+                values.emplaceBack(t);
+                return;
+            }
+        }
+        values.emplaceBack(std::move(text));
+        return;
+    }
+    case SQLITE_BLOB: {
+        const auto* b = static_cast<const char*>(sqlite3_value_blob(v));
+        values.emplaceBack(QByteArray(b, sqlite3_value_bytes(v)));
+        return;
+    }
+    default:
+        values.emplaceBack();
+        return;
+    }
+}
+
+// Steps a bound statement to its end, collecting up to maxRows rows (all when negative)
+// one after the other in one list. With `prepares` (the statement's re-prepare count when
+// its columns were described), the columns are described again after the first step when
+// SQLite re-prepared the statement for a schema change, rows or none.
+Recordset EmbeddedConnection::Impl::collect(sqlite3_stmt* stmt, QStringList& fields, QList<int>& kinds, int maxRows,
+                                            const QString& action, const QString& sql, qsizetype* rowsHint,
+                                            int* prepares)
+{
+    QVariantList values;
+    int n = int(kinds.size());
+    if (rowsHint && *rowsHint > 0)
+        values.reserve((maxRows >= 0 ? qMin<qsizetype>(*rowsHint, maxRows) : *rowsHint) * n);
+    qsizetype count = 0;
+    bool first = true;
+    while (maxRows < 0 || count < maxRows) {
+        const int rc = sqlite3_step(stmt);
+        if (first) {
+            first = false;
+            const int now = prepares ? sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;
+            if ((prepares && now != *prepares) || sqlite3_column_count(stmt) != n) {
+                describe(stmt, fields, kinds);
+                n = int(kinds.size());
+                if (prepares)
+                    *prepares = now;
+            }
+        }
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            throw Error(action, sql, driverText(db));
+        for (int i = 0; i < n; ++i)
+            appendValue(values, sqlite3_column_value(stmt, i), kinds[i]);
+        ++count;
+    }
+    if (rowsHint)
+        *rowsHint = count;
+    return Recordset::fromFlat(fields, std::move(values));
+}
+
+} // namespace db
