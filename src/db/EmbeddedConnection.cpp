@@ -1,6 +1,7 @@
 #include "db/EmbeddedConnectionImpl.h"
 
 #include "db/Error.h"
+#include "db/TextFolding.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -68,6 +69,8 @@ EmbeddedConnection::EmbeddedConnection(const QString& folder) : d(std::make_uniq
     }
     sqlite3_extended_result_codes(d->db, 1);
     sqlite3_busy_timeout(d->db, kBusyTimeoutMs);
+    if (!installTextFolding(d->db)) // letter case: NOCASE, LIKE, UPPER, LOWER fold every letter (TextFolding.h)
+        throw Error(action, QString::fromUtf8(mainPath), driverText(d->db));
 
     d->folder = dir;
     d->exec("PRAGMA main.journal_mode=DELETE", action);

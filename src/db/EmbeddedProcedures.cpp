@@ -1,6 +1,7 @@
 #include "db/EmbeddedConnectionImpl.h"
 
 #include "db/Error.h"
+#include "db/TextFolding.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -56,7 +57,7 @@ QByteArray EmbeddedConnection::Impl::prepareScript(const QString& sql, const QSt
     quint32 needs = 0;
     QByteArray text = translateNames(sql, &needs).toUtf8();
     ensure(needs, action, sql);
-    return text;
+    return foldPrefixSearches(db, text); // letter case: LIKE keeps its index (TextFolding.h)
 }
 
 void EmbeddedConnection::Impl::indexResources()
