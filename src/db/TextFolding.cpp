@@ -330,23 +330,7 @@ void fnLikeHigh(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_zeroblob(ctx, 0);
 }
 
-int collateNoCase(void*, int aBytes, const void* a, int bBytes, const void* b)
-{
-    return compareFolded(static_cast<const char*>(a), aBytes, static_cast<const char*>(b), bBytes);
-}
-
-} // namespace
-
-char32_t foldCase(char32_t c)
-{
-    return foldUnit(c);
-}
-
-QString foldCase(QStringView text)
-{
-    return text.toString().toCaseFolded();
-}
-
+// The NOCASE order of two UTF-8 texts: their folded units, one after the other.
 int compareFolded(const char* a, int aBytes, const char* b, int bBytes)
 {
     const auto* s = reinterpret_cast<const unsigned char*>(a);
@@ -372,6 +356,13 @@ int compareFolded(const char* a, int aBytes, const char* b, int bBytes)
     }
     return (i < aBytes) - (j < bBytes);
 }
+
+int collateNoCase(void*, int aBytes, const void* a, int bBytes, const void* b)
+{
+    return compareFolded(static_cast<const char*>(a), aBytes, static_cast<const char*>(b), bBytes);
+}
+
+} // namespace
 
 bool installTextFolding(sqlite3* db)
 {
@@ -459,17 +450,17 @@ std::vector<Token> tokenize(const QByteArray& sql)
                 ++j;
             out.push_back({Tok::Number, i, j});
             i = j;
-        } else if (identByte(c)) {
-            int j = i + 1;
-            while (j < n && identByte(s[j]))
-                ++j;
-            out.push_back({Tok::Word, i, j});
-            i = j;
         } else if (c == '?' || c == ':' || c == '@' || c == '$') {
             int j = i + 1;
             while (j < n && identByte(s[j]))
                 ++j;
             out.push_back({Tok::Param, i, j});
+            i = j;
+        } else if (identByte(c)) {
+            int j = i + 1;
+            while (j < n && identByte(s[j]))
+                ++j;
+            out.push_back({Tok::Word, i, j});
             i = j;
         } else if (c == '(' || c == ')' || c == ',' || c == ';' || c == '.') {
             out.push_back({c == '('   ? Tok::Open
@@ -813,8 +804,8 @@ void Statement::rewrite(QByteArray& out)
 
 QByteArray foldPrefixSearches(sqlite3* db, const QByteArray& sql)
 {
-    if (!sql.contains("LIKE") && !sql.contains("like") && sql.toUpper().indexOf("LIKE") < 0)
-        return sql;
+    if (!sql.contains("LIKE") && !sql.contains("like") && !sql.toUpper().contains("LIKE"))
+        return sql; // most statements: nothing to look at
     const std::vector<Token> tokens = tokenize(sql);
     QByteArray out;
     out.reserve(sql.size() + 128);

@@ -26,14 +26,6 @@ namespace db {
 // migrations numbered 006 do it. A file opened by another SQLite program sees
 // the built-in NOCASE again; such a program must not write into NOCASE indexes.
 
-// The simple case folding of one code point (Unicode's folding is stable: a
-// character encoded once never folds differently).
-char32_t foldCase(char32_t c);
-QString foldCase(QStringView text);
-
-// The NOCASE order of two UTF-8 texts: negative, zero or positive.
-int compareFolded(const char* a, int aBytes, const char* b, int bBytes);
-
 // Registers the collation and functions above on an open handle; false when
 // SQLite refused one of them.
 bool installTextFolding(sqlite3* db);

@@ -247,4 +247,32 @@ TEST(TextFoldingMigration, IndexesBuiltUnderTheOldNoCaseAreRebuilt)
     EXPECT_EQ(rs.at(1, 0).toString(), "3");
 }
 
+TEST(TextFoldingMigration, CodesThatBecomeOneStopTheMigrationAndNameTheKey)
+{
+    // Two employee codes that differ only in the case of 'É' were two codes; now they
+    // are one, and the unique key cannot be rebuilt until one of them is renamed.
+    test::TestDatabase db;
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QDir(db.folder()).filePath("PASSWORD.sqlite").toUtf8().constData(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h,
+                           "DELETE FROM _migrations WHERE name = '006-nocase-every-letter.sql';"
+                           "INSERT INTO tbpasswordmaster(EmployeeID) VALUES ('JOSÉ'), ('JOSé');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(h);
+
+    auto conn = db.openAnother();
+    try {
+        db::Schema::migrate(*conn);
+        FAIL() << "the migration ran";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.userMessage().contains("PASSWORD/006-nocase-every-letter.sql")) << e.userMessage().toStdString();
+        EXPECT_TRUE(e.userMessage().contains("tbpasswordmaster.EmployeeID")) << e.userMessage().toStdString();
+    }
+    EXPECT_EQ(conn->query("SELECT COUNT(*) FROM PASSWORD.._migrations WHERE name = ?", {"006-nocase-every-letter.sql"})
+                  .at(0, 0)
+                  .toInt(),
+              0);
+}
+
 } // namespace
