@@ -779,25 +779,38 @@ void Statement::rewrite(QByteArray& out)
         }
         return p;
     };
+    const QByteArray original = sql_.mid(t_[first_].begin, t_[last_ - 1].end - t_[first_].begin);
+    if (found.empty()) {
+        out += original;
+        return;
+    }
+    QByteArray changed;
     size_t next = 0;
     int i = first_;
     while (i < last_) {
         if (i > first_)
-            out += sql_.mid(t_[i - 1].end, t_[i].begin - t_[i - 1].end);
+            changed += sql_.mid(t_[i - 1].end, t_[i].begin - t_[i - 1].end);
         if (next < found.size() && found[next].lhs == i) {
             const Search& s = found[next++];
             const QByteArray column = piece(s.lhs, s.like);
             QByteArray args = piece(s.like + 1, s.patEnd);
             if (s.escEnd >= 0)
                 args += ", " + piece(s.patEnd + 1, s.escEnd);
-            out += "(" + piece(s.lhs, s.end) + " AND " + column + " COLLATE NOCASE >= hd_like_low(" + args + ") AND " +
-                   column + " COLLATE NOCASE < hd_like_high(" + args + "))";
+            changed += "(" + piece(s.lhs, s.end) + " AND " + column + " COLLATE NOCASE >= hd_like_low(" + args +
+                       ") AND " + column + " COLLATE NOCASE < hd_like_high(" + args + "))";
             i = s.end;
             continue;
         }
-        out += piece(i, i + 1);
+        changed += piece(i, i + 1);
         ++i;
     }
+    // What SQLite does not accept as rewritten (a form the reading above took for
+    // another) runs as written: matched row by row, and its own errors reported.
+    sqlite3_stmt* probe = nullptr;
+    const bool accepted =
+        sqlite3_prepare_v2(db_, changed.constData(), int(changed.size()), &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    out += accepted ? changed : original;
 }
 
 } // namespace

@@ -200,6 +200,7 @@ TEST(TextFoldingRewrite, LeavesWhatItCannotProveAlone)
 {
     sqlite3* h = nullptr;
     ASSERT_EQ(sqlite3_open(":memory:", &h), SQLITE_OK);
+    ASSERT_TRUE(db::installTextFolding(h));
     sqlite3_exec(h, "CREATE TABLE t(a TEXT, b TEXT); CREATE TABLE u(a TEXT)", nullptr, nullptr, nullptr);
     const char* const unchanged[] = {
         "SELECT a FROM t WHERE UPPER(a) LIKE ?",     // not a column
