@@ -302,10 +302,26 @@ void fnLikeLow(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     a.keep(ctx);
 }
 
-// hd_like_high(pattern[, escape]): a value above every text that can match. The
-// prefix with its last character raised to the next character that folds to
-// itself (so the collation reads the bound as written); with no prefix an empty
-// BLOB, which sorts above every text.
+// Raises the last character of a folded prefix to the next character that folds
+// to itself (so the collation reads the bound as written), dropping characters
+// that have no such successor; false when none is left.
+bool raiseLast(std::vector<char32_t>& prefix)
+{
+    while (!prefix.empty()) {
+        char32_t d = prefix.back() + 1;
+        while (d <= 0x10FFFF && ((d >= 0xD800 && d <= 0xDFFF) || foldUnit(d) != d))
+            ++d;
+        if (d <= 0x10FFFF) {
+            prefix.back() = d;
+            return true;
+        }
+        prefix.pop_back();
+    }
+    return false;
+}
+
+// hd_like_high(pattern[, escape]): a value above every text that can match: the
+// prefix raised, or without one an empty BLOB, which sorts above every text.
 void fnLikeHigh(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     PatternArg a;
@@ -313,21 +329,33 @@ void fnLikeHigh(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return;
     std::vector<char32_t> prefix = boundPrefix(*a.p);
     a.keep(ctx);
-    while (!prefix.empty()) {
-        char32_t d = prefix.back() + 1;
-        while (d <= 0x10FFFF && ((d >= 0xD800 && d <= 0xDFFF) || foldUnit(d) != d))
-            ++d;
-        if (d <= 0x10FFFF) {
-            prefix.back() = d;
-            QByteArray out;
-            for (char32_t c : prefix)
-                encode(out, c);
-            sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
-            return;
-        }
-        prefix.pop_back();
+    if (!raiseLast(prefix)) {
+        sqlite3_result_zeroblob(ctx, 0);
+        return;
     }
-    sqlite3_result_zeroblob(ctx, 0);
+    QByteArray out;
+    for (char32_t c : prefix)
+        encode(out, c);
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+// hd_like_is_range(pattern[, escape]): 1 when the pattern is its prefix and one
+// '%' and the range of the two bounds holds exactly the texts that match (the last
+// character of the prefix has a successor), so the LIKE need not run row by row.
+void fnLikeIsRange(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    PatternArg a;
+    if (!a.read(ctx, argv[0], argc == 2 ? argv[1] : nullptr))
+        return;
+    const std::vector<char32_t> prefix = boundPrefix(*a.p);
+    const std::vector<char32_t>& items = a.p->items;
+    bool exact = !a.p->matchesNothing && items.size() == prefix.size() + 1 && items.back() == Pattern::Any;
+    if (exact && !prefix.empty()) {
+        std::vector<char32_t> raised = prefix;
+        exact = raiseLast(raised) && raised.size() == prefix.size();
+    }
+    a.keep(ctx);
+    sqlite3_result_int(ctx, exact ? 1 : 0);
 }
 
 // The NOCASE order of two UTF-8 texts: their folded units, one after the other.
@@ -379,6 +407,8 @@ bool installTextFolding(sqlite3* db)
                                               nullptr) == SQLITE_OK;
         ok = ok && sqlite3_create_function_v2(db, "hd_like_high", args - 1, det, nullptr, fnLikeHigh, nullptr, nullptr,
                                               nullptr) == SQLITE_OK;
+        ok = ok && sqlite3_create_function_v2(db, "hd_like_is_range", args - 1, det, nullptr, fnLikeIsRange, nullptr,
+                                              nullptr, nullptr) == SQLITE_OK;
     }
     return ok;
 }
@@ -796,8 +826,9 @@ void Statement::rewrite(QByteArray& out)
             QByteArray args = piece(s.like + 1, s.patEnd);
             if (s.escEnd >= 0)
                 args += ", " + piece(s.patEnd + 1, s.escEnd);
-            changed += "(" + piece(s.lhs, s.end) + " AND " + column + " COLLATE NOCASE >= hd_like_low(" + args +
-                       ") AND " + column + " COLLATE NOCASE < hd_like_high(" + args + "))";
+            changed += "(" + column + " COLLATE NOCASE >= hd_like_low(" + args + ") AND " + column +
+                       " COLLATE NOCASE < hd_like_high(" + args + ") AND (hd_like_is_range(" + args + ") OR " +
+                       piece(s.lhs, s.end) + "))";
             i = s.end;
             continue;
         }

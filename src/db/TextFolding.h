@@ -31,10 +31,12 @@ namespace db {
 bool installTextFolding(sqlite3* db);
 
 // Rewrites each `column LIKE pattern [ESCAPE e]` of translated SQL whose column
-// is a text column of a table into the same test plus the range of the pattern's
-// prefix, so that a NOCASE index on the column can serve it. Anything else stays
-// as it is. The databases the text names must be attached (the columns' types are
-// read from the schema).
+// is a text column of a table into the range of the pattern's prefix, which a
+// NOCASE index on the column can serve, and the LIKE itself where the range alone
+// does not decide (any pattern but a prefix and one '%'). A BLOB stored in a text
+// column is outside every range. Anything else, and a rewrite SQLite does not
+// accept, stays as it is. The databases the text names must be attached (the
+// columns' types are read from the schema).
 QByteArray foldPrefixSearches(sqlite3* db, const QByteArray& sql);
 
 } // namespace db

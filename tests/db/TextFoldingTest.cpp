@@ -123,6 +123,10 @@ protected:
             db.insert("PATIENT_DATA..tbMaster", {{"HospNum", QString::number(++n).rightJustified(8, u'0')},
                                                  {"LastName", QString::fromUtf8(name)}});
         db.insert("PATIENT_DATA..tbMaster", {{"HospNum", "99999999"}, {"LastName", QVariant()}});
+        // Ill-formed UTF-8 (a stray byte, a code beyond U+10FFFF) sorts above every character.
+        db.conn().execute("INSERT INTO PATIENT_DATA..tbMaster(HospNum, LastName) VALUES "
+                          "('88888881', CAST(X'FF41' AS TEXT)), ('88888882', CAST(X'F4908080' AS TEXT)), "
+                          "('88888883', CAST(X'6D75C3B1FF' AS TEXT))");
     }
 };
 
@@ -160,7 +164,7 @@ TEST_F(PrefixSearchTest, IndexedSearchFindsWhatAScanFinds)
         EXPECT_EQ(hospNums(indexed, {p}), expected) << p.toStdString();
         EXPECT_EQ(hospNums(indexed + " ESCAPE '\\'", {p}), hospNums(scanned + " ESCAPE '\\'", {p})) << p.toStdString();
     }
-    EXPECT_EQ(hospNums(indexed, {"muñ%"}), (QStringList{"00000001", "00000002", "00000003", "00000005"}));
+    EXPECT_EQ(hospNums(indexed, {"muñ%"}), (QStringList{"00000001", "00000002", "00000003", "00000005", "88888883"}));
 }
 
 TEST_F(PrefixSearchTest, ParametersKeepTheirPlaces)
@@ -169,12 +173,12 @@ TEST_F(PrefixSearchTest, ParametersKeepTheirPlaces)
     EXPECT_EQ(hospNums("SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE HospNum <> ? AND LastName LIKE ? "
                        "AND HospNum <> ?",
                        {"00000001", "muñ%", "00000005"}),
-              (QStringList{"00000002", "00000003"}));
+              (QStringList{"00000002", "00000003", "88888883"}));
     // Named parameters as procedure scripts use them.
     EXPECT_EQ(hospNums("SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE LastName LIKE :p1 || '%' "
                        "AND HospNum <> :p2 AND LastName LIKE :p1 || '%'",
                        {"muñ", "00000001"}),
-              (QStringList{"00000002", "00000003", "00000005"}));
+              (QStringList{"00000002", "00000003", "00000005", "88888883"}));
 }
 
 TEST_F(TextFoldingTest, ColumnsThatMayHoldNumbersKeepThePlainLike)
@@ -215,8 +219,8 @@ TEST(TextFoldingRewrite, LeavesWhatItCannotProveAlone)
     for (const char* sql : unchanged)
         EXPECT_EQ(db::foldPrefixSearches(h, sql), QByteArray(sql)) << sql;
     EXPECT_EQ(db::foldPrefixSearches(h, "SELECT a FROM t x WHERE x.a LIKE ? AND b = ?; SELECT 1"),
-              QByteArray("SELECT a FROM t x WHERE (x.a LIKE ?1 AND x.a COLLATE NOCASE >= hd_like_low(?1) AND x.a "
-                         "COLLATE NOCASE < hd_like_high(?1)) AND b = ?2; SELECT 1"));
+              QByteArray("SELECT a FROM t x WHERE (x.a COLLATE NOCASE >= hd_like_low(?1) AND x.a COLLATE NOCASE < "
+                         "hd_like_high(?1) AND (hd_like_is_range(?1) OR x.a LIKE ?1)) AND b = ?2; SELECT 1"));
     sqlite3_close(h);
 }
 
