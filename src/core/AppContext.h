@@ -4,6 +4,8 @@
 // application (or by a test over its own database) and handed by reference to
 // every window and service. Members keep the names the system gives them.
 
+#include "core/Money.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -29,6 +31,7 @@ struct StationInfo {
     bool gTypedDeptColumn = false;
     QString gDepartmentCode;
     QString gDeptTitle;
+    QString gStationSectionId; // nothing fills it: empty throughout a run
 };
 
 // The signed-in session.
@@ -119,6 +122,10 @@ struct Flow {
     QString gResultEntryMode;
     QString gStockCardType;
     QString gCashSearchName;
+    // Hand-overs of the shared lookups (LoadOldAccountBalance, GenerateChargeSlipFormat).
+    bool gHasOldBalance = false;
+    core::Money gOldBalanceAmount;
+    QString gFormattedChargeSlip;
 };
 
 // Workstation settings (settings file and command line), not from the database.

@@ -1,0 +1,85 @@
+#include "shared/StockLookups.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StockLookupsTest : public ::testing::Test {
+protected:
+    test::TestContext tc;
+};
+
+TEST_F(StockLookupsTest, InventoryTypeFallsBackOnTheStockCardRevenue)
+{
+    auto& d = tc.database;
+    d.insert("INVENTORY..tbInvLocation", {{"LocationID", "20"}, {"InventoryType", " P "}});
+    d.insert("INVENTORY..tbInvLocation", {{"LocationID", "21"}, {"InventoryType", " "}});
+    d.insert("INVENTORY..tbInvLocation", {{"LocationID", "22"}, {"InventoryType", QVariant()}});
+    d.insert("INVENTORY..tbInvLocation", {{"LocationID", "23"}, {"InventoryType", ""}});
+    d.insert("INVENTORY..tbInvLocation", {{"LocationID", "24"}, {"InventoryType", ""}});
+    d.insert("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "CS"}, {"LocationID", "21"}, {"StockCardRevenueID", "CS"}});
+    d.insert("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "PH"}, {"LocationID", "22"}, {"StockCardRevenueID", "PH"}});
+    d.insert("BUILD_FILE..tbCoRevenueCode",
+             {{"RevenueID", "XX"}, {"LocationID", "24"}, {"StockCardRevenueID", QVariant()}});
+    struct Case {
+        QString location, expected;
+    };
+    const QList<Case> cases = {
+        {" 20 ", " P "}, // the stored type as read, blanks included
+        {"21", "C"},     // blank type, central-supply stock card
+        {"22", "P"},     // Null type, pharmacy stock card
+        {"23", ""},      // no revenue row: the blank value read
+        {"24", ""},      // a revenue row without a stock card
+        {"99", ""},      // unknown location
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(shared::GetInventoryType(tc.ctx, k.location), k.expected) << k.location.toStdString();
+    EXPECT_EQ(shared::GetStockCardRevenueID(tc.ctx, " 22"), "PH");
+    EXPECT_EQ(shared::GetStockCardRevenueID(tc.ctx, "24"), "");
+    EXPECT_EQ(shared::GetStockCardRevenueID(tc.ctx, "99"), "");
+}
+
+TEST_F(StockLookupsTest, CreditMemoExists)
+{
+    tc.database.insert("INVENTORY..tbInvStockCard", {{"IdNum", "700001"}, {"CreditMemoNum", "CM0042"}});
+    EXPECT_TRUE(shared::CreditMemoExists(tc.ctx, " CM0042 "));
+    EXPECT_FALSE(shared::CreditMemoExists(tc.ctx, "CM0043"));
+}
+
+TEST_F(StockLookupsTest, CreditMemoLinesAreAppendedAndErased)
+{
+    const QString description = QString(120, u'X').replace(0, 5, "EPO '");
+    shared::AppendCreditMemo(tc.ctx, "N01", "CM0042", description, 2.5, core::Money::fromRaw(-1234500), "C1500K", 0,
+                             "700001");
+    shared::AppendCreditMemo(tc.ctx, "N01", "CM0042", "HEPARIN", 1, core::Money(10), "C1501K", 0, "700001");
+    shared::AppendCreditMemo(tc.ctx, "N01", "CM0042", "OTHER ADMISSION", 1, core::Money(10), "C1501K", 0, "700002");
+    ASSERT_EQ(tc.database.count("INVENTORY..tbInvCreditMemo"), 3);
+
+    auto& d = tc.database;
+    const QString first = "SELECT %1 FROM INVENTORY..tbInvCreditMemo WHERE ChargeSlip = 'C1500K'";
+    EXPECT_EQ(d.scalar(first.arg("Description")).toString(), description.left(90)); // cut to 90
+    EXPECT_EQ(d.scalar(first.arg("Quantity")).toDouble(), 2.5);
+    EXPECT_EQ(d.scalar(first.arg("Amount")).toDouble(), -123.45);
+    EXPECT_EQ(d.scalar(first.arg("UserID")).toString(), "N01");
+    EXPECT_EQ(d.scalar(first.arg("IdNum")).toString(), "700001");
+    EXPECT_EQ(d.scalar(first.arg("QtyIssued")).toInt(), 0);
+
+    shared::EraseCreditMemo(tc.ctx, "N01", "700001", "CM0042");
+    EXPECT_EQ(tc.database.count("INVENTORY..tbInvCreditMemo"), 1);
+    EXPECT_EQ(d.scalar("SELECT IdNum FROM INVENTORY..tbInvCreditMemo").toString(), "700002");
+}
+
+TEST_F(StockLookupsTest, ProcParamCountTouchesNoDatabaseSetting)
+{
+    tc.conn().trace().setEnabled(true);
+    EXPECT_EQ(shared::GetProcParamCount(tc.ctx, "INVENTORY", "Pharma_AppendCM"), 8);
+    EXPECT_EQ(shared::GetProcParamCount(tc.ctx, "inventory", "pharma_erasecm"), 3);
+    EXPECT_EQ(shared::GetProcParamCount(tc.ctx, "STATION", "sp_Nurse_Get_PatientType"), 2);
+    EXPECT_EQ(shared::GetProcParamCount(tc.ctx, "STATION", "sp_Nurse_NoSuchProcedure"), 0);
+    EXPECT_EQ(shared::GetProcParamCount(tc.ctx, "HEMODIALYSIS", "Pharma_AppendCM"), 0); // another database's
+    EXPECT_TRUE(tc.conn().trace().entries().isEmpty());
+    EXPECT_EQ(tc.conn().defaultDatabase, "HEMODIALYSIS");
+}
+
+} // namespace
