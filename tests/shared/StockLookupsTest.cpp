@@ -1,9 +1,41 @@
 #include "shared/StockLookups.h"
+#include "db/Error.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A server connection that records what it is sent and answers every query with one count.
+class RecordingServer : public db::Connection {
+public:
+    QDateTime serverNow() override { return {}; }
+    db::Backend backend() const override { return db::Backend::SqlServer; }
+    QString connectionString() const override { return {}; }
+    QStringList sent;
+    QVariantList bound;
+
+protected:
+    db::Recordset doQuery(const QString& sql, const QVariantList& params, int) override
+    {
+        sent.append(sql);
+        bound += params;
+        return db::Recordset({"ParamCount"}, {{13}});
+    }
+    int doExecute(const QString& sql, const QVariantList&) override
+    {
+        sent.append(sql);
+        return 0;
+    }
+    db::Recordset doCall(const QString& database, const QString& name, const QList<db::ProcArg>&) override
+    {
+        sent.append(database + ".." + name);
+        return {};
+    }
+    void doBegin(int, db::TransactionMode) override {}
+    void doCommit(int) override {}
+    void doRollback(int) override {}
+};
 
 class StockLookupsTest : public ::testing::Test {
 protected:
@@ -80,6 +112,21 @@ TEST_F(StockLookupsTest, ProcParamCountTouchesNoDatabaseSetting)
     EXPECT_EQ(shared::GetProcParamCount(tc.ctx, "HEMODIALYSIS", "Pharma_AppendCM"), 0); // another database's
     EXPECT_TRUE(tc.conn().trace().entries().isEmpty());
     EXPECT_EQ(tc.conn().defaultDatabase, "HEMODIALYSIS");
+}
+
+TEST(ProcParamCountOnTheServer, ReadsTheNamedCatalogueWithoutSwitchingDatabase)
+{
+    RecordingServer server;
+    core::AppContext ctx;
+    ctx.session.gConnection = &server;
+    EXPECT_EQ(shared::GetProcParamCount(ctx, "STATION", "sp_Nurse_Save_CreditMemo_CommunicationFile"), 13);
+    ASSERT_EQ(server.sent.size(), 1);
+    EXPECT_FALSE(server.sent[0].contains("USE ", Qt::CaseInsensitive));
+    EXPECT_TRUE(server.sent[0].contains("STATION.information_schema.parameters"));
+    EXPECT_EQ(server.bound, (QVariantList{"sp_Nurse_Save_CreditMemo_CommunicationFile"}));
+    // A database name that is not a plain name never reaches the server.
+    EXPECT_THROW(shared::GetProcParamCount(ctx, "STATION; DROP TABLE x --", "p"), db::Error);
+    EXPECT_EQ(server.sent.size(), 1);
 }
 
 } // namespace
