@@ -67,15 +67,20 @@ struct UnitSettings {
     QString gSlipNumberSuffix;
 };
 
-// Switches of HEMODIALYSIS..tbHemo_settings: the six mark-up switches
-// (LoadMarkupSettings) and the nine pricing and workflow switches
-// (LoadHemoSettings).
+// Switches of HEMODIALYSIS..tbHemo_settings: the mark-up switches
+// (LoadMarkupSettings) and the pricing and workflow switches (LoadHemoSettings),
+// with the state of the surcharge rules.
 struct SurchargeSwitches {
     bool gIsAllowNewHemoStatRate = false;
     bool gIsAllowHolidayRate = false;
     bool gIsAllowAfterFivePMRate = false;
     bool gIsAllowWeekendRate = false;
+    bool gIsAllowAfterFiveLabChemOnly = false;
+    bool gIsAllowAfterFiveAllRevenues = false;
     bool gIsAssesmentMarkUp = false;
+    bool gIsPostChargeMarkUp = false;
+    bool gIsAllowafter11amMarkup = false;
+    bool gIsAllowOFWRate = false;
     bool gIsAllowOPDShowLabSpecimen = false;
 
     bool gIsAllowAssessmentRateG = false;
@@ -87,6 +92,14 @@ struct SurchargeSwitches {
     bool gAllowToRegisterOPD = false;
     bool gIsForBIR = false;
     bool gIsAllowCancelBatchPackage = false;
+    bool gActivatePNF = false; // the formulary switch
+    bool gIsAllowSocializedPricingForstocks = false;
+
+    // The surcharge rules: a holiday found on the server date gHolidayDate; the base price
+    // that ComputeMarkedUpPrice marks up.
+    bool gHolidayFound = false;
+    QDate gHolidayDate;
+    Money gMarkupBasePrice;
 };
 
 // The selected patient of the whole program.
