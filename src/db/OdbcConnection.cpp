@@ -146,6 +146,13 @@ public:
     {
         QSqlQuery q(QSqlDatabase::database(name_, false));
         q.setForwardOnly(true);
+        if (args.isEmpty()) {
+            // Sent directly: a prepared statement runs in a scope of its own on SQL Server,
+            // which would undo a USE when it ends.
+            if (!q.exec(sql))
+                throw Error(action, statement, errorText(q.lastError(), secrets_));
+            return readResult(q, args, read, maxRows);
+        }
         if (!q.prepare(sql))
             throw Error(action, statement, errorText(q.lastError(), secrets_));
         for (const ProcArg& a : args) {
@@ -161,7 +168,12 @@ public:
         }
         if (!q.exec())
             throw Error(action, statement, errorText(q.lastError(), secrets_));
+        return readResult(q, args, read, maxRows);
+    }
 
+private:
+    static Result readResult(QSqlQuery& q, const QList<ProcArg>& args, Read read, int maxRows)
+    {
         Result result;
         switch (read) {
         case Read::Count:
@@ -195,28 +207,6 @@ public:
         return result;
     }
 
-    void begin() override
-    {
-        QSqlDatabase db = QSqlDatabase::database(name_, false);
-        if (!db.transaction())
-            throw Error(QStringLiteral("start a transaction"), QString(), errorText(db.lastError(), secrets_));
-    }
-
-    void commit() override
-    {
-        QSqlDatabase db = QSqlDatabase::database(name_, false);
-        if (!db.commit())
-            throw Error(QStringLiteral("commit the transaction"), QString(), errorText(db.lastError(), secrets_));
-    }
-
-    void rollback() override
-    {
-        QSqlDatabase db = QSqlDatabase::database(name_, false);
-        if (!db.rollback())
-            throw Error(QStringLiteral("roll back the transaction"), QString(), errorText(db.lastError(), secrets_));
-    }
-
-private:
     QString name_;
     QStringList secrets_;
 };
@@ -349,7 +339,7 @@ void OdbcConnection::takeWriteLock(int level)
 void OdbcConnection::doBegin(int level, TransactionMode mode)
 {
     if (level == 0)
-        link_->begin();
+        control(QStringLiteral("BEGIN TRANSACTION"), QStringLiteral("start a transaction"));
     else
         control(QStringLiteral("SAVE TRANSACTION lv%1").arg(level), QStringLiteral("start a transaction"));
     if (mode != TransactionMode::Immediate || lockLevel_ >= 0)
@@ -371,7 +361,7 @@ void OdbcConnection::doCommit(int level)
     if (level > 0)
         return;      // a savepoint is committed with the transaction
     lockLevel_ = -1; // the server releases the lock with the transaction, whatever the outcome
-    link_->commit();
+    control(QStringLiteral("COMMIT TRANSACTION"), QStringLiteral("commit the transaction"));
 }
 
 void OdbcConnection::doRollback(int level)
@@ -385,7 +375,8 @@ void OdbcConnection::doRollback(int level)
         control(QStringLiteral("ROLLBACK TRANSACTION lv%1").arg(level), QStringLiteral("roll back the transaction"));
         return;
     }
-    link_->rollback();
+    // The server may have ended the transaction already (a deadlock victim).
+    control(QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"), QStringLiteral("roll back the transaction"));
 }
 
 void OdbcConnection::doUseDatabase(const QString& name)

@@ -6,9 +6,8 @@
 
 namespace db {
 
-// What an OdbcConnection sends to the server: one statement at a time, and the driver's
-// transaction switch. The program's link goes through QODBC; a test's link records the
-// statements and answers them.
+// What an OdbcConnection sends to the server, one statement at a time. The program's link
+// goes through QODBC; a test's link records the statements and answers them.
 class OdbcLink {
 public:
     // What to read of an executed statement: the rows of its first result (at most
@@ -22,20 +21,20 @@ public:
     };
 
     virtual ~OdbcLink() = default;
-    // Sends `sql` with the values of `args` bound in order (outputs bound as outputs).
-    // A failure is a db::Error naming `action` and `statement`.
+    // Sends `sql` with the values of `args` bound in order (outputs bound as outputs). A
+    // statement without values is sent as it stands, so that what it changes in the session
+    // (USE, BEGIN TRANSACTION) outlasts it. A failure is a db::Error naming `action` and
+    // `statement`.
     virtual Result run(const QString& sql, const QList<ProcArg>& args, Read read, int maxRows, const QString& action,
                        const QString& statement) = 0;
-    // Autocommit off (the next statement opens a transaction), and its end.
-    virtual void begin() = 0;
-    virtual void commit() = 0;
-    virtual void rollback() = 0;
 };
 
 // SQL Server over ODBC: the same interface and guarantees as the embedded backend.
 //
 // - The current database is `defaultDatabase()` (HEMODIALYSIS) from the moment the
 //   connection opens, so an unqualified table means the same on both backends.
+// - Transactions are T-SQL ones (BEGIN / COMMIT TRANSACTION) on a connection left in
+//   autocommit, so the server, not the driver, decides where they begin.
 // - An Immediate transaction level takes the write lock as its first statement: an
 //   exclusive application lock owned by the transaction (sp_getapplock in HEMODIALYSIS),
 //   held until the outer transaction ends. Every writer of every workstation takes the

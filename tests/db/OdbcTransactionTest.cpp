@@ -14,9 +14,9 @@ namespace {
 using db::TransactionMode;
 
 const QString kLock = db::OdbcConnection::writeLockStatement();
-const QString kBegin = QStringLiteral("<begin>");
-const QString kCommit = QStringLiteral("<commit>");
-const QString kRollback = QStringLiteral("<rollback>");
+const QString kBegin = QStringLiteral("BEGIN TRANSACTION");
+const QString kCommit = QStringLiteral("COMMIT TRANSACTION");
+const QString kRollback = QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION");
 
 QString joined(const QStringList& l)
 {

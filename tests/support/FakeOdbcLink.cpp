@@ -23,9 +23,6 @@ public:
         }
         return r;
     }
-    void begin() override { record_({QStringLiteral("<begin>"), {}}); }
-    void commit() override { record_({QStringLiteral("<commit>"), {}}); }
-    void rollback() override { record_({QStringLiteral("<rollback>"), {}}); }
 
 private:
     Record record_;

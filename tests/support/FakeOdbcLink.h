@@ -9,9 +9,8 @@
 namespace test {
 
 // An SQL Server connection without a server: an OdbcConnection over a link that records
-// every statement it is sent (and "<begin>", "<commit>", "<rollback>" for the driver's
-// transaction switch) and answers from `answer`. By default the write lock is granted,
-// a write affects one row and a read returns no row.
+// every statement it is sent and answers from `answer`. By default the write lock is
+// granted, a write affects one row and a read returns no row.
 class FakeOdbc {
 public:
     struct Sent {
