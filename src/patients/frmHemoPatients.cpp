@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "db/Error.h"
+#include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
 #include "shared/StartupReadings.h"
 #include "ui/ErrorBoundary.h"
@@ -47,21 +48,6 @@ constexpr ListColumn kColumns[] = {
 constexpr int kColumnCount = int(std::size(kColumns));
 
 const QString kLoadAction = QStringLiteral("load the patient list");
-
-// A cell as the list shows it: Null is empty; dates in the unit's format.
-QString cellText(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    switch (v.metaType().id()) {
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("MM/dd/yyyy"));
-    default:
-        return v.toString();
-    }
-}
 
 void setText(QLineEdit* box, const QString& text)
 {
@@ -291,7 +277,7 @@ void frmHemoPatients::LoadPatientList()
         QStringList cells;
         cells.reserve(kColumnCount);
         for (int c = 0; c < kColumnCount; ++c)
-            cells.append(cellText(r.value(fields[c])));
+            cells.append(listCellText(r.value(fields[c])));
         rows.append(std::move(cells));
     }
     ListView1->setRows(std::move(rows));

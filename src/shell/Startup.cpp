@@ -128,9 +128,9 @@ bool Startup::steps()
     activeUser_->ShowMain();
     ctx_.session.gLoginEmployeeCode = activeUser_->EmployeeCode();
 
-    // 4. No log-in, no program.
+    // 4. No log-in, no program; a connection that failed (shown already) is an error.
     if (!activeUser_->Connected())
-        return end(0);
+        return end(activeUser_->sqlconnection() ? 0 : 1);
 
     // 5. The companion components, in their order (the patient finder is the
     //    one of them that the program has).
@@ -139,7 +139,7 @@ bool Startup::steps()
 
     // 7. The shared connection.
     ctx_.session.gConnection = activeUser_->sqlconnection();
-    ctx_.db().defaultDatabase = QStringLiteral("HEMODIALYSIS");
+    ctx_.db().setDefaultDatabase(QStringLiteral("HEMODIALYSIS"));
 
     // 8.
     ctx_.station.gDepartmentCode = QStringLiteral("KS");

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "db/Connection.h"
+#include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "shell/Announcer.h"
@@ -480,7 +481,7 @@ void frmMain::ReloadPatientList()
         QStringList row;
         row.reserve(7);
         for (const char* f : fields)
-            row.append(rs.text(QString::fromLatin1(f))); // Null reads as empty
+            row.append(patients::listCellText(rs.value(QString::fromLatin1(f))));
         rows.append(std::move(row));
     }
     const int count = int(rows.size());

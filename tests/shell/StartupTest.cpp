@@ -281,6 +281,23 @@ TEST_F(StartupTest, DatabaseErrorEndsCleanlyWithCodeOne)
     EXPECT_EQ(tc.database.count(kLoginTable), 0);
 }
 
+TEST_F(StartupTest, UnreachableServerEndsWithItsNameAndCodeOne)
+{
+    // The real ODBC connection attempt: no such driver here, or no server where one is.
+    tc.ctx.local.serverConnection =
+        QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};SERVER=127.0.0.1,1;UID=sa;PWD=hunter2xyz;Encrypt=no");
+    Startup s(tc.ctx);
+    EXPECT_FALSE(s.run());
+    EXPECT_EQ(s.exitCode(), 1);
+    EXPECT_EQ(tc.modal.shownCount(), 0); // no log-in dialog without a connection
+    ASSERT_EQ(tc.messages.shown().size(), 1);
+    EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
+    EXPECT_TRUE(tc.messages.last().text.startsWith(QStringLiteral("Could not connect to the server 127.0.0.1,1.")))
+        << tc.messages.last().text.toStdString();
+    EXPECT_FALSE(tc.messages.last().text.contains(QStringLiteral("hunter2xyz")));
+    EXPECT_EQ(s.activeUser()->sqlconnection(), nullptr);
+}
+
 // Unit settings as start-up reads them.
 TEST_F(StartupTest, NoSettingsRowKeepsEverythingEmpty)
 {
