@@ -107,9 +107,9 @@ bool Startup::steps()
     activeUser_->ShowMain();
     ctx_.session.gLoginEmployeeCode = activeUser_->EmployeeCode();
 
-    // 4. No log-in, no program.
+    // 4. No log-in, no program; giving up after an error is a failed start.
     if (!activeUser_->Connected())
-        return end(0);
+        return end(activeUser_->failedToLogIn() ? 1 : 0);
 
     // 5. The companion components, in their order (the patient finder is the
     //    one of them that the program has).

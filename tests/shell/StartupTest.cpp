@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 #include "ShellTestSupport.h"
 #include "components/finder/FinderDialog.h"
+#include "db/Error.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "shell/Announcer.h"
@@ -206,7 +207,7 @@ TEST_F(StartupTest, FailedLogInEndsWithoutRowOrComponents)
     shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("wrong"));
     Startup s(tc.ctx);
     EXPECT_FALSE(s.run());
-    EXPECT_EQ(s.exitCode(), 0);
+    EXPECT_EQ(s.exitCode(), 1); // given up after a refusal
     EXPECT_TRUE(s.ended());
     EXPECT_EQ(tc.modal.shownCount(), 1);
     EXPECT_EQ(s.finderDialog(), nullptr);
@@ -221,6 +222,50 @@ TEST_F(StartupTest, CancelledLogInEndsTheProgram)
     // No answer queued: the dialog is rejected.
     Startup s(tc.ctx);
     EXPECT_FALSE(s.run());
+    EXPECT_EQ(s.exitCode(), 0);
+    EXPECT_EQ(tc.database.count(kLoginTable), 0);
+}
+
+// Cancel after an error is a failed start: the exit code says so.
+TEST_F(StartupTest, CancelAfterALogInErrorExitsNonZero)
+{
+    tc.database.clear(kLoginTable);
+    const auto typeThenCancel = [](const QString& access) {
+        return [access](QDialog& d) {
+            auto& login = dynamic_cast<components::frmLogin&>(d);
+            login.txtEmployeeCode->setText(QStringLiteral("DEMO"));
+            login.txtAccessCode->setText(access);
+            login.cmdOK->click();
+            login.cmdCancel->click();
+            return d.result();
+        };
+    };
+
+    { // refused, then Cancel
+        tc.modal.then(typeThenCancel(QStringLiteral("wrong")));
+        Startup s(tc.ctx);
+        EXPECT_FALSE(s.run());
+        EXPECT_EQ(s.exitCode(), 1);
+        EXPECT_EQ(tc.messages.last().text, QStringLiteral("Invalid employee code or access code."));
+    }
+    { // the check fails with a database error, then Cancel
+        tc.conn().execute(QStringLiteral("drop table PASSWORD..tbPasswordMain"));
+        tc.modal.then(typeThenCancel(QStringLiteral("demo")));
+        Startup s(tc.ctx);
+        EXPECT_FALSE(s.run());
+        EXPECT_EQ(s.exitCode(), 1);
+        EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
+    }
+    { // the connection cannot be opened: no dialog at all
+        const int shown = tc.modal.shownCount();
+        Startup s(tc.ctx, []() -> std::unique_ptr<db::Connection> {
+            throw db::Error(QStringLiteral("open the database"), QString(), QStringLiteral("unreachable"));
+        });
+        EXPECT_FALSE(s.run());
+        EXPECT_EQ(s.exitCode(), 1);
+        EXPECT_EQ(tc.modal.shownCount(), shown);
+        EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
+    }
     EXPECT_EQ(tc.database.count(kLoginTable), 0);
 }
 
