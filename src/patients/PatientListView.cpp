@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -265,6 +266,16 @@ Qt::SortOrder PatientListView::sortOrder() const
     return d->sortOrder;
 }
 
+void PatientListView::keyPressEvent(QKeyEvent* event)
+{
+    // Arrows, pages, Home/End, Space and type-ahead select as a click does.
+    const int before = selectedRow();
+    QTreeView::keyPressEvent(event);
+    const int after = selectedRow();
+    if (after >= 0 && after != before)
+        Q_EMIT rowClicked(after);
+}
+
 void PatientListView::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex idx = indexAt(event->position().toPoint());
@@ -283,6 +294,17 @@ void PatientListView::mousePressEvent(QMouseEvent* event)
     QTreeView::mousePressEvent(event);
 }
 
+void PatientListView::mouseMoveEvent(QMouseEvent* event)
+{
+    // Dragging with the button down does not move the selection off the row
+    // pressed, so the click names the row that stays highlighted.
+    if (event->buttons() & Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTreeView::mouseMoveEvent(event);
+}
+
 void PatientListView::mouseReleaseEvent(QMouseEvent* event)
 {
     const int pressed = d->pressedRow;
@@ -290,8 +312,7 @@ void PatientListView::mouseReleaseEvent(QMouseEvent* event)
     QTreeView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || pressed < 0)
         return;
-    const QModelIndex idx = indexAt(event->position().toPoint());
-    if (idx.isValid() && idx.row() == pressed && selectedRow() == pressed)
+    if (selectedRow() == pressed)
         Q_EMIT rowClicked(pressed);
 }
 

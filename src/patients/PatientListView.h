@@ -38,11 +38,15 @@ public:
     Qt::SortOrder sortOrder() const;
 
 Q_SIGNALS:
-    void rowClicked(int row);      // left click on a row
+    // A left click on a row, or a key that selects another row: the selected
+    // row is then the one the user chose.
+    void rowClicked(int row);
     void rowRightClicked(int row); // right button pressed on a row
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -135,6 +135,9 @@ frmHemoPatients::frmHemoPatients(core::AppContext& ctx, const shared::MainWindow
     vkCmdClear = new QPushButton(QStringLiteral("&Clear"), left);
     vkcmdSearch->setMinimumHeight(495 / 15);
     vkCmdClear->setMinimumHeight(495 / 15);
+    // Enter on a button that has the focus presses that button.
+    vkcmdSearch->setAutoDefault(true);
+    vkCmdClear->setAutoDefault(true);
     buttons->addWidget(vkcmdSearch);
     buttons->addWidget(vkCmdClear);
     leftLayout->addLayout(buttons);
@@ -395,6 +398,17 @@ bool frmHemoPatients::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmHemoPatients::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Command2->isEnabled()) {
+        event->accept();
+        Command2->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace patients

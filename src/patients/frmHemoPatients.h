@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class QFrame;
+class QKeyEvent;
 class QVBoxLayout;
 
 namespace core {
@@ -76,6 +77,8 @@ private:
     void selectPatient(int row);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter that no control takes presses the default button, Command2.
+    void keyPressEvent(QKeyEvent* event) override;
 
     core::AppContext& ctx_;
     shared::MainWindowControls main_;
