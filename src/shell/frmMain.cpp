@@ -262,6 +262,26 @@ void frmMain::buildStatusBar()
     setStatusBar(sbStatusBar);
 }
 
+void frmMain::setWindowTitle(const QString& caption)
+{
+    caption_ = caption;
+    settingCaption_ = true;
+    QMainWindow::setWindowTitle(caption);
+    settingCaption_ = false;
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    // A maximised MDI child rewrites the title as "caption - [child]" and puts
+    // back the title it found when it is restored; both go back to the caption.
+    if (event->type() == QEvent::WindowTitleChange && !settingCaption_ && windowTitle() != caption_) {
+        settingCaption_ = true;
+        QMainWindow::setWindowTitle(caption_);
+        settingCaption_ = false;
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void frmMain::setStatusPanelText(const QString& text)
 {
     sbPanel1_->setText(text);

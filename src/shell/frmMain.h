@@ -82,6 +82,11 @@ public:
     bool setBackgroundPicture(const QString& file);
     QString backgroundPicture() const { return backgroundFile_; }
 
+    // The caption. A maximised working window does not add its own title to
+    // it, and restoring or minimising one does not bring back an older one:
+    // whatever a child window writes to the title, this caption stays.
+    void setWindowTitle(const QString& caption);
+
     // First panel of the status bar.
     void setStatusPanelText(const QString& text);
     QString statusPanelText() const;
@@ -191,6 +196,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildCommandStrip();
@@ -204,6 +210,8 @@ private:
     std::function<void()> unload_;
     bool unloaded_ = false;
     QString backgroundFile_;
+    QString caption_;
+    bool settingCaption_ = false;
     QLabel* sbPanel1_ = nullptr;
 };
 

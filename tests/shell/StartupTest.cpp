@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 #include "ShellTestSupport.h"
 #include "components/finder/FinderDialog.h"
+#include "core/Version.h"
 #include "db/Error.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
@@ -9,6 +10,7 @@
 #include "shell/SingleInstance.h"
 #include "shell/frmMain.h"
 #include "support/TestDatabase.h"
+#include <functional>
 
 #include <QAction>
 #include <QApplication>
@@ -74,10 +76,7 @@ TEST_F(StartupTest, EndToEndOverTheDemoData)
     ASSERT_TRUE(s.run()) << tc.messages.texts().join(u'\n').toStdString();
     shell::frmMain& w = *s.mainWindow();
 
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("KELVOR - Hemodialysis. Version: %1.%2.%3")
-                                   .arg(HD_VERSION_MAJOR)
-                                   .arg(HD_VERSION_MINOR)
-                                   .arg(HD_VERSION_PATCH));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("KELVOR - Hemodialysis. Version: ") + core::programVersion());
     EXPECT_TRUE(w.isMaximized());
     EXPECT_FALSE(s.activeUser()->EmployeeName().isEmpty());
     EXPECT_EQ(w.statusPanelText(), s.activeUser()->EmployeeName());
@@ -127,6 +126,42 @@ TEST_F(StartupTest, EndToEndOverTheDemoData)
     // A second shut-down writes nothing more.
     s.shutDown();
     EXPECT_EQ(remarksOf(QStringLiteral("DEMO")), QStringLiteral("LogIn:Exit program;"));
+}
+
+// The patient list's window state never reaches the main window's caption.
+TEST_F(StartupTest, CaptionKeepsItsVersionWhenThePatientListChangesState)
+{
+    shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("demo"));
+    Startup s(tc.ctx);
+    ASSERT_TRUE(s.run());
+    shell::frmMain& w = *s.mainWindow();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w.patientList()->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const QString caption = Startup::versionCaption();
+    EXPECT_EQ(w.windowTitle(), caption);
+
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"restore", [&] { sub->showNormal(); }},
+        {"maximise", [&] { sub->showMaximized(); }},
+        {"minimise", [&] { sub->showMinimized(); }},
+        {"restore", [&] { sub->showNormal(); }},
+        {"minimise", [&] { sub->showMinimized(); }},
+        {"maximise", [&] { sub->showMaximized(); }},
+        {"maximise", [&] { sub->showMaximized(); }},
+        {"restore", [&] { sub->showNormal(); }},
+        {"Patient List", [&] { w.cmdPatientList->click(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.windowTitle().toStdString(), caption.toStdString()) << name;
+    }
+    // A caption set later is kept in the same way.
+    w.setWindowTitle(QStringLiteral("KELVOR - Hemodialysis"));
+    sub->showMaximized();
+    EXPECT_EQ(w.windowTitle().toStdString(), "KELVOR - Hemodialysis");
+    sub->showNormal();
+    EXPECT_EQ(w.windowTitle().toStdString(), "KELVOR - Hemodialysis");
 }
 
 TEST_F(StartupTest, FileExitAlsoClosesTheRow)
