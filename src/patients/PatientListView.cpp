@@ -14,6 +14,8 @@ namespace patients {
 namespace {
 
 constexpr int kTwipsPerPixel = 15; // at 96 dpi
+// Rows measured when a column is widened to fit its texts.
+constexpr int kRowsMeasured = 200;
 
 // Rows of texts; row i column c is rows[i][c] (missing cells read as empty).
 class FlatModel : public QAbstractTableModel {
@@ -126,8 +128,10 @@ PatientListView::PatientListView(QWidget* parent) : QTreeView(parent), d(new Imp
         for (int i = 0; i < d->model->captions.size(); ++i) {
             const int px = d->model->widths[i] / kTwipsPerPixel;
             setColumnHidden(i, px <= 0);
-            if (px > 0)
+            if (px > 0) {
                 header()->resizeSection(i, px);
+                widenToFit(i, 0, kRowsMeasured);
+            }
         }
         if (d->sorted)
             header()->setSortIndicator(d->sortKey, d->sortOrder);
@@ -156,8 +160,10 @@ void PatientListView::addColumn(const QString& caption, int widthTwips)
     const int i = int(d->model->captions.size()) - 1;
     const int px = d->model->widths[i] / kTwipsPerPixel;
     setColumnHidden(i, px <= 0);
-    if (px > 0)
+    if (px > 0) {
         header()->resizeSection(i, px);
+        widenToFit(i, 0, kRowsMeasured);
+    }
     if (d->sorted && i == d->sortKey)
         header()->setSortIndicator(d->sortKey, d->sortOrder);
 }
@@ -185,6 +191,20 @@ void PatientListView::addRow(const QString& text, const QString& iconKey, const 
     d->model->beginAddRow(at);
     rows.insert(at, std::move(row));
     d->model->endAddRow();
+    if (rows.size() <= kRowsMeasured)
+        for (int c = 0; c < d->model->captions.size(); ++c)
+            if (!isColumnHidden(c))
+                widenToFit(c, at, 1);
+}
+
+void PatientListView::widenToFit(int column, int firstRow, int rowCount)
+{
+    int need = header()->sectionSizeHint(column);
+    const int last = std::min(int(d->model->rows.size()), firstRow + rowCount);
+    for (int r = firstRow; r < last; ++r)
+        need = std::max(need, sizeHintForIndex(d->model->index(r, column)).width());
+    if (need > header()->sectionSize(column))
+        header()->resizeSection(column, need);
 }
 
 void PatientListView::setRows(QList<QStringList> rows)

@@ -9,6 +9,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 class QFrame;
 class QKeyEvent;
@@ -56,6 +57,8 @@ public:
     QPushButton* vkcmdSearch = nullptr;
     QPushButton* vkCmdClear = nullptr;
     QPushButton* cmdClear = nullptr; // hidden "&Clear"
+    // The left panel (filters, buttons, counter, links), scrolling when short.
+    QScrollArea* leftPanel = nullptr;
     // The place of the action links on the left panel, below the record counter.
     QVBoxLayout* linksLayout = nullptr;
 

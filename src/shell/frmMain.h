@@ -11,6 +11,7 @@
 class QAction;
 class QCloseEvent;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -86,6 +87,10 @@ public:
     // it, and restoring or minimising one does not bring back an older one:
     // whatever a child window writes to the title, this caption stays.
     void setWindowTitle(const QString& caption);
+
+    // Whether the selected-patient strip shows its boxes in one row (wide
+    // windows) or the numbers below the name (narrow ones).
+    bool isPatientStripOneRow() const;
 
     // First panel of the status bar.
     void setStatusPanelText(const QString& text);
@@ -197,11 +202,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildCommandStrip();
     void buildMenus();
     void buildStatusBar();
+    void arrangeStrip(bool oneRow);
 
     core::AppContext& ctx_;
     shared::MainWindowControls controls_;
@@ -211,6 +218,10 @@ private:
     bool unloaded_ = false;
     QString backgroundFile_;
     QString caption_;
+    QHBoxLayout* stripRow1_ = nullptr;
+    QHBoxLayout* stripRow2_ = nullptr;
+    int stripOneRowWidth_ = 0;
+    bool stripOneRow_ = true;
     bool settingCaption_ = false;
     QLabel* sbPanel1_ = nullptr;
 };

@@ -18,7 +18,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -162,6 +165,67 @@ TEST_F(StartupTest, CaptionKeepsItsVersionWhenThePatientListChangesState)
     EXPECT_EQ(w.windowTitle().toStdString(), "KELVOR - Hemodialysis");
     sub->showNormal();
     EXPECT_EQ(w.windowTitle().toStdString(), "KELVOR - Hemodialysis");
+}
+
+// On a 1024 x 768 screen every control of the command strip and the patient
+// strip is inside the window; a short window scrolls the filter panel.
+TEST_F(StartupTest, MainWindowFitsA1024By768Screen)
+{
+    tc.ctx.unit.gAllowRegisterPatient = true;
+    shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("demo"));
+    Startup s(tc.ctx);
+    ASSERT_TRUE(s.run());
+    shell::frmMain& w = *s.mainWindow();
+    patients::frmHemoPatients& list = *w.patientList();
+    // The widest strip: a patient picked, the Datasheet button and a status shown.
+    list.ListView1->setFocus();
+    QTest::keyClick(list.ListView1, Qt::Key_Down);
+    ASSERT_FALSE(w.fraPat->isHidden());
+    ASSERT_FALSE(w.cmdDatasheet->isHidden());
+    w.lblStatus->setText(QStringLiteral("PWD Patient"));
+
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    const auto inside = [&w](QWidget* c) {
+        const QRect r(c->mapTo(&w, QPoint(0, 0)), c->size());
+        return w.rect().contains(r);
+    };
+    w.showNormal();
+    EXPECT_LE(w.minimumSizeHint().width(), 1024);
+    EXPECT_LE(w.minimumSize().width(), 1024);
+    w.resize(1024, 768);
+    settle();
+    ASSERT_EQ(w.width(), 1024);
+    QList<QWidget*> controls;
+    for (QWidget* c : w.Picture1->findChildren<QWidget*>())
+        if (c->isVisibleTo(&w))
+            controls.append(c);
+    EXPECT_GE(controls.size(), 12);
+    for (QWidget* c : controls)
+        EXPECT_TRUE(inside(c)) << c->objectName().toStdString();
+    EXPECT_GE(w.txtPatName->width(), 200);
+    EXPECT_FALSE(w.isPatientStripOneRow());
+
+    w.resize(1440, 900); // a wider screen: the strip in one row
+    settle();
+    EXPECT_TRUE(w.isPatientStripOneRow());
+    for (QWidget* c : controls)
+        EXPECT_TRUE(inside(c)) << c->objectName().toStdString();
+
+    // Short: the filter panel scrolls, and Tab brings the buttons into view.
+    w.resize(1024, 360);
+    settle();
+    ASSERT_EQ(w.height(), 360);
+    EXPECT_GT(list.leftPanel->verticalScrollBar()->maximum(), 0);
+    list.txtSearch[2]->setFocus();
+    QTest::keyClick(list.txtSearch[2], Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list.vkcmdSearch);
+    for (QWidget* b : {static_cast<QWidget*>(list.vkcmdSearch), static_cast<QWidget*>(list.vkCmdClear)}) {
+        EXPECT_EQ(b->visibleRegion().boundingRect(), b->rect()) << b->objectName().toStdString();
+        EXPECT_TRUE(inside(b)) << b->objectName().toStdString();
+    }
 }
 
 TEST_F(StartupTest, FileExitAlsoClosesTheRow)
