@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -311,10 +312,13 @@ TEST(CommandLine, MalformedSettingsFilesAreRefused)
         {"server=DSN=hosp;\\\n  Trusted_Connection=yes\n", nullptr},
     };
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hemodialysis.ini"));
-    qputenv("HEMODIALYSIS_CONFIG", path.toLocal8Bit());
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
+        // A file of its own for each case: QSettings caches what it read by path.
+        const QString path = dir.filePath(QStringLiteral("case%1/hemodialysis.ini").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        qputenv("HEMODIALYSIS_CONFIG", path.toLocal8Bit());
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.text);
