@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -88,9 +89,18 @@ frmHemoPatients::frmHemoPatients(core::AppContext& ctx, const shared::MainWindow
     pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(pal);
 
-    // Left panel: filters, buttons, record counter, then the action links.
-    auto* left = new QWidget(this);
-    left->setFixedWidth(3360 / 15);
+    // Left panel: filters, buttons, record counter, then the action links. It
+    // scrolls when the window is too short to show it whole, so that its
+    // buttons stay reachable.
+    leftPanel = new QScrollArea(this);
+    leftPanel->setObjectName(QStringLiteral("leftPanel"));
+    leftPanel->setFixedWidth(3360 / 15);
+    leftPanel->setFrameShape(QFrame::NoFrame);
+    leftPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leftPanel->setWidgetResizable(true);
+    leftPanel->viewport()->setAutoFillBackground(false);
+    auto* left = new QWidget(leftPanel);
+    left->setAutoFillBackground(false);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(16, 24, 8, 8);
 
@@ -121,6 +131,9 @@ frmHemoPatients::frmHemoPatients(core::AppContext& ctx, const shared::MainWindow
     vkCmdClear = new QPushButton(QStringLiteral("&Clear"), left);
     vkcmdSearch->setMinimumHeight(495 / 15);
     vkCmdClear->setMinimumHeight(495 / 15);
+    // Enter on a button that has the focus presses that button.
+    vkcmdSearch->setAutoDefault(true);
+    vkCmdClear->setAutoDefault(true);
     buttons->addWidget(vkcmdSearch);
     buttons->addWidget(vkCmdClear);
     leftLayout->addLayout(buttons);
@@ -140,6 +153,7 @@ frmHemoPatients::frmHemoPatients(core::AppContext& ctx, const shared::MainWindow
     linksLayout = new QVBoxLayout;
     leftLayout->addLayout(linksLayout);
     leftLayout->addStretch(1);
+    leftPanel->setWidget(left);
 
     ListView1 = new PatientListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -147,7 +161,7 @@ frmHemoPatients::frmHemoPatients(core::AppContext& ctx, const shared::MainWindow
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 350 / 15, 650 / 15);
     layout->setSpacing(0);
-    layout->addWidget(left);
+    layout->addWidget(leftPanel);
     layout->addWidget(ListView1, 1);
 
     // Hidden buttons other windows press; Command2 is the default button.
@@ -381,6 +395,17 @@ bool frmHemoPatients::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmHemoPatients::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Command2->isEnabled()) {
+        event->accept();
+        Command2->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace patients
