@@ -205,18 +205,25 @@ frmSearch::frmSearch(core::AppContext& ctx, QWidget* parent) : QDialog(parent), 
     auto* picture = new QLabel(band);
     picture->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
 
-    lblTitle = new QLabel(band);
+    // lblSTitle lies over lblTitle two pixels up and left, in white: a raised caption.
+    auto* title = new QWidget(band);
+    lblTitle = new QLabel(title);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setFont(titleFont);
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->setStyleSheet(QStringLiteral("color: #000040;"));
-    // The transparent title lies over lblTitle, one pixel up and left: a raised caption.
-    lblSTitle = new QLabel(lblTitle);
+    lblTitle->setContentsMargins(2, 2, 0, 0);
+    lblSTitle = new QLabel(title);
     lblSTitle->setObjectName(QStringLiteral("lblSTitle"));
     lblSTitle->setFont(titleFont);
     lblSTitle->setAlignment(Qt::AlignCenter);
     lblSTitle->setAttribute(Qt::WA_TranslucentBackground);
     lblSTitle->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    lblSTitle->setContentsMargins(0, 0, 2, 2);
+    auto* titleLayout = new QGridLayout(title);
+    titleLayout->setContentsMargins(0, 0, 0, 0);
+    titleLayout->addWidget(lblTitle, 0, 0);
+    titleLayout->addWidget(lblSTitle, 0, 0);
 
     lblHospital = new QLabel(band);
     lblHospital->setObjectName(QStringLiteral("lblHospital"));
@@ -225,7 +232,7 @@ frmSearch::frmSearch(core::AppContext& ctx, QWidget* parent) : QDialog(parent), 
 
     auto* bandLayout = new QGridLayout(band);
     bandLayout->addWidget(picture, 0, 0, 2, 1);
-    bandLayout->addWidget(lblTitle, 0, 1);
+    bandLayout->addWidget(title, 0, 1);
     bandLayout->addWidget(lblHospital, 1, 1);
     bandLayout->setColumnStretch(1, 1);
 
@@ -252,6 +259,7 @@ frmSearch::frmSearch(core::AppContext& ctx, QWidget* parent) : QDialog(parent), 
     grdDispWindow->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdDispWindow->verticalHeader()->setFixedWidth(px(200));
     grdDispWindow->horizontalHeader()->setHighlightSections(false);
+    grdDispWindow->horizontalHeader()->setStretchLastSection(true);
     auto* recordsLayout = new QVBoxLayout(fraRecords);
     recordsLayout->addWidget(grdDispWindow);
 
@@ -370,7 +378,6 @@ void frmSearch::Form_Load()
     setWindowTitle(searchCaption_);
     lblTitle->setText(searchCaption_);
     lblSTitle->setText(searchCaption_);
-    lblSTitle->setGeometry(lblTitle->rect().translated(-1, -1));
 
     if (disableSearch_) {
         txtSearchStr->setEnabled(false);
@@ -400,10 +407,13 @@ void frmSearch::Form_Load()
 
 void frmSearch::setColumnWidths()
 {
-    if (model_->columnCount() > 0)
-        grdDispWindow->setColumnWidth(0, px(4150));
-    if (model_->columnCount() > 1)
-        grdDispWindow->setColumnWidth(1, px(1500));
+    // The description and the code; further columns of a result are not shown.
+    const int widths[] = {px(4150), px(1500)};
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        grdDispWindow->setColumnHidden(c, c >= 2);
+        if (c < 2)
+            grdDispWindow->setColumnWidth(c, widths[c]);
+    }
 }
 
 void frmSearch::setGridRows(const db::Recordset& rs)

@@ -1,6 +1,7 @@
 #include "shared/clsDepartmentCode.h"
 #include "shared/clsRevenueCode.h"
 #include "shared/frmSearch.h"
+#include "support/HostileInputs.h"
 #include "support/TestDatabase.h"
 
 #include <QLineEdit>
@@ -174,6 +175,21 @@ TEST_F(RevenueCodeTest, NullColumnsOfTheHospitalsProcedureReadAsEmpty)
     EXPECT_EQ(revenue.WithItems(), QString());
     EXPECT_FALSE(revenue.SearchInventory());
     EXPECT_EQ(revenue.LocationID(), QString());
+}
+
+TEST_F(RevenueCodeTest, HostileCodesAreSentAsTyped)
+{
+    ASSERT_TRUE(revenue.ValidateRevenue(QStringLiteral("PH")));
+    for (const QString& input : test::hostileInputs()) {
+        const qsizetype before = calls().size();
+        const bool valid = revenue.ValidateRevenue(input); // a dialog that opens is cancelled
+        const QList<QVariantList> sent = calls().mid(before);
+        ASSERT_FALSE(sent.isEmpty());
+        EXPECT_EQ(sent.first(), call("1", input)) << input.toStdString();
+        if (!valid)
+            EXPECT_EQ(revenue.RevenueID(), QStringLiteral("PH")) << input.toStdString();
+    }
+    EXPECT_EQ(tc.database.count(QStringLiteral("BUILD_FILE..tbCoRevenueCode")), 4);
 }
 
 class DepartmentCodeTest : public ::testing::Test {
