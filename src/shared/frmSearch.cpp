@@ -515,7 +515,8 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event)
             }
             return true;
         }
-        if (key->key() != Qt::Key_Escape)
+        // Tab and Escape leave the box (or the window) and never reach it as keys.
+        if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
             searchPending_ = true;
         return false;
     }

@@ -1,4 +1,5 @@
 #include "shared/frmSearch.h"
+#include "db/Error.h"
 #include "support/HostileInputs.h"
 #include "support/Keyboard.h"
 #include "support/TestDatabase.h"
@@ -213,6 +214,20 @@ TEST_F(frmSearchTest, AKeyThatChangedNothingMakesTheCopiedDescriptionTheSearch)
     search.ShowModal();
 }
 
+TEST_F(frmSearchTest, TabIntoTheGridLeavesNoSearchPending)
+{
+    search.setCriteria(QStringLiteral("K"));
+    tc.modal.then([&](QDialog& d) {
+        QTest::keyClick(search.txtSearchStr, Qt::Key_Tab);
+        QTest::keyClick(search.grdDispWindow, Qt::Key_Down);
+        EXPECT_EQ(search.txtSearchStr->text(), QStringLiteral("KIDNEY SUPPLIES"));
+        EXPECT_EQ(search.dataRowCount(), 2); // still the list of "K"
+        EXPECT_EQ(search.Criteria(), QStringLiteral("K"));
+        return QDialog::Rejected;
+    });
+    search.ShowModal();
+}
+
 TEST_F(frmSearchTest, DoubleClickPicksTheRow)
 {
     search.setCriteria(QString());
@@ -287,6 +302,14 @@ TEST_F(frmSearchTest, AFailingLookupWhileTypingIsShownAndTheWindowStaysUsable)
     });
     EXPECT_TRUE(search.ShowModal());
     EXPECT_EQ(search.ResultCode(), QStringLiteral("KM"));
+}
+
+TEST_F(frmSearchTest, AFailingLookupAtLoadRisesToTheCallerAndShowsNothing)
+{
+    search.setQuery(SearchQuery::sql(QStringLiteral("SELECT a, b FROM BUILD_FILE..tbNoSuchTable WHERE a = '##'")));
+    EXPECT_THROW(search.ShowModal(), db::Error);
+    EXPECT_EQ(tc.modal.shownCount(), 0);
+    EXPECT_FALSE(search.Valid());
 }
 
 TEST_F(frmSearchTest, HostileTypedTextIsBoundAndNeverChangesTheStatement)
