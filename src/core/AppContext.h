@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 
 namespace db {
 class Connection;
@@ -20,6 +21,9 @@ namespace components {
 class ActiveUser;
 class FinderDialog;
 } // namespace components
+namespace shared {
+class frmSearch;
+}
 
 namespace core {
 
@@ -170,6 +174,7 @@ public:
     ui::Messages* messages = nullptr;
     ui::ModalHook* modalHook = nullptr; // tests only; null = real modal loop
     components::FinderDialog* gFinderDialog = nullptr;
+    std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
 
     db::Connection& db() const; // the shared connection; throws when there is none
 };
