@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "core/AppContext.h"
 #include "core/Money.h"
+#include "core/Version.h"
 #include "db/Error.h"
 #include "db/Schema.h"
 #include "shell/Shell.h"
@@ -64,8 +65,7 @@ int run(int argc, char* argv[])
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Kelvor"));
     QCoreApplication::setApplicationName(QStringLiteral("hemodialysis"));
-    QCoreApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(HD_VERSION_MAJOR).arg(HD_VERSION_MINOR).arg(HD_VERSION_PATCH));
+    QCoreApplication::setApplicationVersion(core::programVersion());
     core::Money::registerMetaType();
 
     // The arguments are read before any application object exists, so that a

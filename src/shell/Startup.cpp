@@ -2,6 +2,7 @@
 
 #include "components/finder/FinderDialog.h"
 #include "core/AppContext.h"
+#include "core/Version.h"
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "db/Open.h"
@@ -25,22 +26,7 @@
 #include <QScreen>
 #include <exception>
 
-#define HD_STRINGIFY2(x) #x
-#define HD_STRINGIFY(x) HD_STRINGIFY2(x)
-
 namespace shell {
-
-namespace {
-
-// A version part as a plain decimal: "0165" reads as 165, not as octal.
-int versionPart(const char* text)
-{
-    bool ok = false;
-    const int n = QString::fromLatin1(text).toInt(&ok, 10);
-    return ok ? n : 0;
-}
-
-} // namespace
 
 Startup::Startup(core::AppContext& ctx, components::ActiveUser::Connector connect)
     : ctx_(ctx), connect_(std::move(connect))
@@ -67,14 +53,7 @@ Startup::~Startup()
 
 QString Startup::versionCaption()
 {
-#if defined(HD_VERSION_MAJOR) && defined(HD_VERSION_MINOR) && defined(HD_VERSION_PATCH)
-    const int major = versionPart(HD_STRINGIFY(HD_VERSION_MAJOR));
-    const int minor = versionPart(HD_STRINGIFY(HD_VERSION_MINOR));
-    const int revision = versionPart(HD_STRINGIFY(HD_VERSION_PATCH));
-#else
-    const int major = 0, minor = 0, revision = 0;
-#endif
-    return QStringLiteral("KELVOR - Hemodialysis. Version: %1.%2.%3").arg(major).arg(minor).arg(revision);
+    return QStringLiteral("KELVOR - Hemodialysis. Version: ") + core::programVersion();
 }
 
 QString Startup::characterFile() const
@@ -128,9 +107,10 @@ bool Startup::steps()
     activeUser_->ShowMain();
     ctx_.session.gLoginEmployeeCode = activeUser_->EmployeeCode();
 
-    // 4. No log-in, no program.
+    // 4. No log-in, no program; a connection that failed, or giving up after an error, is a
+    //    failed start.
     if (!activeUser_->Connected())
-        return end(0);
+        return end(!activeUser_->sqlconnection() || activeUser_->failedToLogIn() ? 1 : 0);
 
     // 5. The companion components, in their order (the patient finder is the
     //    one of them that the program has).
@@ -139,7 +119,7 @@ bool Startup::steps()
 
     // 7. The shared connection.
     ctx_.session.gConnection = activeUser_->sqlconnection();
-    ctx_.db().defaultDatabase = QStringLiteral("HEMODIALYSIS");
+    ctx_.db().setDefaultDatabase(QStringLiteral("HEMODIALYSIS"));
 
     // 8.
     ctx_.station.gDepartmentCode = QStringLiteral("KS");

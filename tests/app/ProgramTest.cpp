@@ -1,4 +1,6 @@
 // Runs the built program as a user would, for the runs that need no window.
+#include "shell/Startup.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -96,7 +98,7 @@ TEST_F(Program, BadArgumentsExitWithTwoAndAMessage)
 {
     struct Case {
         QStringList args;
-        QString config; // settings file text; empty for none
+        QByteArray config; // settings file text; empty for none
         const char* message;
     };
     const Case cases[] = {
@@ -104,6 +106,13 @@ TEST_F(Program, BadArgumentsExitWithTwoAndAMessage)
         {{"--data"}, "", "missing value after '--data'"},
         {{"--init", "--server", "DSN=hosp;PWD=hunter2"}, "", "'--init'"},
         {{"--init"}, "[scrambler]\nstart=300\n", "scrambler start"},
+        {{}, "data=\n", "empty value for 'data'"},
+        {{}, "Data=/x\n", "unknown setting 'Data'"},
+        {{}, "data=/x\nhunter2\n", "line 2 is not a setting"},
+        {{},
+         "\xff\xfe"
+         "d",
+         "is not a text file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -112,7 +121,7 @@ TEST_F(Program, BadArgumentsExitWithTwoAndAMessage)
             config = path(QStringLiteral("bad.ini"));
             QFile f(config);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.config.toUtf8());
+            f.write(c.config);
         }
         const Outcome r = run(c.args, config);
         EXPECT_EQ(r.exitCode, 2);
@@ -134,7 +143,10 @@ TEST_F(Program, HelpAndVersion)
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: hemodialysis"))) << help.out.toStdString();
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_TRUE(version.out.startsWith(QStringLiteral("hemodialysis "))) << version.out.toStdString();
+    // The version the caption shows.
+    const QString caption = shell::Startup::versionCaption();
+    const QString shown = caption.mid(caption.lastIndexOf(u' ') + 1);
+    EXPECT_EQ(version.out, QStringLiteral("hemodialysis %1\n").arg(shown));
 }
 
 TEST_F(Program, InitOnAFolderThatCannotBeMadeFailsWithOne)

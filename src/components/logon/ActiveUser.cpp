@@ -53,6 +53,7 @@ ActiveUser::~ActiveUser() = default;
 void ActiveUser::ShowMain()
 {
     connected_ = false;
+    errorShown_ = false;
     employeeCode_.clear();
     employeeName_.clear();
 
@@ -62,10 +63,12 @@ void ActiveUser::ShowMain()
                 connection_ = connect_();
         } catch (const db::Error& e) {
             connection_.reset();
+            errorShown_ = true;
             ctx_.messages->critical(hwndParentForm, e.userMessage());
             return;
         } catch (const std::exception& e) {
             connection_.reset();
+            errorShown_ = true;
             ctx_.messages->critical(hwndParentForm, QString::fromLocal8Bit(e.what()));
             return;
         }
@@ -78,6 +81,7 @@ void ActiveUser::ShowMain()
         [this](const QString& code, const QString& access) { return frmLogin::CheckResult(checkUser(code, access)); },
         hwndParentForm);
     const int result = ui::runModal(ctx_, dialog);
+    errorShown_ = dialog.errorShown();
     if (result != QDialog::Accepted || !connected_) {
         connected_ = false;
         employeeCode_.clear();
