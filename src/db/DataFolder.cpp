@@ -1,0 +1,160 @@
+#include "db/DataFolder.h"
+
+#include "db/EmbeddedConnection.h"
+#include "db/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <sqlite3.h>
+
+namespace db::datafolder {
+
+namespace {
+
+const QString kAction = QStringLiteral("open the data folder");
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+[[noreturn]] void refuse(const QString& path, const QString& text)
+{
+    throw Error(kAction, native(path), text);
+}
+
+QString restoreAdvice(const QString& path)
+{
+    return QStringLiteral("Restore it from a backup, or run \"hemodialysis --init --data %1\" to create it anew "
+                          "without data.")
+        .arg(native(QFileInfo(path).absolutePath()));
+}
+
+// An open connection on one file, closed with the object.
+struct Probe {
+    sqlite3* db = nullptr;
+    ~Probe() { sqlite3_close_v2(db); }
+    QString error() const { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory"); }
+};
+
+// Opens a file without creating it; SQLite rolls back a transaction an ended
+// process left behind before anything is read.
+bool openProbe(Probe& p, const QString& path)
+{
+    const QByteArray name = QFile::encodeName(native(path));
+    if (sqlite3_open_v2(name.constData(), &p.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(p.db, 15000);
+    return true;
+}
+
+bool tableHoldsRows(const QString& path, const char* sql)
+{
+    Probe p;
+    if (!openProbe(p, path))
+        return false;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(p.db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        return false; // no such table yet
+    const bool rows = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) != 0;
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+} // namespace
+
+QString fileOf(const QString& folder, const QString& database)
+{
+    return QDir(folder).filePath(database + QStringLiteral(".sqlite"));
+}
+
+bool isNew(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return !QFileInfo::exists(folder);
+    for (const QString& name : hospitalDatabases())
+        if (QFileInfo::exists(fileOf(folder, name)))
+            return false;
+    return true;
+}
+
+void requireWritable(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        refuse(folder, QStringLiteral("The data folder %1 does not exist or is not a folder.").arg(native(folder)));
+    // Only trying tells: permissions, access lists and read-only file systems all refuse here.
+    QTemporaryFile trial(QDir(folder).filePath(QStringLiteral(".hemodialysis-write-check-XXXXXX")));
+    if (!trial.open())
+        refuse(folder, QStringLiteral("The data folder %1 is read-only, or you may not change files in it.\n\n"
+                                      "The program writes to its data folder: ask for write access to it, or "
+                                      "choose another folder with --data.")
+                           .arg(native(folder)));
+}
+
+void requirePresent(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        refuse(path, QStringLiteral("The database file %1 is missing.\n\n").arg(native(path)) + restoreAdvice(path));
+    if (!info.isFile())
+        refuse(path, QStringLiteral("The database file %1 is not a file.").arg(native(path)));
+    if (info.size() == 0)
+        refuse(path,
+               QStringLiteral("The database file %1 is empty (0 bytes).\n\n").arg(native(path)) + restoreAdvice(path));
+}
+
+void requireSound(const QString& path)
+{
+    requirePresent(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        refuse(path, QStringLiteral("The database file %1 is read-only, or you may not change it.\n\n"
+                                    "The program writes to its data folder: ask for write access to it.")
+                         .arg(native(path)));
+    file.close();
+
+    Probe p;
+    QString why;
+    if (!openProbe(p, path)) {
+        why = p.error();
+    } else {
+        char* msg = nullptr;
+        if (sqlite3_exec(p.db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, &msg) != SQLITE_OK) {
+            why = msg ? QString::fromUtf8(msg) : p.error();
+            sqlite3_free(msg);
+        }
+    }
+    if (!why.isEmpty())
+        refuse(path, QStringLiteral("The database file %1 is damaged or is not a database (%2).\n\n"
+                                    "Restore it from a backup.")
+                         .arg(native(path), why));
+}
+
+void check(const QString& folder)
+{
+    requireWritable(folder);
+    // The files there first, so that a damaged one is named before one that is missing.
+    for (const QString& name : hospitalDatabases()) {
+        const QFileInfo info(fileOf(folder, name));
+        if (info.exists() && info.size() > 0)
+            requireSound(info.filePath());
+    }
+    for (const QString& name : hospitalDatabases())
+        requirePresent(fileOf(folder, name));
+}
+
+bool holdsEmployees(const QString& folder)
+{
+    return tableHoldsRows(fileOf(folder, QStringLiteral("PASSWORD")), "SELECT EXISTS (SELECT 1 FROM tbpasswordmaster)");
+}
+
+bool holdsPatients(const QString& folder)
+{
+    return tableHoldsRows(fileOf(folder, QStringLiteral("PATIENT_DATA")), "SELECT EXISTS (SELECT 1 FROM tbMaster)") ||
+           tableHoldsRows(fileOf(folder, QStringLiteral("HEMODIALYSIS")), "SELECT EXISTS (SELECT 1 FROM tbHemoMaster)");
+}
+
+} // namespace db::datafolder
