@@ -9,6 +9,10 @@
 #include <QTemporaryFile>
 #include <sqlite3.h>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace db::datafolder {
 
 namespace {
@@ -109,12 +113,17 @@ void requirePresent(const QString& path)
 void requireSound(const QString& path)
 {
     requirePresent(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
+    // Asked without opening the file: closing a descriptor of a database file would drop
+    // the locks an open connection of this process holds on it.
+#ifdef Q_OS_UNIX
+    const bool writable = ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+#else
+    const bool writable = QFileInfo(path).isWritable();
+#endif
+    if (!writable)
         refuse(path, QStringLiteral("The database file %1 is read-only, or you may not change it.\n\n"
                                     "The program writes to its data folder: ask for write access to it.")
                          .arg(native(path)));
-    file.close();
 
     Probe p;
     QString why;

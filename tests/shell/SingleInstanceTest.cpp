@@ -114,8 +114,10 @@ TEST(SingleInstance, AServerRunIsKeyedByServerDatabaseAndUserNeverThePassword)
     core::LocalSettings run;
     run.serverConnection = QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};SERVER=127.0.0.1;DATABASE=Hosp;"
                                           "UID=kelvor;PWD={hunter2;x}};TrustServerCertificate=yes");
-    // The data folder of a server run is empty: the key is made at once.
+    // The data folder of a server run is empty: the key is made at once, and so is an
+    // empty folder's.
     const QString key = shell::SingleInstance::keyOf(run);
+    EXPECT_FALSE(shell::SingleInstance::keyOf(core::LocalSettings()).isEmpty());
     EXPECT_TRUE(key.contains(QStringLiteral("127.0.0.1")));
     EXPECT_TRUE(key.contains(QStringLiteral("hosp")));
     EXPECT_TRUE(key.contains(QStringLiteral("kelvor")));
