@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #else
 #include <QLockFile>
@@ -108,7 +109,8 @@ bool SingleInstance::acquire()
     if (d->fd >= 0)
         return true;
     const QByteArray path = QFile::encodeName(d->file);
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Never through a link: the temporary folder is everyone's.
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) // the file cannot be opened (another account's, say): nothing to tell a running copy by
         return true;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -118,9 +120,12 @@ bool SingleInstance::acquire()
     }
     // What the file held before (nothing, a torn write, a gone process) does not matter:
     // the lock is what counts. The process number is kept for whoever looks.
-    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-    if (::ftruncate(fd, 0) == 0)
-        (void)!::pwrite(fd, pid.constData(), size_t(pid.size()), 0);
+    struct stat st = {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+        const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+        if (::ftruncate(fd, 0) == 0)
+            (void)!::pwrite(fd, pid.constData(), size_t(pid.size()), 0);
+    }
     d->fd = fd;
     return true;
 }

@@ -62,6 +62,12 @@ TEST(DataFolder, AStartRefusesAFaultyFileNamingItAndCreatesNothing)
         {"garbage other", "STATION.sqlite",
          [](const QString& p) { writeBytes(p, QByteArray("not a database at all\n").repeated(300)); },
          "is damaged or is not a database"},
+        {"cut in half", "PATIENT_DATA.sqlite",
+         [](const QString& p) { ASSERT_TRUE(QFile::resize(p, QFileInfo(p).size() / 2)); },
+         "is damaged or is not a database"},
+        {"last page lost", "HEMODIALYSIS.sqlite",
+         [](const QString& p) { ASSERT_TRUE(QFile::resize(p, QFileInfo(p).size() - 4096)); },
+         "is damaged or is not a database"},
         {"torn header", "PASSWORD.sqlite",
          [](const QString& p) {
              QFile f(p);
