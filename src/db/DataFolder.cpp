@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryFile>
 #include <sqlite3.h>
 
@@ -164,6 +165,38 @@ bool holdsPatients(const QString& folder)
 {
     return tableHoldsRows(fileOf(folder, QStringLiteral("PATIENT_DATA")), "SELECT EXISTS (SELECT 1 FROM tbMaster)") ||
            tableHoldsRows(fileOf(folder, QStringLiteral("HEMODIALYSIS")), "SELECT EXISTS (SELECT 1 FROM tbHemoMaster)");
+}
+
+QString damagedFilesNote(sqlite3* connection)
+{
+    // Checked on the connection itself: another one would wait for the locks it may hold.
+    QStringList schemas;
+    QStringList files;
+    sqlite3_stmt* list = nullptr;
+    if (sqlite3_prepare_v2(connection, "PRAGMA database_list", -1, &list, nullptr) == SQLITE_OK)
+        while (sqlite3_step(list) == SQLITE_ROW) {
+            const QString schema = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list, 1)));
+            if (schema != u"temp") {
+                schemas.append(schema);
+                files.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list, 2))));
+            }
+        }
+    sqlite3_finalize(list);
+    QStringList damaged;
+    for (qsizetype i = 0; i < schemas.size(); ++i) {
+        // Schema names are the hospital database names, never outside text.
+        const QByteArray sql = "PRAGMA \"" + schemas[i].toUtf8() + "\".quick_check(1)";
+        sqlite3_stmt* check = nullptr;
+        bool ok = sqlite3_prepare_v2(connection, sql.constData(), -1, &check, nullptr) == SQLITE_OK &&
+                  sqlite3_step(check) == SQLITE_ROW &&
+                  qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
+        sqlite3_finalize(check);
+        if (!ok)
+            damaged.append(native(files[i]));
+    }
+    if (damaged.isEmpty())
+        return {};
+    return QStringLiteral(" (damaged: %1)").arg(damaged.join(QStringLiteral(", ")));
 }
 
 } // namespace db::datafolder

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct sqlite3;
+
 namespace db {
 
 // Checks of an embedded data folder made before anything opens it, so that what
@@ -32,6 +34,10 @@ void check(const QString& folder);
 // (read without changing anything).
 bool holdsEmployees(const QString& folder);
 bool holdsPatients(const QString& folder);
+
+// After a "malformed" or "not a database" error on a connection: " (damaged: FILE, ...)"
+// naming the files of its databases that fail SQLite's quick check, or empty.
+QString damagedFilesNote(sqlite3* connection);
 
 } // namespace datafolder
 

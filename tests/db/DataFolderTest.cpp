@@ -212,3 +212,31 @@ TEST(DataFolder, AnInterruptedDemoLoadIsLoadedWholeOnTheNextDemoStart)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DataFolder, DamageFoundWhileRunningNamesTheFile)
+{
+    test::TestDatabase db(true);
+    const QString path = fileIn(db.folder(), "PATIENT_DATA.sqlite");
+    const qint64 root =
+        db.scalar("SELECT rootpage FROM PATIENT_DATA.sqlite_master WHERE name = ?", {"tbMaster"}).toLongLong();
+    const qint64 pageSize = db.scalar("PRAGMA PATIENT_DATA.page_size").toLongLong();
+    ASSERT_GT(root, 1);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek((root - 1) * pageSize);
+        f.write(QByteArray(int(pageSize), '\x7f')); // the table's pages, not the file's first
+    }
+    auto c = db.openAnother(); // nothing of the file cached
+    try {
+        c->query("SELECT * FROM PATIENT_DATA..tbMaster");
+        FAIL() << "the damage went unseen";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.userMessage().contains(QDir::toNativeSeparators(path))) << e.userMessage().toStdString();
+        EXPECT_FALSE(e.userMessage().contains("HEMODIALYSIS.sqlite")) << e.userMessage().toStdString();
+    }
+}
+
+} // namespace
