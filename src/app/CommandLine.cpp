@@ -364,7 +364,7 @@ QString usageText()
                "Usage: hemodialysis [--data DIR] [--demo] [--init] [--server CONNECTION] [--help] [--version]\n"
                "\n"
                "  --data DIR           the embedded data folder (default: %1)\n"
-               "  --demo               create a missing data folder with the demo data\n"
+               "  --demo               load the demo data into a new data folder or one without data of its own\n"
                "  --init               create or upgrade the databases in the data folder, then exit\n"
                "  --server CONNECTION  an ODBC connection string for SQL Server, used instead of the data folder\n"
                "  --help               show this help, then exit\n"

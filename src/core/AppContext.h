@@ -44,6 +44,7 @@ struct Session {
     db::Connection* gConnection = nullptr;         // the shared connection
     QString gLoginEmployeeCode;
     QDateTime gServerDateTime; // last reading of LoadServerDate; not a clock
+    qint64 loginSequence = 0;  // logsequence of this run's log-in row; 0 until it is written
 };
 
 // PATIENT_DATA..tbhospitalInfo as start-up reads it.
@@ -150,6 +151,7 @@ struct LocalSettings {
     QString dataFolder;       // embedded data folder
     QString serverConnection; // ODBC connection string; empty = embedded
     QString programFolder;    // folder of the executable (Reports, pictures, character)
+    bool demo = false;        // load the demo data into a new folder or one without data of its own
     // Access-code scrambler constants; never shown or logged. The defaults are
     // those the demo data's access codes are stored under; the settings file
     // gives a hospital's own.

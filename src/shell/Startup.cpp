@@ -4,8 +4,10 @@
 #include "core/AppContext.h"
 #include "core/Version.h"
 #include "db/Connection.h"
+#include "db/DataFolder.h"
 #include "db/Error.h"
 #include "db/Open.h"
+#include "db/Schema.h"
 #include "patients/frmHemoPatients.h"
 #include "shared/StartupReadings.h"
 #include "shared/clsUserLogs.h"
@@ -88,13 +90,17 @@ bool Startup::steps()
     main_ = std::make_unique<frmMain>(ctx_);
     main_->setUnloadHandler([this] { shutDown(); });
 
-    // 1. One copy per user and data folder; a second copy touches nothing.
-    instance_ = std::make_unique<SingleInstance>(ctx_.local.dataFolder);
+    // 1. One copy per user and data folder (or server and database); a second copy touches nothing.
+    instance_ = std::make_unique<SingleInstance>(ctx_.local);
     if (!instance_->acquire()) {
         ctx_.messages->show(main_.get(), QStringLiteral("Program Already Open"), QStringLiteral("Message"),
                             ui::Icon::Information, ui::Buttons::Ok);
         return end(0);
     }
+
+    // The embedded data folder, before anyone is asked to log in.
+    if (ctx_.local.serverConnection.isEmpty() && !prepareDataFolder())
+        return end(1);
 
     // 2. Station constants.
     InitStationInfo(ctx_, QStringLiteral("8"));
@@ -199,6 +205,24 @@ bool Startup::steps()
     // 27.
     main_->lblStatus->clear();
     return true;
+}
+
+bool Startup::prepareDataFolder()
+{
+    // A fault of the folder or of one of its files is a db::Error naming it (see run()).
+    const QString& folder = ctx_.local.dataFolder;
+    db::Schema::prepare(folder, ctx_.local.demo);
+    if (db::datafolder::holdsEmployees(folder))
+        return true;
+    const QString where = QDir::toNativeSeparators(folder);
+    QString text = QStringLiteral("The data folder %1 holds no employee, so nobody can log in.\n\n").arg(where);
+    if (db::datafolder::holdsPatients(folder))
+        text += QStringLiteral("Add the unit's employees to it, or start the program with --demo --data and a new "
+                               "folder to try it with the demo data.");
+    else
+        text += QStringLiteral("To load the demo data into it, start the program with --demo --data %1.").arg(where);
+    ctx_.messages->critical(main_.get(), text);
+    return false;
 }
 
 void Startup::loadBackgroundPicture()

@@ -9,8 +9,8 @@
 #include "shell/Shell.h"
 #include "shell/SingleInstance.h"
 #include "shell/frmMain.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TestDatabase.h"
-#include <functional>
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -440,6 +441,88 @@ TEST_F(StartupTest, UnreachableServerEndsWithItsNameAndCodeOne)
         << tc.messages.last().text.toStdString();
     EXPECT_FALSE(tc.messages.last().text.contains(QStringLiteral("hunter2xyz")));
     EXPECT_EQ(s.activeUser()->sqlconnection(), nullptr);
+}
+
+TEST_F(StartupTest, AFolderNobodyCanUseIsToldBeforeTheLogInWithCodeOne)
+{
+    const auto file = [](test::TestContext& t, const char* name) {
+        return QDir(t.ctx.local.dataFolder).filePath(QString::fromLatin1(name));
+    };
+    const struct {
+        const char* what;
+        std::function<QStringList(test::TestContext&)> spoil; // gives what the message must say
+    } cases[] = {
+        {"a missing file",
+         [&](test::TestContext& t) {
+             QFile::remove(file(t, "BILLING.sqlite"));
+             return QStringList{QDir::toNativeSeparators(file(t, "BILLING.sqlite")), QStringLiteral("is missing")};
+         }},
+        {"a damaged file",
+         [&](test::TestContext& t) {
+             QFile f(file(t, "PATIENT_DATA.sqlite"));
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             f.write(QByteArray(2048, 'z'));
+             return QStringList{QDir::toNativeSeparators(f.fileName()), QStringLiteral("is damaged")};
+         }},
+        {"no employee",
+         [](test::TestContext& t) {
+             t.database.clear(QStringLiteral("PASSWORD..tbpasswordmaster"));
+             return QStringList{QStringLiteral("The data folder %1 holds no employee")
+                                    .arg(QDir::toNativeSeparators(t.ctx.local.dataFolder)),
+                                QStringLiteral("--demo")};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestContext t(true);
+        t.ctx.local.programFolder = program.path();
+        const QStringList says = c.spoil(t);
+        Startup s(t.ctx);
+        EXPECT_FALSE(s.run());
+        EXPECT_EQ(s.exitCode(), 1);
+        EXPECT_EQ(t.modal.shownCount(), 0) << "no log-in dialog";
+        EXPECT_EQ(s.activeUser(), nullptr);
+        ASSERT_EQ(t.messages.shown().size(), 1);
+        EXPECT_EQ(t.messages.last().icon, ui::Icon::Critical);
+        for (const QString& part : says)
+            EXPECT_TRUE(t.messages.last().text.contains(part)) << t.messages.last().text.toStdString();
+    }
+}
+
+TEST_F(StartupTest, AReadOnlyFolderIsToldBeforeTheLogInWithCodeOne)
+{
+    test::ReadOnlyFolder readOnly(tc.ctx.local.dataFolder);
+    if (!readOnly.ok())
+        GTEST_SKIP() << readOnly.why().toStdString();
+    Startup s(tc.ctx);
+    EXPECT_FALSE(s.run());
+    EXPECT_EQ(s.exitCode(), 1);
+    EXPECT_EQ(tc.modal.shownCount(), 0);
+    ASSERT_EQ(tc.messages.shown().size(), 1);
+    EXPECT_TRUE(tc.messages.last().text.contains(
+        QStringLiteral("The data folder %1 is read-only").arg(QDir::toNativeSeparators(tc.ctx.local.dataFolder))))
+        << tc.messages.last().text.toStdString();
+}
+
+TEST_F(StartupTest, AFolderWithoutEmployeesOrPatientsIsOfferedTheDemoAndADemoStartFillsIt)
+{
+    QTemporaryDir root;
+    tc.ctx.local.dataFolder = QDir(root.path()).filePath(QStringLiteral("new"));
+    {
+        Startup s(tc.ctx); // a new folder: created, and nobody to log in
+        EXPECT_FALSE(s.run());
+        EXPECT_EQ(s.exitCode(), 1);
+        ASSERT_EQ(tc.messages.shown().size(), 1);
+        EXPECT_TRUE(tc.messages.last().text.contains(QStringLiteral("start the program with --demo --data %1")
+                                                         .arg(QDir::toNativeSeparators(tc.ctx.local.dataFolder))))
+            << tc.messages.last().text.toStdString();
+        EXPECT_EQ(tc.modal.shownCount(), 0);
+    }
+    tc.ctx.local.demo = true;
+    shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("demo"));
+    Startup s(tc.ctx);
+    ASSERT_TRUE(s.run()) << tc.messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(tc.ctx.session.gLoginEmployeeCode, QStringLiteral("DEMO"));
 }
 
 // Unit settings as start-up reads them.

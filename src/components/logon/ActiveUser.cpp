@@ -3,6 +3,7 @@
 #include "components/logon/ScrambleAccessCode.h"
 #include "components/logon/frmLogin.h"
 #include "core/AppContext.h"
+#include "db/ConnectionString.h"
 #include "db/EmbeddedConnection.h"
 #include "db/Error.h"
 #include "ui/Messages.h"
@@ -13,22 +14,6 @@
 namespace components {
 
 namespace {
-
-// The value of one key of an ODBC connection string ("Server=...;UID=...").
-QString connectionValue(const QString& connectionString, const QStringList& keys)
-{
-    const QStringList parts = connectionString.split(u';', Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        const qsizetype eq = part.indexOf(u'=');
-        if (eq <= 0)
-            continue;
-        const QString key = part.left(eq).trimmed();
-        for (const QString& k : keys)
-            if (key.compare(k, Qt::CaseInsensitive) == 0)
-                return part.mid(eq + 1).trimmed();
-    }
-    return {};
-}
 
 QString joinName(const db::Recordset& row)
 {
@@ -125,7 +110,7 @@ QString ActiveUser::ServerName() const
 {
     if (!connection_ || connection_->backend() == db::Backend::Embedded)
         return {};
-    return connectionValue(connection_->connectionString(),
+    return db::connectionStringValue(connection_->connectionString(),
                            {QStringLiteral("Server"), QStringLiteral("Data Source"), QStringLiteral("Address")});
 }
 
@@ -135,7 +120,7 @@ QString ActiveUser::Database() const
         return {};
     if (auto* embedded = dynamic_cast<const db::EmbeddedConnection*>(connection_.get()))
         return embedded->folder();
-    return connectionValue(connection_->connectionString(),
+    return db::connectionStringValue(connection_->connectionString(),
                            {QStringLiteral("Database"), QStringLiteral("Initial Catalog")});
 }
 
@@ -143,7 +128,7 @@ QString ActiveUser::UserId() const
 {
     if (!connection_ || connection_->backend() == db::Backend::Embedded)
         return {};
-    return connectionValue(connection_->connectionString(), {QStringLiteral("UID"), QStringLiteral("User ID")});
+    return db::connectionStringValue(connection_->connectionString(), {QStringLiteral("UID"), QStringLiteral("User ID")});
 }
 
 // The session's secrets stay inside the connection: reports run on it and need
