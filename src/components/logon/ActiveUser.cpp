@@ -110,8 +110,9 @@ QString ActiveUser::ServerName() const
 {
     if (!connection_ || connection_->backend() == db::Backend::Embedded)
         return {};
-    return db::connectionStringValue(connection_->connectionString(),
-                           {QStringLiteral("Server"), QStringLiteral("Data Source"), QStringLiteral("Address")});
+    return db::connectionStringValue(
+        connection_->connectionString(),
+        {QStringLiteral("Server"), QStringLiteral("Data Source"), QStringLiteral("Address")});
 }
 
 QString ActiveUser::Database() const
@@ -121,14 +122,15 @@ QString ActiveUser::Database() const
     if (auto* embedded = dynamic_cast<const db::EmbeddedConnection*>(connection_.get()))
         return embedded->folder();
     return db::connectionStringValue(connection_->connectionString(),
-                           {QStringLiteral("Database"), QStringLiteral("Initial Catalog")});
+                                     {QStringLiteral("Database"), QStringLiteral("Initial Catalog")});
 }
 
 QString ActiveUser::UserId() const
 {
     if (!connection_ || connection_->backend() == db::Backend::Embedded)
         return {};
-    return db::connectionStringValue(connection_->connectionString(), {QStringLiteral("UID"), QStringLiteral("User ID")});
+    return db::connectionStringValue(connection_->connectionString(),
+                                     {QStringLiteral("UID"), QStringLiteral("User ID")});
 }
 
 // The session's secrets stay inside the connection: reports run on it and need
