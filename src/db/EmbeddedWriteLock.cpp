@@ -7,9 +7,11 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,12 +19,15 @@ namespace db {
 
 namespace {
 
-// The file's bytes: the last ticket drawn, the ticket in turn, and the commit word of the
-// holder (its ticket << 16 | the databases it commits). Locks: byte 0 guards the drawing of
-// tickets; ticket t locks byte kSlots + t. Locks lie beyond the data and never block I/O.
-constexpr off_t kLastTicket = 0;
-constexpr off_t kInTurn = 8;
-constexpr off_t kCommit = 16;
+// The file's first page, shared by every process through a mapping: the last ticket drawn,
+// the ticket in turn, and the commit word of the holder (its ticket << 16 | the databases it
+// commits). Locks: byte 0 guards the drawing of tickets; ticket t locks byte kSlots + t.
+// Locks lie beyond the data and never block I/O. Written through the mapping, the words
+// cost no system call and do not touch the file's times on every transaction.
+constexpr int kLastTicket = 0;
+constexpr int kInTurn = 1;
+constexpr int kCommit = 2;
+constexpr off_t kPage = 4096;
 constexpr off_t kDrawing = 0;
 constexpr off_t kSlots = off_t(1) << 20;
 
@@ -43,19 +48,6 @@ int lockRange(int fd, int cmd, short type, off_t start, off_t len)
     return rc;
 }
 
-quint64 readWord(int fd, off_t at)
-{
-    quint64 v = 0;
-    if (::pread(fd, &v, sizeof v, at) != ssize_t(sizeof v))
-        return 0; // a new file
-    return v;
-}
-
-bool writeWord(int fd, off_t at, quint64 v)
-{
-    return ::pwrite(fd, &v, sizeof v, at) == ssize_t(sizeof v);
-}
-
 QString systemText()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -67,8 +59,22 @@ WriteLock::WriteLock(QString path) : path_(std::move(path)) {}
 
 WriteLock::~WriteLock()
 {
+    close();
+}
+
+void WriteLock::close()
+{
+    if (words_)
+        ::munmap(words_, kPage);
+    words_ = nullptr;
     if (fd_ >= 0)
         ::close(fd_); // releases every lock of this file
+    fd_ = -1;
+}
+
+std::atomic_ref<quint64> WriteLock::word(int index) const
+{
+    return std::atomic_ref<quint64>(words_[index]);
 }
 
 // Opened at the first write, so reading never needs a folder that can be written; opened
@@ -81,33 +87,42 @@ void WriteLock::open()
         if (::fstat(fd_, &mine) == 0 && ::stat(name.constData(), &named) == 0 && mine.st_dev == named.st_dev &&
             mine.st_ino == named.st_ino)
             return;
-        ::close(fd_);
-        fd_ = -1;
+        close();
     }
+    const auto fail = [this](const QString& text) {
+        close();
+        return Error(kAction, path_, QStringLiteral("the data folder cannot be written (%1)").arg(text));
+    };
     fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0)
-        throw Error(kAction, path_, QStringLiteral("the data folder cannot be written (%1)").arg(systemText()));
+        throw fail(systemText());
+    struct stat st;
+    if (::fstat(fd_, &st) != 0 || (st.st_size < kPage && ::ftruncate(fd_, kPage) != 0))
+        throw fail(systemText());
+    void* map = ::mmap(nullptr, kPage, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+    if (map == MAP_FAILED)
+        throw fail(systemText());
+    words_ = static_cast<quint64*>(map);
 }
 
 quint64 WriteLock::drawTicket()
 {
     if (lockRange(fd_, F_OFD_SETLKW, F_WRLCK, kDrawing, 1) != 0)
         throw Error(kAction, path_, systemText());
-    quint64 ticket = readWord(fd_, kLastTicket);
-    // A ticket's byte is free unless the file was emptied under running writers; then the
-    // count restarts below theirs and is moved past them.
+    quint64 ticket = word(kLastTicket).load();
+    // A ticket's byte is free unless the count went back (a file made anew while writers
+    // held tickets); it is then moved past theirs.
     int rc;
     do
         rc = lockRange(fd_, F_OFD_SETLK, F_WRLCK, kSlots + off_t(++ticket), 1);
     while (rc != 0 && (errno == EAGAIN || errno == EACCES));
-    const bool stored = rc == 0 && writeWord(fd_, kLastTicket, ticket);
     const int saved = errno;
+    if (rc == 0)
+        word(kLastTicket).store(ticket);
     lockRange(fd_, F_OFD_SETLK, F_UNLCK, kDrawing, 1);
-    if (!stored) {
-        if (rc == 0)
-            lockRange(fd_, F_OFD_SETLK, F_UNLCK, kSlots + off_t(ticket), 1);
+    if (rc != 0) {
         errno = saved;
-        throw Error(kAction, path_, QStringLiteral("the data folder cannot be written (%1)").arg(systemText()));
+        throw Error(kAction, path_, systemText());
     }
     return ticket;
 }
@@ -122,12 +137,6 @@ bool WriteLock::predecessorsGone(quint64 ticket)
     return true;
 }
 
-void WriteLock::readState(quint64& head, quint64& committing) const
-{
-    head = readWord(fd_, kInTurn);
-    committing = readWord(fd_, kCommit);
-}
-
 WriteLock::Outcome WriteLock::acquire(int timeoutMs, const std::function<bool(quint32)>& blocked)
 {
     if (held())
@@ -138,11 +147,11 @@ WriteLock::Outcome WriteLock::acquire(int timeoutMs, const std::function<bool(qu
         // Waiting: poll, sleeping a little longer each time up to 2 ms. The timeout restarts
         // whenever the writer in turn changes.
         QDeadlineTimer stalled(timeoutMs);
-        quint64 lastHead = readWord(fd_, kInTurn);
+        quint64 lastHead = word(kInTurn).load();
         int pauseUs = 50;
         for (;;) {
-            quint64 head = 0, commit = 0;
-            readState(head, commit);
+            const quint64 head = word(kInTurn).load();
+            const quint64 commit = word(kCommit).load();
             if (head != lastHead) {
                 lastHead = head;
                 stalled.setRemainingTime(timeoutMs);
@@ -164,14 +173,14 @@ WriteLock::Outcome WriteLock::acquire(int timeoutMs, const std::function<bool(qu
         }
     }
     ticket_ = ticket;
-    writeWord(fd_, kInTurn, ticket); // for the waiters' timeout only
+    word(kInTurn).store(ticket);
     return Outcome::Acquired;
 }
 
 void WriteLock::publishCommit(quint32 databases)
 {
     if (held())
-        writeWord(fd_, kCommit, ticket_ << 16 | databases);
+        word(kCommit).store(ticket_ << 16 | databases);
 }
 
 void WriteLock::release()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 namespace db {
@@ -46,13 +47,15 @@ public:
 
 private:
     void open();
+    void close();
+    std::atomic_ref<quint64> word(int index) const;
     quint64 drawTicket();
     bool predecessorsGone(quint64 ticket);
-    void readState(quint64& head, quint64& committing) const;
 
     QString path_;
     int fd_ = -1;
-    quint64 ticket_ = 0; // held ticket, 0 when not held
+    quint64* words_ = nullptr; // the file's first page, mapped
+    quint64 ticket_ = 0;       // held ticket, 0 when not held
 };
 
 } // namespace db
