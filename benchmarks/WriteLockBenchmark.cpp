@@ -302,7 +302,7 @@ BENCHMARK(BM_WriteLockEightWriters)->Iterations(1)->Unit(benchmark::kSecond)->Us
 
 void BM_WriteLockOneFileCommits(benchmark::State& state)
 {
-    constexpr int inserts = 10000, chunk = 250;
+    constexpr int inserts = 10000, chunk = 100;
     QTemporaryDir dir;
     db::Schema::initialise(dir.path(), false);
     db::EmbeddedConnection ours(dir.path());
@@ -317,22 +317,27 @@ void BM_WriteLockOneFileCommits(benchmark::State& state)
     bool failed = false;
     QElapsedTimer t;
     for (auto _ : state) {
-        for (int done = 0; done < inserts; done += chunk) {
-            t.start();
-            for (int i = done; i < done + chunk; ++i) {
-                auto tx = ours.transaction();
-                ours.execute(oursSql, {i, QStringLiteral("charge %1").arg(i)});
-                tx.commit();
+        // Chunks of each side in turn, the first side changing every time.
+        for (int done = 0, k = 0; done < inserts; done += chunk, ++k) {
+            for (int side = 0; side < 2; ++side) {
+                t.start();
+                if ((side + k) % 2 == 0) {
+                    for (int i = done; i < done + chunk; ++i) {
+                        auto tx = ours.transaction();
+                        ours.execute(oursSql, {i, QStringLiteral("charge %1").arg(i)});
+                        tx.commit();
+                    }
+                    oursNs += t.nsecsElapsed();
+                } else {
+                    for (int i = done; i < done + chunk; ++i) {
+                        const QByteArray v = QStringLiteral("charge %1").arg(i).toUtf8();
+                        sqlite3_bind_int(insert, 1, i);
+                        sqlite3_bind_text(insert, 2, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+                        failed = !Bare::run(begin) || !Bare::run(insert) || !Bare::run(commit) || failed;
+                    }
+                    bareNs += t.nsecsElapsed();
+                }
             }
-            oursNs += t.nsecsElapsed();
-            t.start();
-            for (int i = done; i < done + chunk; ++i) {
-                const QByteArray v = QStringLiteral("charge %1").arg(i).toUtf8();
-                sqlite3_bind_int(insert, 1, i);
-                sqlite3_bind_text(insert, 2, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-                failed = !Bare::run(begin) || !Bare::run(insert) || !Bare::run(commit) || failed;
-            }
-            bareNs += t.nsecsElapsed();
         }
     }
     for (sqlite3_stmt* s : {begin, insert, commit})

@@ -136,7 +136,9 @@ struct EmbeddedConnection::Impl {
     // EmbeddedProcedures.cpp
     static QList<std::pair<QByteArray, quint32>> statements(const QByteArray& text);
     void runStatement(const QByteArray& sql, const QString& action);
-    QByteArray prepareScript(const QString& sql, const QString& action);
+    QByteArray prepareScript(const QString& sql, const QString& action, quint32* names = nullptr);
+    // Takes the read locks of the given databases in one statement, in SQLite's order.
+    void readLockAtOnce(quint32 databases, const QString& action);
     void indexResources();
     QString findScript(const QString& database, const QString& name);
 };

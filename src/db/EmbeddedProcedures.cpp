@@ -52,13 +52,24 @@ void EmbeddedConnection::Impl::runStatement(const QByteArray& sql, const QString
         throw Error(action, QString::fromUtf8(sql).trimmed(), driverText(db));
 }
 
-// Translates a script and attaches what it names.
-QByteArray EmbeddedConnection::Impl::prepareScript(const QString& sql, const QString& action)
+// Translates a script and attaches what it names (noted in `names`, main included).
+QByteArray EmbeddedConnection::Impl::prepareScript(const QString& sql, const QString& action, quint32* names)
 {
     quint32 needs = 0;
     QByteArray text = translateNames(sql, &needs).toUtf8();
     ensure(needs, action, sql);
+    if (names)
+        *names = needs | 1u;
     return text;
+}
+
+void EmbeddedConnection::Impl::readLockAtOnce(quint32 databases, const QString& action)
+{
+    QByteArray sql = "SELECT 1";
+    for (int i = 0; i < hospitalDatabases().size(); ++i)
+        if (databases & attached & (1u << i))
+            sql += ", (SELECT 1 FROM " + schemaName(i) + ".sqlite_master LIMIT 1)";
+    runStatement(sql, action);
 }
 
 void EmbeddedConnection::Impl::indexResources()
@@ -137,7 +148,8 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
     if (script.isNull())
         throw Error(action, full, QStringLiteral("The procedure %1 does not exist.").arg(full));
 
-    const QByteArray text = d->prepareScript(script, action);
+    quint32 names = 0;
+    const QByteArray text = d->prepareScript(script, action, &names);
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
     struct Prepared {
         Statement stmt;
@@ -166,6 +178,11 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
     }
 
     auto tx = transaction(readOnly ? TransactionMode::Deferred : TransactionMode::Immediate);
+    // Statement by statement, a read transaction would take its read locks in the script's
+    // order, and could meet a writer committing the same files in another order, each
+    // waiting for the other: the read locks are taken together, as one statement takes them.
+    if (readOnly && ahead.size() > 1)
+        d->readLockAtOnce(names, action);
     Recordset result;
     bool haveResult = false;
     for (size_t k = 0; k < ahead.size() || pos < end; ++k) {

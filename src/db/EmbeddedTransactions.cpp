@@ -93,7 +93,7 @@ EmbeddedConnection::Impl::WriteTurn::~WriteTurn()
 
 void EmbeddedConnection::Impl::optimize()
 {
-    if (!db || !sqlite3_get_autocommit(db))
+    if (!db || !writeLock || !sqlite3_get_autocommit(db))
         return;
     // 0x03: only list the analyses the query planner asks for.
     QList<QByteArray> work;

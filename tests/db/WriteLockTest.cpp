@@ -322,4 +322,16 @@ TEST_F(WriteLockTest, AProcedureThatOnlyReadsLeavesTheLockToWriters)
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/HEMODIALYSIS.writelock"));
 }
 
+TEST_F(WriteLockTest, ClosingAConnectionKeepsTheStatisticsItsQueriesAskedFor)
+{
+    conn->execute("CREATE TABLE STATION..tbSeen(a INTEGER, b INTEGER)");
+    conn->execute("CREATE INDEX STATION..ix_tbSeen_a ON tbSeen (a)");
+    conn->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                  "INSERT INTO STATION..tbSeen SELECT i % 50, i FROM n");
+    conn = open();
+    conn->query("SELECT COUNT(*) FROM STATION..tbSeen WHERE a = 5 AND b > 3");
+    conn = open();
+    EXPECT_EQ(conn->query("SELECT COUNT(*) FROM STATION..sqlite_stat1 WHERE tbl = 'tbSeen'").at(0, 0), 1);
+}
+
 } // namespace
