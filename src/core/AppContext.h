@@ -16,6 +16,7 @@ class ModalHook;
 } // namespace ui
 namespace components {
 class ActiveUser;
+class CodeDialog;
 class FinderDialog;
 } // namespace components
 
@@ -150,6 +151,7 @@ public:
     ui::Messages* messages = nullptr;
     ui::ModalHook* modalHook = nullptr; // tests only; null = real modal loop
     components::FinderDialog* gFinderDialog = nullptr;
+    components::CodeDialog* gCodeDialog = nullptr;
 
     db::Connection& db() const; // the shared connection; throws when there is none
 };
