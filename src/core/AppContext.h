@@ -4,6 +4,8 @@
 // application (or by a test over its own database) and handed by reference to
 // every window and service. Members keep the names the system gives them.
 
+#include "core/Money.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -30,6 +32,7 @@ struct StationInfo {
     bool gTypedDeptColumn = false;
     QString gDepartmentCode;
     QString gDeptTitle;
+    QString gStationSectionId; // nothing fills it: empty throughout a run
 };
 
 // The signed-in session.
@@ -65,15 +68,20 @@ struct UnitSettings {
     QString gSlipNumberSuffix;
 };
 
-// Switches of HEMODIALYSIS..tbHemo_settings: the six mark-up switches
-// (LoadMarkupSettings) and the nine pricing and workflow switches
-// (LoadHemoSettings).
+// Switches of HEMODIALYSIS..tbHemo_settings: the mark-up switches
+// (LoadMarkupSettings) and the pricing and workflow switches (LoadHemoSettings),
+// with the state of the surcharge rules.
 struct SurchargeSwitches {
     bool gIsAllowNewHemoStatRate = false;
     bool gIsAllowHolidayRate = false;
     bool gIsAllowAfterFivePMRate = false;
     bool gIsAllowWeekendRate = false;
+    bool gIsAllowAfterFiveLabChemOnly = false;
+    bool gIsAllowAfterFiveAllRevenues = false;
     bool gIsAssesmentMarkUp = false;
+    bool gIsPostChargeMarkUp = false;
+    bool gIsAllowafter11amMarkup = false;
+    bool gIsAllowOFWRate = false;
     bool gIsAllowOPDShowLabSpecimen = false;
 
     bool gIsAllowAssessmentRateG = false;
@@ -85,6 +93,14 @@ struct SurchargeSwitches {
     bool gAllowToRegisterOPD = false;
     bool gIsForBIR = false;
     bool gIsAllowCancelBatchPackage = false;
+    bool gActivatePNF = false; // the formulary switch
+    bool gIsAllowSocializedPricingForstocks = false;
+
+    // The surcharge rules: a holiday found on the server date gHolidayDate; the base price
+    // that ComputeMarkedUpPrice marks up.
+    bool gHolidayFound = false;
+    QDate gHolidayDate;
+    Money gMarkupBasePrice;
 };
 
 // The selected patient of the whole program.
@@ -120,6 +136,10 @@ struct Flow {
     QString gResultEntryMode;
     QString gStockCardType;
     QString gCashSearchName;
+    // Hand-overs of the shared lookups (LoadOldAccountBalance, GenerateChargeSlipFormat).
+    bool gHasOldBalance = false;
+    core::Money gOldBalanceAmount;
+    QString gFormattedChargeSlip;
 };
 
 // Workstation settings (settings file and command line), not from the database.

@@ -2,7 +2,7 @@
 
 // State shared by the files of the embedded backend, one per job:
 //   EmbeddedConnection.cpp    opening, clock, queries and statements
-//   EmbeddedSqlFunctions.cpp  ISNUMERIC, LEN, GETDATE registered on the connection
+//   EmbeddedSqlFunctions.cpp  ISNUMERIC, LEN, GETDATE and the function scripts registered on the connection
 //   EmbeddedNames.cpp         translation of hospital names into SQLite's
 //   EmbeddedAttach.cpp        attaching the hospital databases on demand
 //   EmbeddedStatements.cpp    the statement cache, binding and reading values
@@ -34,6 +34,14 @@ QByteArray formatDate(const QDate& d);
 // Rewrites hospital names into SQLite's; with `used`, notes the databases the text names
 // (bit i: hospitalDatabases()[i]).
 QString translateNames(const QString& sql, quint32* used);
+
+// A scalar function of a hospital database whose embedded form is a script
+// (database/functions/<DATABASE>/<name>.sql): one SELECT whose first column of its first
+// row is the value, with the arguments bound to :p1 ... :pN; no row gives Null. It names
+// only tables of its own database, which the call "DATABASE..name(" (or
+// "DATABASE.dbo.name(") attaches; translation leaves the plain name.
+// The compiled-in function scripts: "database..name" in lower case -> resource path.
+const QHash<QString, QString>& functionScripts();
 
 struct EmbeddedConnection::Impl {
     sqlite3* db = nullptr;

@@ -24,6 +24,26 @@ int databaseIndex(QStringView word)
     return -1;
 }
 
+// A function script called as DATABASE..name( (the name from `at`): writes its plain name
+// and moves `i` past the name.
+bool callsFunction(const QString& sql, QStringView database, qsizetype at, qsizetype* i, QString* out)
+{
+    qsizetype end = at;
+    while (end < sql.size() && identChar(sql[end]))
+        ++end;
+    qsizetype k = end;
+    while (k < sql.size() && sql[k].isSpace())
+        ++k;
+    if (end == at || k >= sql.size() || sql[k] != u'(')
+        return false;
+    const QStringView name = QStringView(sql).mid(at, end - at);
+    if (!functionScripts().contains((database.toString() + QStringLiteral("..") + name.toString()).toLower()))
+        return false;
+    *out += name;
+    *i = end;
+    return true;
+}
+
 } // namespace
 
 QString translateNames(const QString& sql, quint32* used)
@@ -102,6 +122,8 @@ QString translateNames(const QString& sql, quint32* used)
             if (index >= 0) {
                 if (used)
                     *used |= 1u << index;
+                if (skip && callsFunction(sql, word, j + skip, &i, &out))
+                    continue;
                 if (skip) {
                     out += index == 0 ? QStringLiteral("main.") : hospitalDatabases()[index] + u'.';
                     i = j + skip;

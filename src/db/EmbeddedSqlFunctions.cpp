@@ -1,5 +1,9 @@
 #include "db/EmbeddedConnectionImpl.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
 namespace db {
 
 namespace {
@@ -76,7 +80,50 @@ void fnLen(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_int64(ctx, chars);
 }
 
+// Runs a function script: binds the arguments to :pN, gives column 0 of the first row.
+void fnScript(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const auto* text = static_cast<const QByteArray*>(sqlite3_user_data(ctx));
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, text->constData(), int(text->size()), &stmt, nullptr) != SQLITE_OK || !stmt) {
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        sqlite3_finalize(stmt);
+        return;
+    }
+    const int count = sqlite3_bind_parameter_count(stmt);
+    for (int i = 1; i <= count; ++i) {
+        const char* pname = sqlite3_bind_parameter_name(stmt, i);
+        const int index = pname && (pname[1] == 'p' || pname[1] == 'P') ? QByteArray(pname + 2).toInt() : 0;
+        if (index >= 1 && index <= argc)
+            sqlite3_bind_value(stmt, i, argv[index - 1]);
+    }
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+        sqlite3_result_value(ctx, sqlite3_column_value(stmt, 0));
+    else if (rc == SQLITE_DONE)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    sqlite3_finalize(stmt);
+}
+
 } // namespace
+
+const QHash<QString, QString>& functionScripts()
+{
+    static const QHash<QString, QString> index = [] {
+        QHash<QString, QString> out;
+        QDirIterator it(QStringLiteral(":/database/functions"), {QStringLiteral("*.sql")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo fi(it.next());
+            out.insert((fi.dir().dirName() + QStringLiteral("..") + fi.completeBaseName()).toLower(), fi.filePath());
+        }
+        return out;
+    }();
+    return index;
+}
 
 void EmbeddedConnection::Impl::registerFunctions()
 {
@@ -93,6 +140,16 @@ void EmbeddedConnection::Impl::registerFunctions()
             sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
         },
         nullptr, nullptr, nullptr);
+
+    for (auto it = functionScripts().constBegin(); it != functionScripts().constEnd(); ++it) {
+        QFile f(it.value());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        auto* text = new QByteArray(translateNames(QString::fromUtf8(f.readAll()), nullptr).toUtf8());
+        const QByteArray name = QFileInfo(it.value()).completeBaseName().toUtf8();
+        sqlite3_create_function_v2(db, name.constData(), -1, flags, text, fnScript, nullptr, nullptr,
+                                   [](void* p) { delete static_cast<QByteArray*>(p); });
+    }
 }
 
 } // namespace db

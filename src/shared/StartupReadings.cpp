@@ -55,7 +55,12 @@ void LoadMarkupSettings(core::AppContext& ctx)
     s.gIsAllowHolidayRate = markupSwitch(rs, QStringLiteral("isAllowHolidayRate"));
     s.gIsAllowAfterFivePMRate = markupSwitch(rs, QStringLiteral("isAllowAfterFivePMRate"));
     s.gIsAllowWeekendRate = markupSwitch(rs, QStringLiteral("isAllowWeekendRate"));
+    s.gIsAllowAfterFiveLabChemOnly = markupSwitch(rs, QStringLiteral("isAllowAfterFiveLabChemOnly"));
+    s.gIsAllowAfterFiveAllRevenues = markupSwitch(rs, QStringLiteral("isAllowAfterFiveAllRevenues"));
     s.gIsAssesmentMarkUp = markupSwitch(rs, QStringLiteral("isAssesmentMarkUp"));
+    s.gIsPostChargeMarkUp = markupSwitch(rs, QStringLiteral("isPostChargeMarkUp"));
+    s.gIsAllowafter11amMarkup = markupSwitch(rs, QStringLiteral("isAllowafter11amMarkup"));
+    s.gIsAllowOFWRate = markupSwitch(rs, QStringLiteral("isAllowOFWRate"));
     s.gIsAllowOPDShowLabSpecimen = markupSwitch(rs, QStringLiteral("IsAllowOPDShowLabSpecimen"));
 }
 
@@ -74,6 +79,10 @@ void LoadHemoSettings(core::AppContext& ctx)
     s.gAllowToRegisterOPD = bitSwitch(rs, QStringLiteral("AllowToRegisterOPD"));
     s.gIsForBIR = bitSwitch(rs, QStringLiteral("isForBIR"));
     s.gIsAllowCancelBatchPackage = bitSwitch(rs, QStringLiteral("isAllowCancelBatchPackage"));
+    s.gActivatePNF = bitSwitch(rs, QStringLiteral("ActivatePNF"));
+    // Loaded here too, so that charge entry sees the stored value before any assessment
+    // has priced an item.
+    s.gIsAllowSocializedPricingForstocks = bitSwitch(rs, QStringLiteral("isAllowSocializedPricingForstocks"));
 }
 
 } // namespace shared

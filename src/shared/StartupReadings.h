@@ -11,9 +11,9 @@ namespace shared {
 // gServerDateTime from the server clock; unchanged when no row comes back.
 void LoadServerDate(core::AppContext& ctx);
 bool DoesFileExist(const QString& path);
-// The six mark-up switches of HEMODIALYSIS..tbHemo_settings.
+// The mark-up switches of HEMODIALYSIS..tbHemo_settings.
 void LoadMarkupSettings(core::AppContext& ctx);
-// The nine pricing and workflow switches of HEMODIALYSIS..tbHemo_settings.
+// The pricing and workflow switches of HEMODIALYSIS..tbHemo_settings.
 void LoadHemoSettings(core::AppContext& ctx);
 
 } // namespace shared

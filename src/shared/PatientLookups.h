@@ -1,0 +1,72 @@
+#pragma once
+
+// The small questions working windows ask before they let the nurse go on:
+// patient, account, doctor and exam lookups, the date-range test and the age.
+// Each runs on the user component's connection, fetched at each call, with
+// every value bound. A lookup that finds nothing answers False or empty text.
+
+#include <QDate>
+#include <QString>
+
+class QWidget;
+
+namespace core {
+class AppContext;
+}
+namespace db {
+class Connection;
+}
+
+namespace shared {
+
+// The user component's connection (the shared one when no user component is held).
+db::Connection& UserConnection(core::AppContext& ctx);
+
+// VB's IsNumeric for an admission number: in-patient numbers are all digits,
+// outpatient visit numbers end in "B".
+bool IsNumericText(const QString& text);
+// A date typed or stored as text, read month first ("03/02/2026", "3/2/2026"),
+// or ISO ("2026-03-02", "2026/03/02"); an invalid QDate otherwise.
+QDate ParseDateText(const QString& text);
+// The text of an empty masked date box.
+inline const QString kEmptyDateMask = QStringLiteral("  /  /    ");
+
+QString GetLabSectionID(core::AppContext& ctx, const QString& labExamCode);
+bool DoctorExists(core::AppContext& ctx, const QString& doctorCode);
+bool HasOpenHemoAdmission(core::AppContext& ctx, const QString& hospNum, const QString& idNum);
+bool IsPnfListed(core::AppContext& ctx, const QString& itemCode);
+bool IsValidPhicPatient(core::AppContext& ctx, const QString& idNum);
+bool HasClassificationType(core::AppContext& ctx, const QString& itemCode);
+QString GetLastHemoAccount(core::AppContext& ctx, const QString& hospNum, const QString& idNum);
+// "Personal" or the company of the newest registration; empty when none.
+QString GetAccountRemarks(core::AppContext& ctx, const QString& hospNum, const QString& idNum);
+// The rate class of a room; empty when the room is unknown or has none.
+QString GetRoomClassification(core::AppContext& ctx, const QString& roomCode);
+bool ChargeSlipExists(core::AppContext& ctx, const QString& slipNumber);
+// The server's current date; a db::Error when the hospital-information row is missing.
+QDate GetServerDate(core::AppContext& ctx);
+// True when the open admission (or visit) has a billing date.
+bool HasBillingDate(core::AppContext& ctx, const QString& idNum);
+// True when the admission of gPatientType's table is on the patient's own account.
+bool IsPersonalAccount(core::AppContext& ctx, const QString& idNum);
+// gFormattedChargeSlip from Clinical_Area..spGenerateChargeSlipFormat; empty when no row.
+void GenerateChargeSlipFormat(core::AppContext& ctx, const QString& department, const QString& inOut);
+// gHasOldBalance and gOldBalanceAmount of a person; False and 0 when no amount comes back.
+void LoadOldAccountBalance(core::AppContext& ctx, const QString& hospNum);
+// The rate letter of a ward exam.
+QString GetNursePatientType(core::AppContext& ctx, const QString& idNum, const QString& inOut, const QString& roomCode);
+
+// Whether a date lies between two bounds compared as "yyyy/mm/dd" text; a blank,
+// masked or invalid bound stands for the date itself. The flag is not used.
+bool IsDateInRange(const QString& date, const QString& start, const QString& end, bool flag = false);
+// Whole years from the birth date to the server's date (days / 365.25, rounded
+// down); 0 for an invalid or masked birth date. The reference date is not used.
+int ComputeAge(core::AppContext& ctx, const QString& birthDate, const QString& referenceDate = QString());
+// The same against a given date.
+int ComputeAgeOn(const QString& birthDate, const QDate& today);
+
+// Refreshes the patient component's admission; when billing has closed it,
+// warns and answers True.
+bool WarnIfAccountClosed(core::AppContext& ctx, QWidget* parent = nullptr);
+
+} // namespace shared
