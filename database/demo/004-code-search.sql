@@ -62,8 +62,8 @@ SELECT v.column1, v.column2 FROM (VALUES ('20', 'P'), ('21', 'C'))
 
 INSERT INTO INVENTORY..tbinvent (ItemID, LocationID, OnHand)
 SELECT v.column1, v.column2, v.column3 FROM (VALUES
-    ('100101', '20', 250), ('100102', '20', 80), ('100103', '20', 0),
-    ('200201', '21', 40), ('200202', '21', 120), ('200203', '21', 15)
+    ('000101', '20', 250), ('000102', '20', 80), ('000103', '20', 0), ('000104', '20', 40),
+    ('000201', '21', 120), ('000202', '21', 15)
 ) AS v WHERE NOT EXISTS
     (SELECT 1 FROM INVENTORY..tbinvent i WHERE i.ItemID = v.column1 AND i.LocationID = v.column2);
 
@@ -71,26 +71,26 @@ SELECT v.column1, v.column2, v.column3 FROM (VALUES
 INSERT INTO BUILD_FILE..tbcoLabExam (LabExamID, LabExam, LabSectionID, RateA, RateB, RateC, RateD, RateE, RateF, RateG)
 SELECT v.column1, v.column2, v.column3, v.column4, v.column5, v.column6, v.column7, v.column8, v.column9, v.column10
 FROM (VALUES
-    ('0101', 'COMPLETE BLOOD COUNT', 'HEM', 250, 275, 300, 325, 350, 375, 230),
-    ('0102', 'CREATININE', 'CHE', 180, 200, 220, 240, 260, 280, 165),
-    ('0103', 'BLOOD UREA NITROGEN', 'CHE', 180, 200, 220, 240, 260, 280, 165),
-    ('0104', 'POTASSIUM', 'CHE', 210, 230, 250, 270, 290, 310, 195),
-    ('0105', 'HEPATITIS B SURFACE ANTIGEN', 'SER', 400, 440, 480, 520, 560, 600, 370),
-    ('0106', 'URINALYSIS', 'CMI', 90, 100, 110, 120, 130, 140, 80)
+    ('CBC', 'COMPLETE BLOOD COUNT', 'HEM', 250, 275, 300, 325, 350, 375, 230),
+    ('CREA', 'CREATININE', 'CHE', 180, 200, 220, 240, 260, 280, 165),
+    ('BUN', 'BLOOD UREA NITROGEN', 'CHE', 180, 200, 220, 240, 260, 280, 165),
+    ('K', 'POTASSIUM', 'CHE', 210, 230, 250, 270, 290, 310, 195),
+    ('HBSAG', 'HEPATITIS B SURFACE ANTIGEN', 'SER', 400, 440, 480, 520, 560, 600, 370),
+    ('UA', 'URINALYSIS', 'CMI', 90, 100, 110, 120, 130, 140, 80)
 ) AS v WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbcoLabExam e WHERE e.LabExamID = v.column1);
 
 INSERT INTO BUILD_FILE..tbcoultraexam (ultraexamid, Ultraexam, RateA, RateB, RateC, RateD, RateE, RateF, RateG)
 SELECT v.column1, v.column2, v.column3, v.column4, v.column5, v.column6, v.column7, v.column8, v.column9 FROM (VALUES
-    ('301', 'KUB ULTRASOUND', 1200, 1300, 1400, 1500, 1600, 1700, 1100),
-    ('302', 'WHOLE ABDOMEN ULTRASOUND', 1800, 1950, 2100, 2250, 2400, 2550, 1650),
-    ('303', 'AV FISTULA DOPPLER STUDY', 2500, 2700, 2900, 3100, 3300, 3500, 2300)
+    ('KUB', 'KUB ULTRASOUND', 1200, 1300, 1400, 1500, 1600, 1700, 1100),
+    ('WAB', 'WHOLE ABDOMEN ULTRASOUND', 1800, 1950, 2100, 2250, 2400, 2550, 1650),
+    ('AVF', 'AV FISTULA DOPPLER STUDY', 2500, 2700, 2900, 3100, 3300, 3500, 2300)
 ) AS v WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbcoultraexam e WHERE e.ultraexamid = v.column1);
 
 INSERT OR IGNORE INTO BUILD_FILE..tbcoXrayExam (XrayExamID, XrayExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG) VALUES
-    ('201', 'CHEST PA', 350, 380, 410, 440, 470, 500, 320),
-    ('202', 'CHEST PA AND LATERAL', 550, 600, 650, 700, 750, 800, 500),
-    ('203', 'KUB PLAIN FILM', 400, 430, 460, 490, 520, 550, 370),
-    ('204', 'FOREARM AP-LATERAL', 450, 480, 510, 540, 570, 600, 410);
+    ('CXR', 'CHEST PA', 350, 380, 410, 440, 470, 500, 320),
+    ('CXRL', 'CHEST PA AND LATERAL', 550, 600, 650, 700, 750, 800, 500),
+    ('KUBX', 'KUB PLAIN FILM', 400, 430, 460, 490, 520, 550, 370),
+    ('FARM', 'FOREARM AP-LATERAL', 450, 480, 510, 540, 570, 600, 410);
 
 INSERT OR IGNORE INTO BUILD_FILE..tbcoCTExam (CTExamID, CTExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG) VALUES
     ('401', 'CT SCAN CRANIAL PLAIN', 4500, 4800, 5100, 5400, 5700, 6000, 4200),

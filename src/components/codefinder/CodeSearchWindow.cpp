@@ -57,6 +57,7 @@ CodeSearchWindow::CodeSearchWindow(core::AppContext& ctx, db::Connection& connec
     grdCodes->setSelectionMode(QAbstractItemView::SingleSelection);
     grdCodes->setTabKeyNavigation(false);
     grdCodes->verticalHeader()->hide();
+    grdCodes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdCodes->horizontalHeader()->setStretchLastSection(true);
     grdCodes->setAlternatingRowColors(true);
 
@@ -95,7 +96,6 @@ void CodeSearchWindow::showRows()
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grdCodes->setItem(r, c, item);
         }
-    grdCodes->resizeColumnsToContents();
     if (count > 0)
         grdCodes->setCurrentCell(0, 0);
     if (count == 0)
