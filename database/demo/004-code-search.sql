@@ -140,6 +140,21 @@ FROM (VALUES
 ) AS v WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..TbCoOtherRevenue o
                          WHERE o.OtherSectionID = v.column1 AND o.OtherRevenueID = v.column2);
 
+-- The unit's own items under its revenue code; rows another demo file added
+-- without a description or rates get them.
+INSERT INTO BUILD_FILE..TbCoOtherRevenue (OtherSectionID, OtherRevenueID)
+SELECT v.column1, v.column2 FROM (VALUES ('HD', 'HD01'), ('HD', 'HD02'))
+    AS v WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..TbCoOtherRevenue o
+                           WHERE o.OtherSectionID = v.column1 AND o.OtherRevenueID = v.column2);
+UPDATE BUILD_FILE..TbCoOtherRevenue SET OtherRevenue = 'HEMODIALYSIS TREATMENT', FixRate = 'Y', RateA = 2500,
+    RateB = 2600, RateC = 2700, RateD = 2800, RateE = 2900, RateF = 3000, RateG = 2400,
+    RateH = COALESCE(RateH, 2500), RateI = 3200
+    WHERE OtherSectionID = 'HD' AND OtherRevenueID = 'HD01' AND OtherRevenue IS NULL;
+UPDATE BUILD_FILE..TbCoOtherRevenue SET OtherRevenue = 'HEMODIALYSIS WITH EPOETIN', FixRate = 'Y', RateA = 3200,
+    RateB = 3300, RateC = 3400, RateD = 3500, RateE = 3600, RateF = 3700, RateG = 3100,
+    RateH = COALESCE(RateH, 3200), RateI = 3900
+    WHERE OtherSectionID = 'HD' AND OtherRevenueID = 'HD02' AND OtherRevenue IS NULL;
+
 INSERT OR IGNORE INTO BUILD_FILE..tbCoAddress (ZipCode, Town, Province) VALUES
     ('3100', 'CABANATUAN CITY', 'NUEVA ECIJA'),
     ('3119', 'SAN JOSE CITY', 'NUEVA ECIJA'),
