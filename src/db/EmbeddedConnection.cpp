@@ -1,5 +1,6 @@
 #include "db/EmbeddedConnectionImpl.h"
 
+#include "db/DataFolder.h"
 #include "db/Error.h"
 
 #include <QFileInfo>
@@ -19,7 +20,11 @@ const QStringList& hospitalDatabases()
 
 QString driverText(sqlite3* db)
 {
-    return QString::fromUtf8(sqlite3_errmsg(db));
+    QString text = QString::fromUtf8(sqlite3_errmsg(db));
+    const int code = sqlite3_errcode(db) & 0xff;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) // say which file
+        text += datafolder::damagedFilesNote(db);
+    return text;
 }
 
 EmbeddedConnection::Impl::~Impl()
