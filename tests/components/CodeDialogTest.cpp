@@ -365,6 +365,21 @@ TEST_F(CodeDialogTest, OtherRevenuesAreThoseOfTheSectionSet)
     EXPECT_TRUE(dialog.OtherRevenueRecord().ResultCode.isEmpty());
 }
 
+TEST_F(CodeDialogTest, TheRowOfTheWholeCodeTypedIsTheCurrentOne)
+{
+    addDoctor("1", "ZULUETA");
+    addDoctor("10", "ABAYA");
+    dialog.SearchMode = false;
+    whenShown([](CodeSearchWindow& w) {
+        EXPECT_EQ(column(w, 0), QStringList({"10", "1"})); // by name
+        EXPECT_EQ(w.grdCodes->currentRow(), 1);
+        QTest::keyClick(w.txtSearch, Qt::Key_Return);
+        return w.result();
+    });
+    EXPECT_TRUE(dialog.SearchListing("1", 1));
+    EXPECT_EQ(dialog.DoctorRecord().LastName, "ZULUETA");
+}
+
 TEST_F(CodeDialogTest, ACodeOfTwoRowsOpensTheWindow)
 {
     addDoctor("D020", "REYES");
