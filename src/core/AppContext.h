@@ -19,6 +19,7 @@ class ModalHook;
 } // namespace ui
 namespace components {
 class ActiveUser;
+class ClaimEntry;
 class CodeDialog;
 class FinderDialog;
 } // namespace components
@@ -146,6 +147,10 @@ struct Flow {
     bool gHasOldBalance = false;
     core::Money gOldBalanceAmount;
     QString gFormattedChargeSlip;
+    // Toolbar hand-overs to the charge entry: its receivable mode, and whether it
+    // prices with the posting patient's in-patient price flag.
+    bool gReceivableEntryMode = false;
+    bool gUseMainWindowPatient = false;
 };
 
 // Workstation settings (settings file and command line), not from the database.
@@ -180,6 +185,8 @@ public:
     components::FinderDialog* gFinderDialog = nullptr;
     components::CodeDialog* gCodeDialog = nullptr;
     std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
+    // The insurer's claim-form component, created on first use (components::ClaimEntry::instance).
+    std::shared_ptr<components::ClaimEntry> gClaimEntry;
 
     db::Connection& db() const; // the shared connection; throws when there is none
 };

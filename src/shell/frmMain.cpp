@@ -480,9 +480,7 @@ void frmMain::buildMenus()
     // Every exit runs the shut-down.
     connect(mnuExit2, &QAction::triggered, this, &QWidget::close);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(mnuDischargeNotice, &QAction::triggered, this, [this] {
-        ui::guarded(ctx_, this, QStringLiteral("show the discharge notices"), [this] { mnuDischargeNotice_Click(); });
-    });
+    connectCommands();
 }
 
 void frmMain::setAnnouncer(std::unique_ptr<Announcer> agent)
@@ -598,7 +596,8 @@ void frmMain::mnuDischargeNotice_Click()
         agent_->Stop();
         agent_->Hide();
     }
-    // The notice list and the clearance window are opened here once they exist.
+    // The notice list and its clearance window are not part of the program yet.
+    notAvailable();
     CountDischargeNotices();
 }
 

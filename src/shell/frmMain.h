@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/MainWindowControls.h"
+#include "shell/UserRights.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -65,8 +66,52 @@ public:
     // Closes every working window but the patient list and the main window.
     void CloseChildForms();
 
+    // The toolbar commands: each tests, in its order, the right, the patient,
+    // the billing date and the account rule, sets the hand-over values and
+    // opens its window.
+    void cmdRegister_Click();
+    void cmdPatientList_Click();
+    void cmdCash_Click();
+    void cmdResultEntry_Click();
+    void cmdPostCharge_Click();
+    void cmdDatasheet_Click();
+    void cmdCSRRequest_Click();
+    void cmdPharmacy_Click();
+    void cmdClosePatient_Click();
+
+    // The menu commands.
+    void mnuPatientList_Click();
+    void mnuLedger_Click();
+    void mnuMLedger_Click();
+    void mnuReceivable_Click();
+    void mnuUserSetting_Click();
+    void mnuAssessment_Click();
+    void mnuHemoTransac_Click();
+    void mnuCash_Click();
+    void mnuResultEntry_Click();
+    void mnuResultInquiry_Click();
+    // The date-range report items: WhatReport (null: left as it is), ReportType, shown modally or not.
+    void OpenReportRange(const QString* whatReport, int reportType, bool modal);
+    void mnuStockCard_Click(const QString& stockCardType);
+    void mnuOnHand_Click();
+    void mnuHemoPriceList_Click();
+    void mnuCF4_Click();
+    void mnuBuildPack_Click();
+    void mnuMachine_Click();
     // The "Discharge Notice" command of the Maintenance menu.
     void mnuDischargeNotice_Click();
+    void mnuReportStatus_Click();
+    void mnuViewResults_Click();
+    void mnuChange_Click();
+    void mnuSetup_Click();
+    void mnuUserLogs_Click();
+    void mnuLock_Click();
+    void mnuPrevious_Click();
+    void mnuAbout_Click();
+
+    // The rights last applied (ApplyUserRights); the commands test them as
+    // well as their button's state.
+    UserRights userRights;
 
     // The patient list child; the main window does not own it (its sub-window does).
     void setPatientList(patients::frmHemoPatients* list) { patientList_ = list; }
@@ -209,6 +254,15 @@ private:
     void buildMenus();
     void buildStatusBar();
     void arrangeStrip(bool oneRow);
+    void connectCommands();
+    // Shows the refusal of a missing right and answers true when the right or
+    // the button's enabled state is missing.
+    bool refusedRight(bool right, const QWidget* button);
+    bool refusedNoPatient();
+    void notAvailable();
+    void showPatientList(bool maximised);
+    void closePatientSearch();
+    void openWardRequest(bool right, QToolButton* button, bool supplies);
 
     core::AppContext& ctx_;
     shared::MainWindowControls controls_;

@@ -1,0 +1,495 @@
+// The toolbar buttons and menu items of the main window.
+
+#include "components/claims/ClaimEntry.h"
+#include "components/logon/ActiveUser.h"
+#include "core/AppContext.h"
+#include "patients/PatientListView.h"
+#include "patients/frmHemoPatients.h"
+#include "shared/PatientLookups.h"
+#include "shell/MainCommands.h"
+#include "shell/frmMain.h"
+#include "ui/ErrorBoundary.h"
+#include "ui/Messages.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace shell {
+
+namespace {
+
+const QString kInformation = QStringLiteral("Information");
+const QString kMessage = QStringLiteral("Message");
+
+} // namespace
+
+void frmMain::connectCommands()
+{
+    auto on = [this](auto* sender, auto signal, const char* action, auto handler) {
+        connect(sender, signal, this, [this, action, handler] {
+            ui::guarded(ctx_, this, QString::fromLatin1(action), [this, handler] { handler(this); });
+        });
+    };
+    auto button = [&](QToolButton* b, const char* action, void (frmMain::*f)()) {
+        on(b, &QToolButton::clicked, action, [f](frmMain* w) { (w->*f)(); });
+    };
+    auto item = [&](QAction* a, const char* action, auto handler) { on(a, &QAction::triggered, action, handler); };
+
+    button(cmdRegister, "open the patient search", &frmMain::cmdRegister_Click);
+    button(cmdPatientList, "show the patient list", &frmMain::cmdPatientList_Click);
+    button(cmdCash, "open the cash assessment", &frmMain::cmdCash_Click);
+    button(cmdResultEntry, "open the nurse activity", &frmMain::cmdResultEntry_Click);
+    button(cmdPostCharge, "open the charge entry", &frmMain::cmdPostCharge_Click);
+    button(cmdDatasheet, "print the data sheet", &frmMain::cmdDatasheet_Click);
+    button(cmdCSRRequest, "open the supply request", &frmMain::cmdCSRRequest_Click);
+    button(cmdPharmacy, "open the pharmacy request", &frmMain::cmdPharmacy_Click);
+    on(cmdClosePatient, &QPushButton::clicked, "close the patient", [](frmMain* w) { w->cmdClosePatient_Click(); });
+
+    using W = frmMain*;
+    item(mnuPatientList, "show the patient list", [](W w) { w->mnuPatientList_Click(); });
+    item(mnuLedger, "open the patient's ledger", [](W w) { w->mnuLedger_Click(); });
+    item(mnuMLedger, "open the patient's ledger", [](W w) { w->mnuMLedger_Click(); });
+    item(mnuReceivable, "open the receivable entry", [](W w) { w->mnuReceivable_Click(); });
+    item(mnuUserSetting, "open the user settings", [](W w) { w->mnuUserSetting_Click(); });
+    item(mnuAssessment, "open the assessment", [](W w) { w->mnuAssessment_Click(); });
+    item(mnuHemoTransac, "open the patient search", [](W w) { w->mnuHemoTransac_Click(); });
+    item(mnuCash, "open the cash patients", [](W w) { w->mnuCash_Click(); });
+    item(mnuResultEntry, "open the result entry", [](W w) { w->mnuResultEntry_Click(); });
+    item(mnuResultInquiry, "open the result inquiry", [](W w) { w->mnuResultInquiry_Click(); });
+
+    struct RangeItem {
+        QAction* action;
+        const char* what; // nullptr: WhatReport is left as it is
+        int type;
+        bool modal;
+    };
+    const RangeItem ranges[] = {
+        {mnuAuditAll, "A", 1, false},
+        {mnuAuditInPatient, "I", 1, false},
+        {mnuAuditOutPatient, "O", 1, false},
+        {mnuAuditCash, "C", 1, false},
+        {mnuMonthAll, "A", 2, false},
+        {mnuMonthInPatient, "I", 2, false},
+        {mnuMonthOutPatient, "O", 2, false},
+        {mnuMonthCash, "C", 2, false},
+        {mnuReportDailyTrans, nullptr, 4, false},
+        {mnuReportAdjustment, nullptr, 5, false},
+        {mnuMonthTrans, nullptr, 6, false},
+        {mnuCensus, nullptr, 9, true},
+        {mnuComm, nullptr, 10, true},
+    };
+    for (const RangeItem& r : ranges) {
+        const char* what = r.what;
+        const int type = r.type;
+        const bool modal = r.modal;
+        item(r.action, "open the report", [what, type, modal](W w) {
+            const QString whatReport = what ? QString::fromLatin1(what) : QString();
+            w->OpenReportRange(what ? &whatReport : nullptr, type, modal);
+        });
+    }
+    item(mnuMedS, "open the report", [](W w) { w->mnuStockCard_Click(QStringLiteral("PH")); });
+    item(mnuSupplies, "open the report", [](W w) { w->mnuStockCard_Click(QStringLiteral("CS")); });
+    item(mnuOnHand, "print the stocks on hand", [](W w) { w->mnuOnHand_Click(); });
+    item(mnuHemoPriceList, "print the price list", [](W w) { w->mnuHemoPriceList_Click(); });
+    item(mnuCF4, "open the claim form entry", [](W w) { w->mnuCF4_Click(); });
+    item(mnuBuildPack, "open the package builder", [](W w) { w->mnuBuildPack_Click(); });
+    item(mnuMachine, "open the machine master", [](W w) { w->mnuMachine_Click(); });
+    item(mnuDischargeNotice, "show the discharge notices", [](W w) { w->mnuDischargeNotice_Click(); });
+    item(mnuReportStatus, "open the assessment status", [](W w) { w->mnuReportStatus_Click(); });
+    item(mnuViewResults, "open the results", [](W w) { w->mnuViewResults_Click(); });
+    item(mnuChange, "open the charge slip sequence", [](W w) { w->mnuChange_Click(); });
+    item(mnuSetup, "open the setup", [](W w) { w->mnuSetup_Click(); });
+    item(mnuUserLogs, "open the user logs", [](W w) { w->mnuUserLogs_Click(); });
+    item(mnuLock, "lock the program", [](W w) { w->mnuLock_Click(); });
+    item(mnuPrevious, "open the previous patients", [](W w) { w->mnuPrevious_Click(); });
+    item(mnuAbout, "show the about window", [](W w) { w->mnuAbout_Click(); });
+}
+
+bool frmMain::refusedRight(bool right, const QWidget* button)
+{
+    // The right itself, not only the button: windows that enable buttons again
+    // must not grant what the user lacks.
+    if (right && (!button || button->isEnabled()))
+        return false;
+    ctx_.messages->information(this, kNoRightsText, kInformation);
+    return true;
+}
+
+bool frmMain::refusedNoPatient()
+{
+    if (!txtHospNum->text().isEmpty())
+        return false;
+    ctx_.messages->show(this, kSelectPatientText, QString(), ui::Icon::None, ui::Buttons::Ok);
+    return true;
+}
+
+void frmMain::notAvailable()
+{
+    ctx_.messages->information(this, kNotAvailableText, kInformation);
+}
+
+void frmMain::showPatientList(bool maximised)
+{
+    if (!patientList_)
+        return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(patientList_->parentWidget());
+    if (!sub) {
+        patientList_->show();
+        return;
+    }
+    if (maximised)
+        sub->showMaximized();
+    else
+        sub->show();
+    mdiArea->setActiveSubWindow(sub);
+}
+
+void frmMain::closePatientSearch()
+{
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == QStringLiteral("frmSearchPatient"))
+            sub->close();
+}
+
+// --- Toolbar -------------------------------------------------------------
+
+void frmMain::cmdRegister_Click()
+{
+    // The patient search enables the buttons again when it closes; until it is
+    // part of the program the buttons stay as they are.
+    notAvailable();
+}
+
+void frmMain::cmdPatientList_Click()
+{
+    txtPatName->clear();
+    txtHospNum->clear();
+    txtIDNum->clear();
+    txtPatInOut->clear();
+    lblStatus->clear();
+    if (ctx_.flow.gSearchPatientOpened) {
+        closePatientSearch();
+        if (patientList_)
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(patientList_->parentWidget()))
+                sub->showMaximized();
+        ReloadPatientList();
+        showPatientList(false);
+    } else {
+        showPatientList(false);
+        ReloadPatientList();
+    }
+}
+
+void frmMain::cmdCash_Click()
+{
+    // The patient before the right.
+    if (refusedNoPatient())
+        return;
+    if (refusedRight(userRights.isCashAssessment, cmdCash))
+        return;
+    ctx_.patient.gPostingHospNum = txtHospNum->text();
+    ctx_.patient.gPostingIdNum = txtIDNum->text();
+    if (ctx_.unit.gIsAllowPostChargePersonalAccount && txtPatInOut->text() != QStringLiteral("I") &&
+        IsCompanyAccount(ctx_, ctx_.patient.gPostingIdNum)) {
+        ctx_.messages->information(this, kCompanyAccountText, kInformation);
+        return;
+    }
+    notAvailable(); // the cash assessment window
+}
+
+void frmMain::cmdResultEntry_Click()
+{
+    if (refusedRight(userRights.isNurseActivity, cmdResultEntry))
+        return;
+    if (refusedNoPatient())
+        return;
+    ctx_.patient.gPatientType = txtPatInOut->text() == QStringLiteral("I") ? QStringLiteral("I") : QStringLiteral("O");
+    if (ctx_.unit.gIsAllowPostChargePersonalAccount && ctx_.patient.gPatientType == QStringLiteral("O") &&
+        shared::IsPersonalAccount(ctx_, txtIDNum->text())) {
+        ctx_.messages->information(this, kPersonalAccountText, kInformation);
+        return;
+    }
+    ctx_.patient.gSelectedHospNum = txtHospNum->text();
+    ctx_.patient.gSelectedIdNum = txtIDNum->text();
+    ctx_.flow.gUseMainWindowPatient = true;
+    notAvailable(); // the nurse workbench
+}
+
+void frmMain::cmdPostCharge_Click()
+{
+    lblStatus->setText(ctx_.patient.gPatientStatusCaption);
+    if (refusedRight(userRights.isPostCharge, cmdPostCharge))
+        return;
+    if (refusedNoPatient())
+        return;
+    if (!ctx_.flow.gReceivableEntryMode && !txtBillingDate->text().isEmpty()) {
+        ctx_.messages->warning(this, kAccountClosedPostChargeText, kMessage);
+        return;
+    }
+    ctx_.flow.gUseMainWindowPatient = true;
+    SetPatientTypeAndRoomClass(ctx_, txtPatInOut->text(), txtIDNum->text());
+    ctx_.patient.gPostingHospNum = txtHospNum->text();
+    ctx_.patient.gPostingIdNum = txtIDNum->text();
+    if (ctx_.unit.gIsAllowPostChargePersonalAccount && ctx_.patient.gPatientType == QStringLiteral("O") &&
+        shared::IsPersonalAccount(ctx_, ctx_.patient.gPostingIdNum)) {
+        ctx_.messages->information(this, kPersonalAccountText, kInformation);
+        return;
+    }
+    notAvailable(); // the charge entry window
+}
+
+void frmMain::cmdDatasheet_Click()
+{
+    if (shared::IsNumericText(txtIDNum->text())) {
+        ctx_.messages->information(this, kDatasheetInPatientText, kMessage);
+        return;
+    }
+    notAvailable(); // the data-sheet report
+}
+
+// CSR Request and Pharmacy: the same steps over their own clearance.
+void frmMain::openWardRequest(bool right, QToolButton* button, bool supplies)
+{
+    if (refusedRight(right, button))
+        return;
+    if (refusedNoPatient())
+        return;
+    const int row = patientList_ ? patientList_->ListView1->selectedRow() : -1;
+    if (row < 0)
+        return;
+    const QString idNum = txtIDNum->text();
+    SetPatientTypeAndRoomClass(ctx_, patientList_->ListView1->itemText(row, 6), idNum);
+    if (!patientList_->ListView1->itemText(row, 5).isEmpty()) {
+        ctx_.messages->warning(this, kAccountClosedText, kMessage);
+        return;
+    }
+    const bool cleared =
+        HasWardRequestClearance(ctx_, idNum, supplies ? WardRequest::Supplies : WardRequest::Medicines);
+    ctx_.patient.gPostingHospNum = txtHospNum->text();
+    ctx_.patient.gPostingIdNum = idNum;
+    if (ctx_.unit.gIsAllowPostChargePersonalAccount) {
+        if (ctx_.patient.gPatientType == QStringLiteral("O") &&
+            shared::IsPersonalAccount(ctx_, ctx_.patient.gPostingIdNum)) {
+            ctx_.messages->information(this, kPersonalAccountText, kInformation);
+            return;
+        }
+    } else if (!cleared && shared::IsNumericText(idNum)) {
+        ctx_.messages->warning(this, kCashBasisText, kMessage);
+        return;
+    }
+    notAvailable(); // the supply or pharmacy request entry
+}
+
+void frmMain::cmdCSRRequest_Click()
+{
+    openWardRequest(userRights.isCSRReqeust, cmdCSRRequest, true);
+}
+
+void frmMain::cmdPharmacy_Click()
+{
+    openWardRequest(userRights.isPHRequest, cmdPharmacy, false);
+}
+
+void frmMain::cmdClosePatient_Click()
+{
+    txtPatName->clear();
+    txtHospNum->clear();
+    txtIDNum->clear();
+    fraPat->setVisible(false);
+    CloseChildForms();
+    if (patientList_)
+        patientList_->LblRecNo->clear();
+}
+
+// --- Menus ---------------------------------------------------------------
+
+void frmMain::mnuPatientList_Click()
+{
+    if (ctx_.flow.gSearchPatientOpened) {
+        closePatientSearch();
+        showPatientList(true);
+        return;
+    }
+    showPatientList(false);
+}
+
+void frmMain::mnuLedger_Click()
+{
+    if (refusedRight(userRights.isPatientLedger, nullptr))
+        return;
+    if (ctx_.patient.gSelectedHospNum.isEmpty()) {
+        ctx_.messages->information(this, kLedgerSelectPatientText, kMessage);
+        return;
+    }
+    notAvailable(); // the ledger window
+}
+
+void frmMain::mnuMLedger_Click()
+{
+    notAvailable(); // the ledger window, without waiting
+}
+
+void frmMain::mnuReceivable_Click()
+{
+    notAvailable(); // the password gate with code 2
+}
+
+void frmMain::mnuUserSetting_Click()
+{
+    notAvailable(); // the password gate, then the rights editor
+}
+
+void frmMain::mnuAssessment_Click()
+{
+    notAvailable(); // the older assessment window
+}
+
+void frmMain::mnuHemoTransac_Click()
+{
+    notAvailable(); // the patient search
+}
+
+void frmMain::mnuCash_Click()
+{
+    notAvailable(); // the session context's cash switch, then the cash patients
+}
+
+void frmMain::mnuResultEntry_Click()
+{
+    ctx_.flow.gResultEntryMode = QStringLiteral("RESULTENTRY");
+    notAvailable(); // the log-book count of the session context, then the selector
+}
+
+void frmMain::mnuResultInquiry_Click()
+{
+    ctx_.flow.gResultEntryMode = QStringLiteral("RESULTINQUIRY");
+    notAvailable(); // the selector in its inquiry layout
+}
+
+void frmMain::OpenReportRange(const QString* whatReport, int reportType, bool modal)
+{
+    if (refusedRight(userRights.isReports, nullptr))
+        return;
+    Q_UNUSED(whatReport);
+    Q_UNUSED(reportType);
+    Q_UNUSED(modal);
+    notAvailable(); // the date-range report launcher
+}
+
+void frmMain::mnuStockCard_Click(const QString& stockCardType)
+{
+    if (refusedRight(userRights.isReports, nullptr))
+        return;
+    ctx_.flow.gStockCardType = stockCardType;
+    OpenReportRange(nullptr, 8, false);
+}
+
+void frmMain::mnuOnHand_Click()
+{
+    if (refusedRight(userRights.isReports, nullptr))
+        return;
+    notAvailable(); // the stocks-on-hand printout
+}
+
+void frmMain::mnuHemoPriceList_Click()
+{
+    if (refusedRight(userRights.isReports, nullptr))
+        return;
+    notAvailable(); // the price-list printout
+}
+
+void frmMain::mnuCF4_Click()
+{
+    components::ClaimEntry& entry = components::ClaimEntry::instance(ctx_);
+    const QString& idNum = ctx_.patient.gSelectedIdNum;
+    entry.IdNum = idNum;
+    entry.StationID = ctx_.station.gDepartmentCode;
+    entry.Title = QStringLiteral("PhilHealth CF4 Entries ") + QStringLiteral(" - ") + txtPatName->text() +
+                  QStringLiteral(" ( ") + idNum + QStringLiteral(" )");
+    entry.HospitalName = ctx_.hospital.gCompany;
+    entry.HospitalAddress = ctx_.hospital.gAddress1;
+    entry.ReportPath = QDir(ctx_.local.programFolder).filePath(QStringLiteral("Reports"));
+    entry.EmployeeCode = ctx_.session.gActiveUser ? ctx_.session.gActiveUser->EmployeeCode() : QString();
+    entry.ShowEntry();
+}
+
+void frmMain::mnuBuildPack_Click()
+{
+    if (refusedRight(userRights.isMaintenance, nullptr))
+        return;
+    notAvailable(); // the package builder
+}
+
+void frmMain::mnuMachine_Click()
+{
+    if (refusedRight(userRights.isMaintenance, nullptr))
+        return;
+    notAvailable(); // the machine master
+}
+
+void frmMain::mnuReportStatus_Click()
+{
+    if (refusedRight(userRights.isMaintenance, nullptr))
+        return;
+    notAvailable(); // the assessment status list
+}
+
+void frmMain::mnuViewResults_Click()
+{
+    if (refusedRight(userRights.isMaintenance, nullptr))
+        return;
+    const int row = patientList_ ? patientList_->ListView1->selectedRow() : -1;
+    if (row < 0)
+        return;
+    ctx_.patient.gPatientType = patientList_->ListView1->itemText(row, 6);
+    ctx_.patient.gSelectedHospNum = patientList_->ListView1->itemText(row, 0);
+    ctx_.patient.gSelectedIdNum = patientList_->ListView1->itemText(row, 1);
+    notAvailable(); // the nurse workbench, without waiting
+}
+
+void frmMain::mnuChange_Click()
+{
+    if (refusedRight(userRights.isMaintenance, nullptr))
+        return;
+    notAvailable(); // the charge-slip sequence window
+}
+
+void frmMain::mnuSetup_Click()
+{
+    if (refusedRight(userRights.isMaintenance, nullptr))
+        return;
+    notAvailable(); // the password gate with code 3, which opens the settings editor
+}
+
+void frmMain::mnuUserLogs_Click()
+{
+    if (refusedRight(userRights.isMaintenance, nullptr))
+        return;
+    notAvailable(); // the password gate, then the audit-trail viewer
+}
+
+void frmMain::mnuLock_Click()
+{
+    if (refusedRight(userRights.isMaintenance, nullptr))
+        return;
+    notAvailable(); // the lock screen
+}
+
+void frmMain::mnuPrevious_Click()
+{
+    notAvailable(); // the previous-patients search
+}
+
+void frmMain::mnuAbout_Click()
+{
+    notAvailable(); // the about window
+}
+
+} // namespace shell
