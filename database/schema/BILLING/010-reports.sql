@@ -19,3 +19,20 @@ ALTER TABLE BILLING..tbCashAssessment ADD COLUMN TransDate DATETIME;
 ALTER TABLE BILLING..tbCashAssessment ADD COLUMN ORNumber TEXT;
 ALTER TABLE BILLING..tbCashAssessment ADD COLUMN RecordStatus TEXT;
 CREATE INDEX IF NOT EXISTS BILLING..ix_tbCashAssessment_TransDate ON tbCashAssessment (TransDate);
+
+-- Billing's summary of an admission's hospital bill: one row per department
+-- (hospital charges) or doctor (professional fees), with what has been
+-- discounted and paid. The statement subreports "HospitalBill" and
+-- "MedicalFee" read it.
+CREATE TABLE IF NOT EXISTS BILLING..tbPatientBillSummary (
+    IdNum TEXT,
+    AccountNum TEXT,
+    RevenueID TEXT,
+    Department TEXT,
+    DoctorID TEXT,
+    DoctorName TEXT,
+    Amount NUMERIC,
+    Discount NUMERIC,
+    Payment NUMERIC
+);
+CREATE INDEX IF NOT EXISTS BILLING..ix_tbPatientBillSummary_IdNum ON tbPatientBillSummary (IdNum);
