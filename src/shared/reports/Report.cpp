@@ -3,15 +3,18 @@
 #include "core/Money.h"
 #include "db/Connection.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <kainjow/mustache.hpp>
 
 namespace shared::reports {
@@ -475,7 +478,7 @@ QString Report::renderHtml(db::Connection& conn) const
         for (int i = 0; i < r.rows.size(); ++i) {
             QStringList key;
             for (int c : byCols)
-                key.append(r.rows[i].value(c).toString());
+                key.append(formatValue(r.fields[c], r.rows[i].value(c))); // as shown: a day groups its times
             const QString k = key.join(QChar(0x1f));
             auto it = index.find(k);
             if (it == index.end()) {
@@ -530,9 +533,42 @@ std::unique_ptr<QTextDocument> Report::layOut(const QString& html)
 
 void Report::print(QTextDocument& doc, QPagedPaintDevice& device)
 {
-    // An unpaginated document is broken into pages of the device with a margin
-    // and the page number at the foot of each page.
-    doc.print(&device);
+    // Laid out once on the device itself, cut into pages of its paintable area
+    // with a margin, the page number at the foot of each page.
+    QPainter painter(&device);
+    if (!painter.isActive())
+        throw ReportError(QStringLiteral("The report could not be printed: the printer cannot be opened."));
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    layout->setPaintDevice(&device);
+    struct Reset {
+        QTextDocument& doc;
+        ~Reset() { doc.documentLayout()->setPaintDevice(nullptr); }
+    } reset{doc};
+    const qreal dpi = device.logicalDpiY();
+    const qreal margin = dpi * 0.6; // about 1.5 cm
+    QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+    frame.setMargin(margin);
+    doc.rootFrame()->setFrameFormat(frame);
+    const QSizeF page(device.width(), device.height());
+    doc.setPageSize(page);
+    const int pages = doc.pageCount();
+    QFont footer = doc.defaultFont();
+    footer.setPointSizeF(8);
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            device.newPage();
+        painter.save();
+        painter.translate(0, -i * page.height());
+        const QRectF clip(0, i * page.height(), page.width(), page.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = clip;
+        painter.setClipRect(clip);
+        layout->draw(&painter, context);
+        painter.restore();
+        painter.setFont(footer);
+        painter.drawText(QRectF(0, page.height() - margin, page.width(), margin * 0.8), Qt::AlignCenter,
+                         QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages));
+    }
 }
 
 QByteArray Report::toPdf(QTextDocument& doc)
@@ -543,7 +579,8 @@ QByteArray Report::toPdf(QTextDocument& doc)
     {
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setResolution(300);
+        writer.setResolution(96);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setCreator(QStringLiteral("Hemodialysis"));
         print(doc, writer);
     }
