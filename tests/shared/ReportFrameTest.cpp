@@ -5,10 +5,13 @@
 #include "shared/ReportTestSupport.h"
 #include "shared/reports/frmReportviewer.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
 #include <QPdfView>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -212,5 +215,50 @@ TEST_F(ReportFrameTest, ViewerShowsPrintsExportsAndReleases)
     });
     shared::ShowReportViewer(tc.ctx, false, QStringLiteral("Direct"), true);
     EXPECT_TRUE(QFile::exists(tc.ctx.report.printToFile));
+    EXPECT_FALSE(tc.ctx.report.gCurrentReport);
+}
+
+TEST(ReportViewer, PageNavigationAndZoom)
+{
+    test::ReportContext tc;
+    shared::LoadReport(tc.ctx, shared::ReportPath(tc.ctx, QStringLiteral("\\Reports\\DailyTransactionReport.rpt")),
+                       {QStringLiteral("02/16/2026"), QStringLiteral("03/02/2026"), QStringLiteral("K"),
+                        tc.ctx.hospital.gAddress1, tc.ctx.hospital.gCompany,
+                        QStringLiteral("HEMODIALYSIS TRANSACTION REPORT")});
+    tc.modal.then([](QDialog& d) {
+        auto* pane = dynamic_cast<shared::frmReportviewer&>(d).CRViewer1;
+        const int pages = pane->pageCount();
+        EXPECT_GT(pages, 2);
+        EXPECT_EQ(pane->lblPages->text(), QStringLiteral("of %1").arg(pages));
+        EXPECT_EQ(pane->view->zoomMode(), QPdfView::ZoomMode::FitToWidth) << "zoom level 1: the page width";
+        pane->cmdNext->click();
+        EXPECT_EQ(pane->spnPage->value(), 2);
+        pane->cmdLast->click();
+        EXPECT_EQ(pane->spnPage->value(), pages);
+        pane->cmdNext->click();
+        EXPECT_EQ(pane->spnPage->value(), pages) << "stays on the last page";
+        pane->cmdFirst->click();
+        EXPECT_EQ(pane->spnPage->value(), 1);
+        pane->cmbZoom->setCurrentText(QStringLiteral("150%"));
+        EXPECT_EQ(pane->view->zoomMode(), QPdfView::ZoomMode::Custom);
+        EXPECT_DOUBLE_EQ(pane->view->zoomFactor(), 1.5);
+        return 0;
+    });
+    shared::ShowReportViewer(tc.ctx, false, QStringLiteral("Daily Transaction Report"), false);
+    EXPECT_EQ(tc.modal.shownCount(), 1);
+}
+
+TEST(ReportViewer, BareViewerReleasesTheReportOnClosing)
+{
+    test::ReportContext tc;
+    shared::LoadReport(tc.ctx, shared::ReportPath(tc.ctx, QStringLiteral("\\Reports\\CensusAll.rpt")),
+                       {QStringLiteral("02/01/2026"), QStringLiteral("03/02/2026")});
+    auto* form = new shared::frmReport(tc.ctx);
+    form->setWindowTitle(QStringLiteral("Census Report"));
+    form->crvReport->setReportSource(*tc.ctx.report.gCurrentReport);
+    form->crvReport->ViewReport();
+    form->show();
+    EXPECT_GE(form->crvReport->pageCount(), 1);
+    form->close(); // deletes itself
     EXPECT_FALSE(tc.ctx.report.gCurrentReport);
 }

@@ -7,7 +7,9 @@
 #include "shared/frmCensus.h"
 #include "shared/frmLedger.h"
 #include "shared/frmReportRange.h"
+#include "shared/reports/ReportFrame.h"
 #include "shared/reports/frmReportviewer.h"
+#include "support/HostileInputs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -284,4 +286,48 @@ TEST_F(LedgerTest, ViewNeedsAValidatedPatient)
     QTest::keyClick(ledger.txtIDNum, Qt::Key_Return);
     EXPECT_FALSE(ledger.cmdView->isEnabled());
     EXPECT_EQ(ledger.txtLastName->text(), QStringLiteral("SANTOS")) << "the boxes keep what they showed";
+}
+
+TEST_F(LedgerTest, HostileInputs)
+{
+    inOut.setText(QStringLiteral("O"));
+    tc.ctx.patient.gSelectedIdNum = QStringLiteral("5001B");
+    shared::clsOutpatientSearch search(tc.ctx);
+    shared::frmLedger ledger(tc.ctx, main, search);
+    ledger.Form_Load();
+    const int certificates = tc.database.count(QStringLiteral("HEMODIALYSIS..tbHemoCertificate"));
+    tc.conn().trace().setEnabled(true);
+    for (const QString& text : test::hostileInputs()) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        // Looked up as typed, as in-patient and as out-patient; nothing found, nothing said.
+        for (int code : {0, 1}) {
+            ledger.cmbPatientCode->setCurrentIndex(code);
+            ledger.txtIDNum->setText(text);
+            tc.conn().trace().clear();
+            QTest::keyClick(ledger.txtIDNum, Qt::Key_Return);
+            EXPECT_TRUE(tc.messages.shown().isEmpty());
+            if (code == 1 && !text.trimmed().isEmpty()) {
+                const auto calls = tc.conn().trace().matching(QStringLiteral("spGlobal_RegisteredOPD"));
+                ASSERT_FALSE(calls.isEmpty());
+                EXPECT_EQ(calls.first().values.value(2).toString(), text) << "sent unchanged";
+            }
+        }
+        EXPECT_EQ(ledger.txtLastName->text(), QStringLiteral("DOMINGO")) << "the boxes keep the patient";
+        // A date field refuses the text with a message naming it.
+        try {
+            shared::LoadReport(tc.ctx, shared::ReportPath(tc.ctx, QStringLiteral("\\Reports\\CensusAll.rpt")), {text});
+            EXPECT_TRUE(shared::reports::readReportDate(text).isValid());
+        } catch (const shared::reports::ReportError& e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("\"StartDate\"")));
+        }
+    }
+    // Notes are stored as typed (trimmed) and read back unchanged.
+    for (const QString& text : test::hostileInputs()) {
+        tc.conn().callProcedure(QStringLiteral("HemoDialysis"), QStringLiteral("sp_Hemo_PatientCertificate"),
+                                {QStringLiteral("10020333"), text.trimmed()});
+        ledger.txtHospNum->setText(QStringLiteral("10020333"));
+        ledger.optMode[3]->click();
+        EXPECT_EQ(ledger.txtNotes->toPlainText(), text.trimmed());
+    }
+    EXPECT_EQ(tc.database.count(QStringLiteral("HEMODIALYSIS..tbHemoCertificate")), certificates);
 }
