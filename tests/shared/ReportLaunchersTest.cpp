@@ -181,21 +181,29 @@ protected:
         tc.ctx.gFinderDialog = &finder;
         main.txtPatInOut = &inOut;
     }
+    // A ledger opened on the selected patient (in/out type and admission number).
+    std::unique_ptr<shared::frmLedger> open(const char* type, const char* idNum)
+    {
+        inOut.setText(QString::fromLatin1(type));
+        tc.ctx.patient.gSelectedIdNum = QString::fromLatin1(idNum);
+        auto ledger = std::make_unique<shared::frmLedger>(tc.ctx, main, search);
+        ledger->Form_Load();
+        return ledger;
+    }
+
     test::ReportContext tc;
     components::FinderDialog finder;
     QLineEdit inOut;
     shared::MainWindowControls main;
+    shared::clsOutpatientSearch search{tc.ctx};
 };
 
 } // namespace
 
 TEST_F(LedgerTest, OpensOnTheSelectedPatientAndPrintsTheStatement)
 {
-    inOut.setText(QStringLiteral("O"));
-    tc.ctx.patient.gSelectedIdNum = QStringLiteral("5001B");
-    shared::clsOutpatientSearch search(tc.ctx);
-    shared::frmLedger ledger(tc.ctx, main, search);
-    ledger.Form_Load();
+    auto ledgerWindow = open("O", "5001B");
+    shared::frmLedger& ledger = *ledgerWindow;
     EXPECT_EQ(ledger.cmbPatientCode->currentText(), QStringLiteral("Inpatient"));
     EXPECT_EQ(ledger.txtLastName->text(), QStringLiteral("DOMINGO"));
     EXPECT_EQ(tc.ctx.report.gLedgerAdmTime, QStringLiteral("01:00PM"));
@@ -212,11 +220,8 @@ TEST_F(LedgerTest, OpensOnTheSelectedPatientAndPrintsTheStatement)
 
 TEST_F(LedgerTest, CompleteLedgerOfAnInpatient)
 {
-    inOut.setText(QStringLiteral("I"));
-    tc.ctx.patient.gSelectedIdNum = QStringLiteral("260140");
-    shared::clsOutpatientSearch search(tc.ctx);
-    shared::frmLedger ledger(tc.ctx, main, search);
-    ledger.Form_Load();
+    auto ledgerWindow = open("I", "260140");
+    shared::frmLedger& ledger = *ledgerWindow;
     ASSERT_EQ(ledger.txtHospNum->text(), QStringLiteral("10020031"));
     ledger.optMode[1]->click();
     ViewerSeen seen;
@@ -229,12 +234,9 @@ TEST_F(LedgerTest, CompleteLedgerOfAnInpatient)
 
 TEST_F(LedgerTest, HemoLedgerAndCertificateHandOverToTheRangeLauncher)
 {
-    inOut.setText(QStringLiteral("O"));
-    tc.ctx.patient.gSelectedIdNum = QStringLiteral("5001B");
-    shared::clsOutpatientSearch search(tc.ctx);
     {
-        shared::frmLedger ledger(tc.ctx, main, search);
-        ledger.Form_Load();
+        auto ledgerWindow = open("O", "5001B");
+        shared::frmLedger& ledger = *ledgerWindow;
         ledger.optMode[2]->click();
         tc.modal.then([](QDialog& d) {
             auto& r = dynamic_cast<shared::frmReportRange&>(d);
@@ -246,8 +248,8 @@ TEST_F(LedgerTest, HemoLedgerAndCertificateHandOverToTheRangeLauncher)
         ledger.cmdView->click();
         EXPECT_EQ(tc.modal.shownCount(), 1);
     }
-    shared::frmLedger ledger(tc.ctx, main, search);
-    ledger.Form_Load();
+    auto ledgerWindow = open("O", "5001B");
+    shared::frmLedger& ledger = *ledgerWindow;
     ledger.optMode[3]->click();
     EXPECT_EQ(ledger.txtNotes->toPlainText(), QStringLiteral("PATIENT IS ON MAINTENANCE HEMODIALYSIS TWICE A WEEK."));
     ledger.txtNotes->setPlainText(QStringLiteral("TYPED, THEN LOST"));
@@ -270,11 +272,8 @@ TEST_F(LedgerTest, HemoLedgerAndCertificateHandOverToTheRangeLauncher)
 
 TEST_F(LedgerTest, ViewNeedsAValidatedPatient)
 {
-    inOut.setText(QStringLiteral("I"));
-    tc.ctx.patient.gSelectedIdNum = QStringLiteral("999999");
-    shared::clsOutpatientSearch search(tc.ctx);
-    shared::frmLedger ledger(tc.ctx, main, search);
-    ledger.Form_Load();
+    auto ledgerWindow = open("I", "999999");
+    shared::frmLedger& ledger = *ledgerWindow;
     EXPECT_FALSE(ledger.cmdView->isEnabled());
     ledger.optMode[3]->click();
     EXPECT_FALSE(ledger.cmdView->isEnabled()) << "choosing a mode does not enable View";
@@ -290,11 +289,8 @@ TEST_F(LedgerTest, ViewNeedsAValidatedPatient)
 
 TEST_F(LedgerTest, HostileInputs)
 {
-    inOut.setText(QStringLiteral("O"));
-    tc.ctx.patient.gSelectedIdNum = QStringLiteral("5001B");
-    shared::clsOutpatientSearch search(tc.ctx);
-    shared::frmLedger ledger(tc.ctx, main, search);
-    ledger.Form_Load();
+    auto ledgerWindow = open("O", "5001B");
+    shared::frmLedger& ledger = *ledgerWindow;
     const int certificates = tc.database.count(QStringLiteral("HEMODIALYSIS..tbHemoCertificate"));
     tc.conn().trace().setEnabled(true);
     for (const QString& text : test::hostileInputs()) {
