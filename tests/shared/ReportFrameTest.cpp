@@ -262,3 +262,24 @@ TEST(ReportViewer, BareViewerReleasesTheReportOnClosing)
     form->close(); // deletes itself
     EXPECT_FALSE(tc.ctx.report.gCurrentReport);
 }
+
+TEST_F(ReportFrameTest, PrintoutsThatPrepareTheirOwnReport)
+{
+    QTemporaryDir out;
+    tc.ctx.report.printToFile = qEnvironmentVariableIsSet("HD_REPORT_OUT") ? QStringLiteral("/tmp/slip.pdf")
+                                                                           : out.filePath(QStringLiteral("slip.pdf"));
+    auto& report = shared::OpenReport(tc.ctx, path());
+    for (auto& table : report.Tables)
+        shared::SetReportTableLogon(tc.ctx, table, QStringLiteral("PATIENT_DATA"));
+    EXPECT_EQ(report.Tables[1].Location, QStringLiteral("PATIENT_DATA.dbo.tbBillExamListing"));
+    EXPECT_EQ(report.Tables[1].logOn.database, QStringLiteral("PATIENT_DATA"));
+    EXPECT_TRUE(report.setParameter(QStringLiteral("LABEL"), QStringLiteral("by name")));
+    EXPECT_FALSE(report.setParameter(QStringLiteral("NoSuchField"), 1));
+    EXPECT_FALSE(report.ParameterFields[0].hasValue);
+    shared::PrintCurrentReport(tc.ctx);
+    EXPECT_FALSE(tc.ctx.report.gCurrentReport);
+    QFile printed(tc.ctx.report.printToFile);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QString text = test::pdfText(printed.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("by name"))) << text.toStdString();
+}

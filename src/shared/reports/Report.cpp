@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <kainjow/mustache.hpp>
@@ -246,6 +248,17 @@ std::shared_ptr<Report> Report::parse(const QString& name, const QString& text)
                               .arg(name, sectionName));
     finish();
     return report;
+}
+
+bool Report::setParameter(const QString& fieldName, const QVariant& value)
+{
+    for (ParameterField& f : ParameterFields)
+        if (f.name.compare(fieldName, Qt::CaseInsensitive) == 0) {
+            f.value = value;
+            f.hasValue = true;
+            return true;
+        }
+    return false;
 }
 
 Report& Report::OpenSubreport(const QString& subreportName)
@@ -533,27 +546,25 @@ std::unique_ptr<QTextDocument> Report::layOut(const QString& html)
 
 void Report::print(QTextDocument& doc, QPagedPaintDevice& device)
 {
-    // Laid out once on the device itself, cut into pages of its paintable area
-    // with a margin, the page number at the foot of each page.
+    // Laid out once in the document's own units (the screen's resolution),
+    // cut into pages of the device's paintable area with a margin, and drawn
+    // scaled to the device, with the page number at the foot of each page.
     QPainter painter(&device);
     if (!painter.isActive())
         throw ReportError(QStringLiteral("The report could not be printed: the printer cannot be opened."));
-    QAbstractTextDocumentLayout* layout = doc.documentLayout();
-    layout->setPaintDevice(&device);
-    struct Reset {
-        QTextDocument& doc;
-        ~Reset() { doc.documentLayout()->setPaintDevice(nullptr); }
-    } reset{doc};
-    const qreal dpi = device.logicalDpiY();
-    const qreal margin = dpi * 0.6; // about 1.5 cm
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal sourceDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    const qreal scale = device.logicalDpiY() / sourceDpi;
+    const qreal margin = sourceDpi * 0.6; // about 1.5 cm
     QTextFrameFormat frame = doc.rootFrame()->frameFormat();
     frame.setMargin(margin);
     doc.rootFrame()->setFrameFormat(frame);
-    const QSizeF page(device.width(), device.height());
+    const QSizeF page(device.width() / scale, device.height() / scale);
     doc.setPageSize(page);
     const int pages = doc.pageCount();
     QFont footer = doc.defaultFont();
-    footer.setPointSizeF(8);
+    footer.setPixelSize(qRound(8 * sourceDpi / 72)); // 8 points in the document's units
+    painter.scale(scale, scale);
     for (int i = 0; i < pages; ++i) {
         if (i > 0)
             device.newPage();
@@ -563,7 +574,7 @@ void Report::print(QTextDocument& doc, QPagedPaintDevice& device)
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = clip;
         painter.setClipRect(clip);
-        layout->draw(&painter, context);
+        doc.documentLayout()->draw(&painter, context);
         painter.restore();
         painter.setFont(footer);
         painter.drawText(QRectF(0, page.height() - margin, page.width(), margin * 0.8), Qt::AlignCenter,

@@ -97,6 +97,10 @@ public:
     QString layout;
     QList<std::shared_ptr<Report>> subreports;
 
+    // Gives the parameter field of that name (any letter case) its current value
+    // as passed; false when the report has no such field.
+    bool setParameter(const QString& fieldName, const QVariant& value);
+
     // The subreport of that name (any letter case); ReportError when there is none.
     Report& OpenSubreport(const QString& subreportName);
 

@@ -5,6 +5,8 @@
 #include "shared/reports/frmReportviewer.h"
 #include "ui/Modal.h"
 
+#include <QPrinter>
+
 #include <QDir>
 
 namespace shared {
@@ -122,6 +124,36 @@ void LoadBillingSubreport(core::AppContext& ctx, const QString& subreportName, c
         throw ReportError(QStringLiteral("No report is open for the subreport \"%1\".").arg(subreportName));
     Report& sub = ctx.report.gCurrentReport->OpenSubreport(subreportName);
     pointLogOnAndFill(ctx, sub, QStringLiteral("billing"), QStringLiteral("billing"), Dates::AsPassed, values);
+}
+
+reports::Report& OpenReport(core::AppContext& ctx, const QString& path)
+{
+    ctx.report.gCurrentReport = Report::open(path);
+    return *ctx.report.gCurrentReport;
+}
+
+void PrintCurrentReport(core::AppContext& ctx)
+{
+    struct Release {
+        core::AppContext& ctx;
+        ~Release() { ctx.report.gCurrentReport.reset(); }
+    } release{ctx};
+    if (!ctx.report.gCurrentReport)
+        throw ReportError(QStringLiteral("There is no report to print."));
+    const Report& report = *ctx.report.gCurrentReport;
+    auto doc = Report::layOut(report.renderHtml(ctx.db()));
+    printDocument(ctx, *doc, report.name);
+}
+
+void printDocument(const core::AppContext& ctx, QTextDocument& doc, const QString& name)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ctx.report.printToFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(ctx.report.printToFile);
+    }
+    printer.setDocName(name);
+    Report::print(doc, printer);
 }
 
 void SetReportTableLogon(const core::AppContext& ctx, reports::ReportTable& table, const QString& database)

@@ -34,6 +34,18 @@ void LoadReportsDbReport(core::AppContext& ctx, const QString& path, const QVari
 // Works on a subreport of the current report.
 void LoadBillingSubreport(core::AppContext& ctx, const QString& subreportName, const QVariantList& values);
 
+// For printouts that prepare a report themselves: opens the template into the
+// current report without pointing, logging on or filling anything.
+reports::Report& OpenReport(core::AppContext& ctx, const QString& path);
+
+// Sends the current report straight to the workstation's printer (no dialog, no
+// view) and releases it.
+void PrintCurrentReport(core::AppContext& ctx);
+
+// Prints a rendered report on the workstation's printer (ctx.report.printToFile
+// makes it a PDF file instead); `name` is the print job's name.
+void printDocument(const core::AppContext& ctx, QTextDocument& doc, const QString& name);
+
 // Points a table of a report the caller opened itself at a database and logs it on.
 void SetReportTableLogon(const core::AppContext& ctx, reports::ReportTable& table, const QString& database);
 

@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "shared/reports/Report.h"
 #include "shared/reports/ReportExport.h"
+#include "shared/reports/ReportFrame.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Modal.h"
 
@@ -203,13 +204,7 @@ void ReportViewerPane::PrintReport()
 {
     if (!doc_)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    if (!ctx_.report.printToFile.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(ctx_.report.printToFile);
-    }
-    printer.setDocName(name_);
-    reports::Report::print(*doc_, printer);
+    printDocument(ctx_, *doc_, name_);
     ++printed_;
 }
 
