@@ -28,7 +28,8 @@ struct RangeReport {
 RangeReport rangeReport(const core::AppContext& ctx, int reportType, const QString& whatReport,
                         const QString& whatIdNum, const QString& start, const QString& end);
 
-// The date-range report launcher.
+// The date-range report launcher. A caller sets ReportType (and WhatReport,
+// WhatIDnum, the caption where its report needs them), calls Form_Load, then shows it.
 class frmReportRange : public QDialog {
     Q_OBJECT
 public:

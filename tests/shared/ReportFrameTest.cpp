@@ -3,6 +3,7 @@
 
 #include "shared/reports/ReportFrame.h"
 #include "shared/ReportTestSupport.h"
+#include "shared/reports/ReportExport.h"
 #include "shared/reports/frmReportviewer.h"
 
 #include <QComboBox>
@@ -282,4 +283,31 @@ TEST_F(ReportFrameTest, PrintoutsThatPrepareTheirOwnReport)
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     const QString text = test::pdfText(printed.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("by name"))) << text.toStdString();
+}
+
+TEST_F(ReportFrameTest, ValuesAreShownAsTextNeverAsMarkup)
+{
+    shared::LoadReport(tc.ctx, path(), {QStringLiteral("03/01/2021"), QStringLiteral("<b>{{Day}}</b> & 'x'")});
+    const QString html = current().renderHtml(tc.conn());
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;{{Day}}&lt;/b&gt; &amp; &apos;x&apos;"))) << html.toStdString();
+    EXPECT_TRUE(shared::reports::Report::layOut(html)->toPlainText().contains(QStringLiteral("<b>{{Day}}</b> & 'x'")));
+}
+
+TEST(ReportExport, SpreadsheetCellsKeepCodesAsText)
+{
+    QTextDocument doc;
+    doc.setHtml(QStringLiteral("<p>KELVOR</p><table><tr><td>000101</td><td>260140</td><td>1,234.50</td><td>2</td></tr>"
+                               "<tr><td>C1401K</td><td>-650.00</td></tr></table><p>After</p>"));
+    const auto cells = shared::reports::exportGrid(doc);
+    ASSERT_EQ(cells.size(), 8);
+    EXPECT_EQ(cells[0].text, QStringLiteral("KELVOR"));
+    EXPECT_EQ(cells[1].row, 1);
+    EXPECT_EQ(cells[3].column, 2);
+    EXPECT_EQ(cells[6].row, 2);
+    EXPECT_EQ(cells[6].text, QStringLiteral("-650.00"));
+    EXPECT_EQ(cells[7].row, 3) << "the paragraph after the table";
+    for (const char* n : {"1,234.50", "-650.00", "2", "12500.00", "0"})
+        EXPECT_TRUE(shared::reports::exportAsNumber(QString::fromLatin1(n))) << n;
+    for (const char* t : {"000101", "260140", "10020031", "C1401K", "1,23.4", "02/16/2026", ""})
+        EXPECT_FALSE(shared::reports::exportAsNumber(QString::fromLatin1(t))) << t;
 }

@@ -49,6 +49,13 @@ QList<ExportCell> exportGrid(const QTextDocument& doc)
     return cells;
 }
 
+bool exportAsNumber(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^-?\\d{1,3}(,\\d{3})*\\.\\d+$|^-?\\d+\\.\\d+$|^-?(0|[1-9]\\d{0,4})$"));
+    return number.match(text).hasMatch();
+}
+
 bool writeXlsx(const QTextDocument& doc, const QString& path, const QString& sheetName)
 {
     if (path.isEmpty())
@@ -65,9 +72,8 @@ bool writeXlsx(const QTextDocument& doc, const QString& path, const QString& she
     lxw_worksheet* sheet = workbook_add_worksheet(book, name.toUtf8().constData());
     lxw_format* money = workbook_add_format(book);
     format_set_num_format(money, "#,##0.00");
-    static const QRegularExpression number(QStringLiteral("^-?\\d{1,3}(,\\d{3})*(\\.\\d+)?$|^-?\\d+(\\.\\d+)?$"));
     for (const ExportCell& c : exportGrid(doc)) {
-        if (number.match(c.text).hasMatch()) {
+        if (exportAsNumber(c.text)) {
             if (const auto m = core::Money::fromString(c.text)) {
                 worksheet_write_number(sheet, lxw_row_t(c.row), lxw_col_t(c.column), m->toString().toDouble(),
                                        c.text.contains(u'.') ? money : nullptr);

@@ -20,6 +20,10 @@ struct ExportCell {
 // The document's text on a grid: a paragraph is one row, a table its rows and columns.
 QList<ExportCell> exportGrid(const QTextDocument& doc);
 
+// True for a cell text the spreadsheet gets as a number: amounts ("1,234.50")
+// and small counts; codes and record numbers ("000101", "260140") stay text.
+bool exportAsNumber(const QString& text);
+
 // Each returns false when the file could not be written.
 bool writeXlsx(const QTextDocument& doc, const QString& path, const QString& sheetName);
 bool writeRtf(const QTextDocument& doc, const QString& path);

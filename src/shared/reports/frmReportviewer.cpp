@@ -138,6 +138,7 @@ ReportViewerPane::ReportViewerPane(core::AppContext& ctx, QWidget* parent) : QWi
 ReportViewerPane::~ReportViewerPane()
 {
     view->setDocument(nullptr);
+    pdfDoc_->close(); // before the buffer it reads goes
 }
 
 void ReportViewerPane::setReportSource(const reports::Report& report)
