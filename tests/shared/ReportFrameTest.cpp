@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,6 +178,7 @@ TEST_F(ReportFrameTest, ViewerShowsPrintsExportsAndReleases)
         EXPECT_GE(pane->pageCount(), 1) << "the pages are shown";
         EXPECT_EQ(pane->printCount(), 0);
         EXPECT_TRUE(pane->DisplayGroupTree);
+        EXPECT_FALSE(pane->tvwGroupTree->isVisibleTo(&v)) << "the probe has no group headings";
         EXPECT_TRUE(test::pdfText(pane->pdf()).contains(QStringLiteral("DELA CRUZ")));
         EXPECT_FALSE(pane->pctMore->isVisibleTo(&v));
         pane->cmdMore->click();
@@ -243,9 +245,19 @@ TEST(ReportViewer, PageNavigationAndZoom)
         pane->cmbZoom->setCurrentText(QStringLiteral("150%"));
         EXPECT_EQ(pane->view->zoomMode(), QPdfView::ZoomMode::Custom);
         EXPECT_DOUBLE_EQ(pane->view->zoomFactor(), 1.5);
+        // The group tree lists the days with their pages.
+        EXPECT_TRUE(pane->tvwGroupTree->isVisibleTo(&d));
+        EXPECT_GT(pane->tvwGroupTree->topLevelItemCount(), 10);
+        if (pane->tvwGroupTree->topLevelItemCount() == 0)
+            return 0;
+        QTreeWidgetItem* last = pane->tvwGroupTree->topLevelItem(pane->tvwGroupTree->topLevelItemCount() - 1);
+        EXPECT_TRUE(last->text(0).contains(QStringLiteral("03/02/2026")));
+        emit pane->tvwGroupTree->itemClicked(last, 0);
+        EXPECT_EQ(pane->spnPage->value(), last->data(0, Qt::UserRole).toInt());
+        EXPECT_GT(pane->spnPage->value(), 1);
         return 0;
     });
-    shared::ShowReportViewer(tc.ctx, false, QStringLiteral("Daily Transaction Report"), false);
+    shared::ShowReportViewer(tc.ctx, true, QStringLiteral("Daily Transaction Report"), false);
     EXPECT_EQ(tc.modal.shownCount(), 1);
 }
 

@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <kainjow/mustache.hpp>
@@ -580,6 +581,25 @@ void Report::print(QTextDocument& doc, QPagedPaintDevice& device)
         painter.drawText(QRectF(0, page.height() - margin, page.width(), margin * 0.8), Qt::AlignCenter,
                          QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages));
     }
+}
+
+QList<std::pair<QString, int>> Report::outline(const QTextDocument& doc)
+{
+    QList<std::pair<QString, int>> out;
+    const qreal pageHeight = doc.pageSize().height();
+    if (pageHeight <= 0)
+        return out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QStringList names = it.fragment().charFormat().anchorNames();
+            if (names.isEmpty())
+                continue;
+            const qreal y = doc.documentLayout()->blockBoundingRect(b).top();
+            for (const QString& n : names)
+                out.append({n, int(y / pageHeight) + 1});
+        }
+    }
+    return out;
 }
 
 QByteArray Report::toPdf(QTextDocument& doc)

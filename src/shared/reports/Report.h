@@ -111,6 +111,9 @@ public:
     static std::unique_ptr<QTextDocument> layOut(const QString& html);
     static QByteArray toPdf(QTextDocument& doc);
     static void print(QTextDocument& doc, QPagedPaintDevice& device);
+    // The group headings of a printed document (the layout's <a name="..."> anchors)
+    // with the page each stands on, in order: the viewer's group tree.
+    static QList<std::pair<QString, int>> outline(const QTextDocument& doc);
 
 private:
     QVariant bindValue(const QString& field, const QString& modifier, const QString& where) const;

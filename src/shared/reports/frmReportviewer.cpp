@@ -23,9 +23,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace shared {
@@ -103,11 +105,19 @@ ReportViewerPane::ReportViewerPane(core::AppContext& ctx, QWidget* parent) : QWi
     panelRow->addStretch();
     layout->addLayout(panelRow);
 
+    auto* split = new QSplitter(this);
+    tvwGroupTree = new QTreeWidget(split);
+    tvwGroupTree->setHeaderHidden(true);
+    tvwGroupTree->setColumnCount(1);
+    tvwGroupTree->hide();
     pdfDoc_ = new QPdfDocument(this);
-    view = new QPdfView(this);
+    view = new QPdfView(split);
     view->setPageMode(QPdfView::PageMode::MultiPage);
     view->setDocument(pdfDoc_);
-    layout->addWidget(view, 1);
+    split->addWidget(tvwGroupTree);
+    split->addWidget(view);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
 
     dlgOpen1 = new QFileDialog(this);
     dlgOpen1->setOption(QFileDialog::DontUseNativeDialog);
@@ -128,6 +138,8 @@ ReportViewerPane::ReportViewerPane(core::AppContext& ctx, QWidget* parent) : QWi
     connect(cmdNext, &QToolButton::clicked, this, [this] { goToPage(spnPage->value() + 1); });
     connect(cmdLast, &QToolButton::clicked, this, [this] { goToPage(pageCount()); });
     connect(spnPage, &QSpinBox::editingFinished, this, [this] { goToPage(spnPage->value()); });
+    connect(tvwGroupTree, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { goToPage(item->data(0, Qt::UserRole).toInt()); });
     connect(cmbZoom, &QComboBox::currentIndexChanged, this, [this] { applyZoom(); });
     connect(view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, [this](int page) {
         const QSignalBlocker block(spnPage);
@@ -166,6 +178,14 @@ void ReportViewerPane::ViewReport()
     const int pages = pageCount();
     spnPage->setRange(1, qMax(1, pages));
     lblPages->setText(QStringLiteral("of %1").arg(pages));
+    tvwGroupTree->clear();
+    if (doc_)
+        for (const auto& [heading, page] : reports::Report::outline(*doc_)) {
+            auto* item = new QTreeWidgetItem(tvwGroupTree, {heading});
+            item->setData(0, Qt::UserRole, page);
+        }
+    tvwGroupTree->setVisible(DisplayGroupTree && tvwGroupTree->topLevelItemCount() > 0);
+    tvwGroupTree->setEnabled(EnableGroupTree);
     goToPage(1);
 }
 

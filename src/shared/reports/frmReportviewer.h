@@ -17,6 +17,7 @@ class QPushButton;
 class QSpinBox;
 class QTextDocument;
 class QToolButton;
+class QTreeWidget;
 
 namespace core {
 class AppContext;
@@ -60,6 +61,7 @@ public:
     bool DisplayGroupTree = false;
     bool EnableGroupTree = false;
 
+    QTreeWidget* tvwGroupTree = nullptr; // the group headings and their pages
     QPdfView* view = nullptr;
     QToolButton* cmdFirst = nullptr;
     QToolButton* cmdPrevious = nullptr;
