@@ -117,6 +117,7 @@ ReportViewerPane::ReportViewerPane(core::AppContext& ctx, QWidget* parent) : QWi
     split->addWidget(tvwGroupTree);
     split->addWidget(view);
     split->setStretchFactor(1, 1);
+    split->setSizes({180, 820});
     layout->addWidget(split, 1);
 
     dlgOpen1 = new QFileDialog(this);
