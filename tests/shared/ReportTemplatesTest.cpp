@@ -106,7 +106,7 @@ TEST(ReportTemplates, StatementsWithSubreports)
         QStringLiteral("BILLING"), values);
     QString text = render(tc, QStringLiteral("SOAByDepartment"));
     EXPECT_TRUE(text.contains(QStringLiteral("STATEMENT OF ACCOUNT (BY DEPARTMENT)")));
-    EXPECT_TRUE(text.contains(QStringLiteral("CENTRAL SUPPLY")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CENTRAL SUPPLIES")));
     EXPECT_TRUE(text.contains(QStringLiteral("TOTAL CHARGES")));
 
     shared::LoadReportForDatabase(tc.ctx,
