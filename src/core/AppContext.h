@@ -17,6 +17,9 @@ namespace ui {
 class Messages;
 class ModalHook;
 } // namespace ui
+namespace shared::reports {
+class Report;
+}
 namespace components {
 class ActiveUser;
 class ClaimEntry;
@@ -153,6 +156,16 @@ struct Flow {
     bool gUseMainWindowPatient = false;
 };
 
+// The report frame's state and the dates and times the report windows hand on.
+struct ReportState {
+    std::shared_ptr<shared::reports::Report> gCurrentReport; // the one report being prepared or shown
+    QString gRangeStartDate;                                 // "mm/dd/yyyy", set by frmReportRange
+    QString gRangeEndDate;
+    QString gLedgerAdmTime; // "hh:mmAM/PM", set by frmLedger
+    QString gLedgerDcrTime;
+    QString printToFile; // tests only: printing writes this PDF file instead of using a printer
+};
+
 // Workstation settings (settings file and command line), not from the database.
 struct LocalSettings {
     QString dataFolder;       // embedded data folder
@@ -178,6 +191,7 @@ public:
     ValidatedUser validated;
     Flow flow;
     LocalSettings local;
+    ReportState report;
 
     // Services; owned by the application or the test fixture.
     ui::Messages* messages = nullptr;
