@@ -1,9 +1,12 @@
 #pragma once
 
 #include "shared/MainWindowControls.h"
+#include "shared/frmLedger.h"
+#include "shared/frmReportRange.h"
 #include "shell/UserRights.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -26,6 +29,9 @@ class AppContext;
 }
 namespace patients {
 class frmHemoPatients;
+}
+namespace shared {
+class clsOutpatientSearch;
 }
 
 namespace shell {
@@ -112,6 +118,11 @@ public:
     // The rights last applied (ApplyUserRights); the commands test them as
     // well as their button's state.
     UserRights userRights;
+
+    // The one date-range report window of the run (created on first use; it
+    // keeps WhatReport between openings) and the ledger shown without waiting.
+    shared::frmReportRange* reportRange();
+    shared::frmLedger* openLedger() const { return ledger_.data(); }
 
     // The patient list child; the main window does not own it (its sub-window does).
     void setPatientList(patients::frmHemoPatients* list) { patientList_ = list; }
@@ -278,6 +289,9 @@ private:
     bool stripOneRow_ = true;
     bool settingCaption_ = false;
     QLabel* sbPanel1_ = nullptr;
+    QPointer<shared::frmReportRange> reportRange_;
+    QPointer<shared::frmLedger> ledger_;
+    std::shared_ptr<shared::clsOutpatientSearch> outpatients_;
 };
 
 // Enables or disables a menu title together with its drop-down.

@@ -6,10 +6,15 @@
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "shared/PatientLookups.h"
+#include "shared/clsOutpatientSearch.h"
+#include "shared/frmLedger.h"
+#include "shared/frmReportRange.h"
+#include "shared/reports/ReportFrame.h"
 #include "shell/MainCommands.h"
 #include "shell/frmMain.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
+#include "ui/Modal.h"
 
 #include <QAction>
 #include <QDir>
@@ -251,7 +256,9 @@ void frmMain::cmdDatasheet_Click()
         ctx_.messages->information(this, kDatasheetInPatientText, kMessage);
         return;
     }
-    notAvailable(); // the data-sheet report
+    shared::LoadHemoReport(ctx_, shared::ReportPath(ctx_, QStringLiteral("\\Reports\\DataSheet.rpt")),
+                           {txtIDNum->text().trimmed(), ctx_.hospital.gCompany, ctx_.hospital.gAddress1});
+    shared::ShowReportViewer(ctx_, false, QStringLiteral("Print DataSheet"), false, this);
 }
 
 // CSR Request and Pharmacy: the same steps over their own clearance.
@@ -328,12 +335,23 @@ void frmMain::mnuLedger_Click()
         ctx_.messages->information(this, kLedgerSelectPatientText, kMessage);
         return;
     }
-    notAvailable(); // the ledger window
+    shared::clsOutpatientSearch outpatients(ctx_);
+    shared::frmLedger ledger(ctx_, controls_, outpatients, nullptr, this);
+    ledger.Form_Load();
+    ui::runModal(ctx_, ledger);
 }
 
 void frmMain::mnuMLedger_Click()
 {
-    notAvailable(); // the ledger window, without waiting
+    if (!outpatients_)
+        outpatients_ = std::make_shared<shared::clsOutpatientSearch>(ctx_);
+    if (!ledger_) {
+        ledger_ = new shared::frmLedger(ctx_, controls_, *outpatients_, nullptr, this);
+        ledger_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    ledger_->Form_Load();
+    ledger_->show(); // without waiting
+    ledger_->raise();
 }
 
 void frmMain::mnuReceivable_Click()
@@ -377,10 +395,25 @@ void frmMain::OpenReportRange(const QString* whatReport, int reportType, bool mo
 {
     if (refusedRight(userRights.isReports, nullptr))
         return;
-    Q_UNUSED(whatReport);
-    Q_UNUSED(reportType);
-    Q_UNUSED(modal);
-    notAvailable(); // the date-range report launcher
+    shared::frmReportRange* range = reportRange();
+    if (whatReport)
+        range->WhatReport = *whatReport;
+    range->setReportType(reportType);
+    range->Form_Load();
+    if (modal) {
+        ui::runModal(ctx_, *range);
+        return;
+    }
+    range->show(); // without waiting
+    range->raise();
+    range->activateWindow();
+}
+
+shared::frmReportRange* frmMain::reportRange()
+{
+    if (!reportRange_)
+        reportRange_ = new shared::frmReportRange(ctx_, this);
+    return reportRange_;
 }
 
 void frmMain::mnuStockCard_Click(const QString& stockCardType)
@@ -395,7 +428,9 @@ void frmMain::mnuOnHand_Click()
 {
     if (refusedRight(userRights.isReports, nullptr))
         return;
-    notAvailable(); // the stocks-on-hand printout
+    shared::LoadReport(ctx_, shared::ReportPath(ctx_, QStringLiteral("\\Reports\\StockCardReportSummary.rpt")),
+                       {ctx_.hospital.gCompany, ctx_.hospital.gAddress1});
+    shared::ShowReportViewer(ctx_, true, QStringLiteral("Stocks On Hand Report"), false, this);
 }
 
 void frmMain::mnuHemoPriceList_Click()

@@ -1,6 +1,10 @@
 #include "components/claims/ClaimEntry.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
+#include "shared/ReportTestSupport.h"
+#include "shared/frmLedger.h"
+#include "shared/frmReportRange.h"
+#include "shared/reports/frmReportviewer.h"
 #include "shell/MainCommands.h"
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
@@ -464,6 +468,116 @@ TEST_F(Commands, RightsGatedMenuItemsTestTheRightThemselves)
         EXPECT_EQ(tc.messages.last().text, shell::kNoRightsText);
     }
     EXPECT_EQ(tc.ctx.flow.gStockCardType, QStringLiteral("CS"));
+}
+
+// The main window over the demo data with the report templates in its folder.
+class Windows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = std::make_unique<frmMain>(tc.ctx);
+        list = new patients::frmHemoPatients(tc.ctx, w->controls());
+        w->mdiArea->addSubWindow(list);
+        w->setPatientList(list);
+        shell::ApplyUserRights(*w, allRights());
+    }
+
+    struct Viewer {
+        QString caption;
+        QString html;
+        bool groupTree = false;
+    };
+    // Takes what the next report viewer shows.
+    void expectViewer(Viewer& seen)
+    {
+        tc.modal.then([&seen](QDialog& d) {
+            auto& v = dynamic_cast<shared::frmReportviewer&>(d);
+            seen.caption = v.windowTitle();
+            seen.html = v.CRViewer1->html();
+            seen.groupTree = v.ShowGroupTree;
+            return 0;
+        });
+    }
+
+    test::ReportContext tc;
+    std::unique_ptr<frmMain> w;
+    patients::frmHemoPatients* list = nullptr;
+};
+
+TEST_F(Windows, DatasheetPrintsTheOutpatientsRegistration)
+{
+    w->txtIDNum->setText(QStringLiteral(" 5001B "));
+    Viewer seen;
+    expectViewer(seen);
+    w->cmdDatasheet->click();
+    ASSERT_EQ(tc.modal.shownCount(), 1) << tc.messages.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(seen.caption, QStringLiteral("Print DataSheet"));
+    EXPECT_FALSE(seen.groupTree);
+    for (const char* text : {"HEMODIALYSIS PATIENT DATA SHEET", "KELVOR GENERAL HOSPITAL", "DOMINGO", "CORAZON",
+                             "10020333", "5001B", "01-050234567-8"})
+        EXPECT_TRUE(seen.html.contains(QString::fromLatin1(text))) << text;
+    EXPECT_FALSE(tc.ctx.report.gCurrentReport) << "the viewer releases the report";
+}
+
+TEST_F(Windows, StocksOnHandShowsBothLocationsWithTheGroupTree)
+{
+    Viewer seen;
+    expectViewer(seen);
+    w->mnuOnHand->trigger();
+    ASSERT_EQ(tc.modal.shownCount(), 1) << tc.messages.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(seen.caption, QStringLiteral("Stocks On Hand Report"));
+    EXPECT_TRUE(seen.groupTree);
+    for (const char* text : {"STOCKS ON HAND REPORT", "KELVOR GENERAL HOSPITAL", "HEMO MEDICINES", "HEMO SUPPLIES",
+                             "EPOETIN ALFA 4000 IU/ML INJ", "DIALYZER F8 HPS"})
+        EXPECT_TRUE(seen.html.contains(QString::fromLatin1(text))) << text;
+}
+
+TEST_F(Windows, ReportItemsShareOneRangeWindowThatKeepsWhatReport)
+{
+    w->mnuAuditCash->trigger();
+    shared::frmReportRange* range = w->reportRange();
+    EXPECT_TRUE(range->isVisible()); // without waiting
+    EXPECT_EQ(range->WhatReport, QStringLiteral("C"));
+    EXPECT_EQ(range->windowTitle(), QStringLiteral("Audit Report"));
+    range->hide();
+
+    // Daily Transaction Report All sets no WhatReport: the last one stays.
+    w->mnuReportDailyTrans->trigger();
+    EXPECT_EQ(w->reportRange(), range);
+    EXPECT_EQ(range->WhatReport, QStringLiteral("C"));
+    range->hide();
+
+    // Census and Commission are modal.
+    QStringList modalTitles;
+    for (QAction* a : {w->mnuCensus, w->mnuComm}) {
+        tc.modal.then([&](QDialog& d) {
+            EXPECT_EQ(&d, range);
+            return 0;
+        });
+        a->trigger();
+    }
+    EXPECT_EQ(tc.modal.shownCount(), 2);
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
+}
+
+TEST_F(Windows, LedgerOpensForASelectedPatient)
+{
+    tc.ctx.patient.gSelectedHospNum = QStringLiteral("10020333");
+    tc.ctx.patient.gSelectedIdNum = QStringLiteral("5001B");
+    w->txtPatInOut->setText(QStringLiteral("O"));
+    bool shown = false;
+    tc.modal.then([&](QDialog& d) {
+        shown = dynamic_cast<shared::frmLedger*>(&d) != nullptr;
+        return 0;
+    });
+    w->mnuLedger->trigger();
+    EXPECT_TRUE(shown);
+
+    // The hidden title shows it without waiting.
+    w->mnuMLedger_Click();
+    ASSERT_NE(w->openLedger(), nullptr);
+    EXPECT_TRUE(w->openLedger()->isVisible());
+    w->openLedger()->close();
 }
 
 TEST(MenuShortcuts, HiddenItemsAreUnreachableAndVisibleOnesRunTheirCommand)
