@@ -20,6 +20,8 @@ class ModalHook;
 namespace components {
 class ActiveUser;
 class FinderDialog;
+class clsGlobal;
+class SessionContext;
 } // namespace components
 namespace shared {
 class frmSearch;
@@ -177,6 +179,10 @@ public:
     ui::ModalHook* modalHook = nullptr; // tests only; null = real modal loop
     components::FinderDialog* gFinderDialog = nullptr;
     std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
+    // The session record and the session context component, each created on first use
+    // (components::clsGlobal::instance, components::SessionContext::instance).
+    std::shared_ptr<components::clsGlobal> gSessionRecord;
+    std::shared_ptr<components::SessionContext> gSessionContext;
 
     db::Connection& db() const; // the shared connection; throws when there is none
 };
