@@ -128,6 +128,7 @@ struct ValidatedUser {
     QString gCancelReason;
     bool gCancelReasonRequired = false;
     QString gCancelRemarks;
+    bool gReturnReasonRequired = false; // a return's reason must hold more than 5 letters
 };
 
 // Registration mode flags and other window-to-window values.
