@@ -292,13 +292,13 @@ TEST_F(SessionRecordTest, CountsOfTheLogBookAndTheStoredFlowSheets)
     r.CheckHemoTBResult();
     EXPECT_EQ(r.checkTBResult(), "0");
 
-    const QVariantList statuses = {QVariant(), "R", "", "W", "R", "A", QVariant(), "r"};
+    const QVariantList statuses = {QVariant(), "R", "", "W", "R", "A", QVariant(), "C"};
     for (const QVariant& status : statuses)
         tc.database.insert("HEMODIALYSIS..tbHemodialysisLogbook", {{"Idnum", "260140"}, {"RecordStatus", status}});
     for (const char* idnum : {"260140", "260143"})
         tc.database.insert("HEMODIALYSIS..tbHemodialysisResultEntry", {{"IdNum", idnum}, {"RequestNum", "KS1"}});
     r.CheckHemologbook();
-    EXPECT_EQ(r.checkLogbook(), "4"); // '', 'W', 'A', 'r'; not 'R', not Null
+    EXPECT_EQ(r.checkLogbook(), "4"); // "", "W", "A", "C"; not "R", not Null
     r.CheckHemoTBResult();
     EXPECT_EQ(r.checkTBResult(), "2");
 }
