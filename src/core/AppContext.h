@@ -19,6 +19,7 @@ class ModalHook;
 } // namespace ui
 namespace components {
 class ActiveUser;
+class CodeDialog;
 class FinderDialog;
 class clsGlobal;
 class SessionContext;
@@ -179,6 +180,7 @@ public:
     ui::Messages* messages = nullptr;
     ui::ModalHook* modalHook = nullptr; // tests only; null = real modal loop
     components::FinderDialog* gFinderDialog = nullptr;
+    components::CodeDialog* gCodeDialog = nullptr;
     std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
     // The session record and the session context component, each created on first use
     // (components::clsGlobal::instance, components::SessionContext::instance).
