@@ -25,6 +25,8 @@ class ActiveUser;
 class ClaimEntry;
 class CodeDialog;
 class FinderDialog;
+class clsGlobal;
+class SessionContext;
 } // namespace components
 namespace shared {
 class frmSearch;
@@ -199,6 +201,10 @@ public:
     components::FinderDialog* gFinderDialog = nullptr;
     components::CodeDialog* gCodeDialog = nullptr;
     std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
+    // The session record and the session context component, each created on first use
+    // (components::clsGlobal::instance, components::SessionContext::instance).
+    std::shared_ptr<components::clsGlobal> gSessionRecord;
+    std::shared_ptr<components::SessionContext> gSessionContext;
     // The insurer's claim-form component, created on first use (components::ClaimEntry::instance).
     std::shared_ptr<components::ClaimEntry> gClaimEntry;
 

@@ -2,6 +2,7 @@
 
 #include "components/claims/ClaimEntry.h"
 #include "components/logon/ActiveUser.h"
+#include "components/session/SessionContext.h"
 #include "core/AppContext.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <stdexcept>
 
 namespace shell {
 
@@ -376,13 +378,26 @@ void frmMain::mnuHemoTransac_Click()
 
 void frmMain::mnuCash_Click()
 {
-    notAvailable(); // the session context's cash switch, then the cash patients
+    components::SessionContext::instance(ctx_).blnCash(true);
+    notAvailable(); // the cash patients
 }
 
 void frmMain::mnuResultEntry_Click()
 {
     ctx_.flow.gResultEntryMode = QStringLiteral("RESULTENTRY");
-    notAvailable(); // the log-book count of the session context, then the selector
+    components::SessionContext& session = components::SessionContext::instance(ctx_);
+    session.Dialysis(true);
+    session.CheckHemologbook();
+    bool number = false;
+    const qlonglong count = session.checkLogbook().trimmed().toLongLong(&number);
+    if (!number)
+        throw std::runtime_error(
+            QStringLiteral("The log-book count \"%1\" is not a number.").arg(session.checkLogbook()).toStdString());
+    if (count == 0) {
+        ctx_.messages->show(this, kNoLogbookText, QStringLiteral("Verification"), ui::Icon::None, ui::Buttons::Ok);
+        return;
+    }
+    notAvailable(); // the result-entry selector
 }
 
 void frmMain::mnuResultInquiry_Click()

@@ -1,4 +1,5 @@
 #include "components/claims/ClaimEntry.h"
+#include "components/session/SessionContext.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "shared/ReportTestSupport.h"
@@ -415,11 +416,19 @@ TEST_F(Commands, ClaimFormEntryIsHandedItsSevenValues)
 
 TEST_F(Commands, MenuItemsSetTheirValuesBeforeTheirWindow)
 {
-    // Result entry and inquiry modes; the stock-card type of the last choice.
+    // Result entry with an empty log book: its answer, the mode and the session's switch stay set.
     w->mnuResultEntry->trigger();
+    ASSERT_EQ(tc.messages.shown().size(), 1);
+    EXPECT_EQ(tc.messages.last().text, QStringLiteral("No Records Found..."));
+    EXPECT_EQ(tc.messages.last().title, QStringLiteral("Verification"));
+    EXPECT_EQ(tc.messages.last().icon, ui::Icon::None);
     EXPECT_EQ(tc.ctx.flow.gResultEntryMode, QStringLiteral("RESULTENTRY"));
+    EXPECT_TRUE(components::SessionContext::instance(tc.ctx).Dialysis());
+    // Result inquiry leaves the session context as it is.
     w->mnuResultInquiry->trigger();
     EXPECT_EQ(tc.ctx.flow.gResultEntryMode, QStringLiteral("RESULTINQUIRY"));
+    EXPECT_TRUE(components::SessionContext::instance(tc.ctx).Dialysis());
+    // The stock-card type of the last choice.
     w->mnuMedS->trigger();
     EXPECT_EQ(tc.ctx.flow.gStockCardType, QStringLiteral("PH"));
     w->mnuSupplies->trigger();
@@ -560,6 +569,18 @@ TEST_F(Windows, ReportItemsShareOneRangeWindowThatKeepsWhatReport)
     EXPECT_TRUE(tc.messages.shown().isEmpty());
 }
 
+TEST_F(Windows, ResultEntryGoesOnWhenTheLogBookHoldsEntriesAndCashPatientSetsTheSwitch)
+{
+    w->mnuResultEntry->trigger();
+    ASSERT_EQ(tc.messages.shown().size(), 1);
+    EXPECT_EQ(tc.messages.last().text, shell::kNotAvailableText);
+    EXPECT_NE(components::SessionContext::instance(tc.ctx).checkLogbook(), QStringLiteral("0"));
+
+    components::SessionContext::instance(tc.ctx).blnCash(false);
+    w->mnuCash_Click();
+    EXPECT_TRUE(components::SessionContext::instance(tc.ctx).blnCash());
+}
+
 TEST_F(Windows, LedgerOpensForASelectedPatient)
 {
     tc.ctx.patient.gSelectedHospNum = QStringLiteral("10020333");
@@ -596,9 +617,11 @@ TEST(MenuShortcuts, HiddenItemsAreUnreachableAndVisibleOnesRunTheirCommand)
     EXPECT_TRUE(tc.messages.shown().isEmpty());
     EXPECT_TRUE(w.isVisible());
 
-    // Ctrl+E is Result Entry; Ctrl+L the lock.
+    // Ctrl+E is Result Entry (an empty log book here); Ctrl+L the lock.
     QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(tc.ctx.flow.gResultEntryMode, QStringLiteral("RESULTENTRY"));
+    ASSERT_EQ(tc.messages.shown().size(), 1);
+    EXPECT_EQ(tc.messages.last().text, QStringLiteral("No Records Found..."));
     QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(tc.messages.shown().size(), 2);
 }
