@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "core/AppContext.h"
 #include "core/Money.h"
+#include "core/Version.h"
 #include "db/Error.h"
 #include "db/Schema.h"
 #include "shell/Shell.h"
@@ -30,30 +31,22 @@ void print(FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
-int runEmbeddedSetUp(const core::LocalSettings& settings, bool demo, bool init, bool gui)
+// --init: creates or upgrades the folder and prints what was done.
+int initialiseFolder(const core::LocalSettings& settings, bool demo)
 {
     try {
         const db::Schema::Report report = db::Schema::initialise(settings.dataFolder, demo);
-        if (init) {
-            if (report.actions.isEmpty())
-                print(stdout, QStringLiteral("The databases in %1 are up to date.\n")
-                                  .arg(QDir::toNativeSeparators(settings.dataFolder)));
-            for (const QString& line : report.actions)
-                print(stdout, line + QLatin1Char('\n'));
-        }
+        if (report.actions.isEmpty())
+            print(stdout, QStringLiteral("The databases in %1 are up to date.\n")
+                              .arg(QDir::toNativeSeparators(settings.dataFolder)));
+        for (const QString& line : report.actions)
+            print(stdout, line + QLatin1Char('\n'));
         return 0;
     } catch (const db::Error& e) {
         print(stderr, QStringLiteral("hemodialysis: %1\n").arg(e.userMessage()));
-        if (gui) {
-            ui::BoxMessages(kTitle).critical(nullptr, e.userMessage(), kTitle);
-        }
     } catch (const std::exception& e) {
-        const QString text = QStringLiteral("Could not prepare the data folder %1.\n\n%2")
-                                 .arg(QDir::toNativeSeparators(settings.dataFolder), QString::fromLocal8Bit(e.what()));
-        print(stderr, QStringLiteral("hemodialysis: %1\n").arg(text));
-        if (gui) {
-            ui::BoxMessages(kTitle).critical(nullptr, text, kTitle);
-        }
+        print(stderr, QStringLiteral("hemodialysis: Could not prepare the data folder %1.\n\n%2\n")
+                          .arg(QDir::toNativeSeparators(settings.dataFolder), QString::fromLocal8Bit(e.what())));
     }
     return 1;
 }
@@ -64,8 +57,7 @@ int run(int argc, char* argv[])
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Kelvor"));
     QCoreApplication::setApplicationName(QStringLiteral("hemodialysis"));
-    QCoreApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(HD_VERSION_MAJOR).arg(HD_VERSION_MINOR).arg(HD_VERSION_PATCH));
+    QCoreApplication::setApplicationVersion(core::programVersion());
     core::Money::registerMetaType();
 
     // The arguments are read before any application object exists, so that a
@@ -94,20 +86,16 @@ int run(int argc, char* argv[])
         return 0;
     }
 
-    const bool gui = !parsed.flags.init;
-    std::unique_ptr<QCoreApplication> application;
-    if (gui)
-        application = std::make_unique<QApplication>(argc, argv);
-    else
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    parsed.settings.programFolder = QCoreApplication::applicationDirPath();
-
-    const core::LocalSettings& settings = parsed.settings;
-    if (settings.serverConnection.isEmpty()) {
-        const int rc = runEmbeddedSetUp(settings, parsed.flags.demo, parsed.flags.init, gui);
-        if (rc != 0 || parsed.flags.init)
-            return rc;
+    parsed.settings.demo = parsed.flags.demo;
+    if (parsed.flags.init) {
+        QCoreApplication application(argc, argv);
+        return initialiseFolder(parsed.settings, parsed.flags.demo);
     }
+
+    // A normal start: the shell prepares the data folder once it knows it is the only copy.
+    QApplication application(argc, argv);
+    parsed.settings.programFolder = QCoreApplication::applicationDirPath();
+    const core::LocalSettings& settings = parsed.settings;
 
     core::AppContext ctx;
     ctx.local = settings;

@@ -1,22 +1,20 @@
 #include "app/CommandLine.h"
 
+#include "core/Version.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <optional>
 
 namespace app {
 
 namespace {
-
-#ifndef HD_VERSION_MAJOR
-#define HD_VERSION_MAJOR 0
-#define HD_VERSION_MINOR 0
-#define HD_VERSION_PATCH 0
-#endif
 
 QString absoluteFolder(const QString& path, const QString& base = QString())
 {
@@ -70,6 +68,92 @@ bool isLettersOnly(const QString& text)
     return true;
 }
 
+// The settings the file may hold, under their section ("" for the top).
+struct KnownSetting {
+    const char* section;
+    const char* key;
+};
+constexpr KnownSetting kKnownSettings[] = {
+    {"", "data"}, {"", "demo"}, {"", "server"}, {"scrambler", "key"}, {"scrambler", "start"}, {"scrambler", "modulus"},
+};
+
+// Checks the file's text line by line before QSettings reads it, since
+// QSettings passes over what it cannot read (a line without '=', a key in
+// another letter case, binary content) in silence. Returns what is wrong as
+// the end of a sentence that starts with the file's name, or an empty text.
+// Values are never echoed: they may be secret.
+QString settingsTextProblem(const QByteArray& bytes)
+{
+    if (bytes.contains('\0'))
+        return QStringLiteral(" is not a text file");
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return QStringLiteral(" is not a text file (it must be UTF-8 text)");
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+
+    auto isSection = [](const QString& name) {
+        for (const auto& k : kKnownSettings)
+            if (name == QLatin1String(k.section))
+                return true;
+        return false;
+    };
+
+    QString section;
+    bool continued = false; // the value of the line before goes on here
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString line = lines[n].trimmed();
+        const QString where = QStringLiteral(", line %1").arg(n + 1);
+        if (continued) {
+            continued = line.endsWith(u'\\');
+            continue;
+        }
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            if (!line.endsWith(u']'))
+                return where + QStringLiteral(" is not a setting: a section is written [name]");
+            section = line.mid(1, line.size() - 2).trimmed();
+            if (section == u"General") // the top of the file, as QSettings writes it
+                section.clear();
+            if (isSection(section))
+                continue;
+            for (const auto& k : kKnownSettings)
+                if (*k.section && section.compare(QLatin1String(k.section), Qt::CaseInsensitive) == 0)
+                    return QStringLiteral("%1: unknown section [%2] (section names are lower case: write [%3])")
+                        .arg(where, section, QLatin1String(k.section));
+            return QStringLiteral("%1: unknown section [%2]").arg(where, section);
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            return where + QStringLiteral(" is not a setting: settings are written name=value");
+        const QString key = line.left(eq).trimmed();
+        if (key.isEmpty())
+            return where + QStringLiteral(" is not a setting: the name before '=' is missing");
+        continued = line.endsWith(u'\\');
+        QString sameButCase;
+        bool known = false;
+        for (const auto& k : kKnownSettings) {
+            if (section != QLatin1String(k.section))
+                continue;
+            if (key == QLatin1String(k.key))
+                known = true;
+            else if (key.compare(QLatin1String(k.key), Qt::CaseInsensitive) == 0)
+                sameButCase = QLatin1String(k.key);
+        }
+        if (known)
+            continue;
+        const QString name = section.isEmpty() ? key : section + u'/' + key;
+        if (!sameButCase.isEmpty())
+            return QStringLiteral("%1: unknown setting '%2' (setting names are lower case: write '%3')")
+                .arg(where, name, sameButCase);
+        return QStringLiteral("%1: unknown setting '%2'").arg(where, name);
+    }
+    return {};
+}
+
 struct FileSettings {
     QString data;
     std::optional<bool> demo;
@@ -87,6 +171,11 @@ FileSettings readFile(const QSettings& ini, ParseResult& result)
         if (result.error.isEmpty())
             result.error = where + message;
     };
+
+    // An empty value is refused, as on the command line.
+    for (const char* key : {"data", "server"})
+        if (ini.contains(QLatin1String(key)) && iniText(ini, QLatin1String(key)).isEmpty())
+            fail(QStringLiteral("empty value for '%1'").arg(QLatin1String(key)));
 
     const QString data = iniText(ini, QStringLiteral("data"));
     if (!data.isEmpty())
@@ -151,6 +240,19 @@ std::unique_ptr<QSettings> openSettingsFile(QString* error)
     if (!info.isFile() || !info.isReadable()) {
         if (error)
             *error = QStringLiteral("settings file %1 cannot be read").arg(QDir::toNativeSeparators(path));
+        return nullptr;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("settings file %1 cannot be read").arg(QDir::toNativeSeparators(path));
+        return nullptr;
+    }
+    const QString problem = settingsTextProblem(file.readAll());
+    file.close();
+    if (!problem.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("settings file %1%2").arg(QDir::toNativeSeparators(path), problem);
         return nullptr;
     }
     auto ini = std::make_unique<QSettings>(path, QSettings::IniFormat);
@@ -262,7 +364,7 @@ QString usageText()
                "Usage: hemodialysis [--data DIR] [--demo] [--init] [--server CONNECTION] [--help] [--version]\n"
                "\n"
                "  --data DIR           the embedded data folder (default: %1)\n"
-               "  --demo               create a missing data folder with the demo data\n"
+               "  --demo               load the demo data into a new data folder or one without data of its own\n"
                "  --init               create or upgrade the databases in the data folder, then exit\n"
                "  --server CONNECTION  an ODBC connection string for SQL Server, used instead of the data folder\n"
                "  --help               show this help, then exit\n"
@@ -277,7 +379,7 @@ QString usageText()
 
 QString versionText()
 {
-    return QStringLiteral("hemodialysis %1.%2.%3\n").arg(HD_VERSION_MAJOR).arg(HD_VERSION_MINOR).arg(HD_VERSION_PATCH);
+    return QStringLiteral("hemodialysis %1\n").arg(core::programVersion());
 }
 
 } // namespace app

@@ -20,7 +20,7 @@ class QSettings;
 namespace app {
 
 struct Flags {
-    bool demo = false; // create a missing data folder with the demo data
+    bool demo = false; // load the demo data into a folder without employees or patients of its own
     bool init = false; // create or upgrade the databases, then exit
     bool help = false;
     bool version = false;

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 
 namespace db {
 class Connection;
@@ -20,6 +21,9 @@ namespace components {
 class ActiveUser;
 class FinderDialog;
 } // namespace components
+namespace shared {
+class frmSearch;
+}
 
 namespace core {
 
@@ -40,6 +44,7 @@ struct Session {
     db::Connection* gConnection = nullptr;         // the shared connection
     QString gLoginEmployeeCode;
     QDateTime gServerDateTime; // last reading of LoadServerDate; not a clock
+    qint64 loginSequence = 0;  // logsequence of this run's log-in row; 0 until it is written
 };
 
 // PATIENT_DATA..tbhospitalInfo as start-up reads it.
@@ -147,6 +152,7 @@ struct LocalSettings {
     QString dataFolder;       // embedded data folder
     QString serverConnection; // ODBC connection string; empty = embedded
     QString programFolder;    // folder of the executable (Reports, pictures, character)
+    bool demo = false;        // load the demo data into a new folder or one without data of its own
     // Access-code scrambler constants; never shown or logged. The defaults are
     // those the demo data's access codes are stored under; the settings file
     // gives a hospital's own.
@@ -171,6 +177,7 @@ public:
     ui::Messages* messages = nullptr;
     ui::ModalHook* modalHook = nullptr; // tests only; null = real modal loop
     components::FinderDialog* gFinderDialog = nullptr;
+    std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
 
     db::Connection& db() const; // the shared connection; throws when there is none
 };

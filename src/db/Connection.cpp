@@ -112,6 +112,19 @@ void Connection::rollbackTo(int depth)
         rollbackLevel(depth < 0 ? 0 : depth);
 }
 
+void Connection::setDefaultDatabase(const QString& name)
+{
+    doUseDatabase(name);
+    defaultDatabase_ = name;
+}
+
+void Connection::doUseDatabase(const QString& name)
+{
+    if (name.compare(QStringLiteral("HEMODIALYSIS"), Qt::CaseInsensitive) != 0)
+        throw Error(QStringLiteral("change the default database"), name,
+                    QStringLiteral("unqualified tables are always in HEMODIALYSIS on this backend"));
+}
+
 Recordset Connection::query(const QString& sql, const QVariantList& params)
 {
     trace_.record({TraceEntry::Kind::Query, sql, params});

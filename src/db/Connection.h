@@ -73,10 +73,11 @@ private:
     QList<TraceEntry> entries_;
 };
 
-// Immediate takes the write lock at the start (the default: a Deferred transaction that
-// reads and then writes can fail at once with "database is locked"); Deferred takes it at
-// the first write and suits work that only reads. An Immediate level inside a Deferred
-// transaction takes the write lock when it opens.
+// Immediate takes the write lock at the start (the default); Deferred takes it at the first
+// write and suits work that only reads. An Immediate level inside a Deferred transaction
+// takes the write lock when it opens. Writers wait for it in arrival order; on the embedded
+// backend a transaction that has already read gives up with "database is locked" when the
+// writer in turn commits what it read (neither could go on).
 enum class TransactionMode { Deferred, Immediate };
 
 class Connection;
@@ -136,10 +137,15 @@ public:
     // Text handed to components that open their own connection.
     virtual QString connectionString() const = 0;
 
-    QString defaultDatabase = QStringLiteral("HEMODIALYSIS");
+    // The database an unqualified table means. The SQL Server backend makes it the
+    // connection's current database (USE); the embedded one keeps unqualified tables in
+    // HEMODIALYSIS and refuses another name.
+    const QString& defaultDatabase() const { return defaultDatabase_; }
+    void setDefaultDatabase(const QString& name);
     int commandTimeout = 120; // seconds
 
 protected:
+    virtual void doUseDatabase(const QString& name);
     virtual Recordset doQuery(const QString& sql, const QVariantList& params, int maxRows) = 0;
     virtual int doExecute(const QString& sql, const QVariantList& params) = 0;
     virtual Recordset doCall(const QString& database, const QString& name, const QList<ProcArg>& args) = 0;
@@ -156,6 +162,7 @@ private:
 
     Trace trace_;
     int depth_ = 0;
+    QString defaultDatabase_ = QStringLiteral("HEMODIALYSIS");
 };
 
 // Draws the next number of a counter row under the write lock: increments

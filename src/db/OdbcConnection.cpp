@@ -4,6 +4,7 @@
 
 #include <QAtomicInt>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -14,8 +15,17 @@ namespace {
 
 QAtomicInt connectionCounter;
 
-// The password values of an ODBC connection string ("PWD=...;", "Password=...;").
-QStringList passwordsOf(const QString& connectionString)
+// A wait for the login bounded by the program, not only by the driver's default.
+constexpr int kLoginTimeoutSeconds = 15;
+
+const QRegularExpression& identifier()
+{
+    static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return ident;
+}
+
+// The values of the given keys (lower case) in an ODBC connection string, braces removed.
+QStringList valuesOf(const QString& connectionString, const QStringList& keys)
 {
     QStringList out;
     for (const QString& part : connectionString.split(u';', Qt::SkipEmptyParts)) {
@@ -26,10 +36,28 @@ QStringList passwordsOf(const QString& connectionString)
         QString value = part.mid(eq + 1).trimmed();
         if (value.startsWith(u'{') && value.endsWith(u'}'))
             value = value.mid(1, value.size() - 2);
-        if ((key == QLatin1String("pwd") || key == QLatin1String("password")) && !value.isEmpty())
+        if (keys.contains(key) && !value.isEmpty())
             out.append(value);
     }
     return out;
+}
+
+QStringList passwordsOf(const QString& connectionString)
+{
+    return valuesOf(connectionString, {QStringLiteral("pwd"), QStringLiteral("password")});
+}
+
+// "connect to the server 10.0.0.5" (or to the data source): what the user knows it by.
+QString connectAction(const QString& connectionString)
+{
+    const QStringList servers = valuesOf(
+        connectionString, {QStringLiteral("server"), QStringLiteral("data source"), QStringLiteral("address")});
+    if (!servers.isEmpty())
+        return QStringLiteral("connect to the server %1").arg(servers.first());
+    const QStringList dsn = valuesOf(connectionString, {QStringLiteral("dsn")});
+    if (!dsn.isEmpty())
+        return QStringLiteral("connect to the data source %1").arg(dsn.first());
+    return QStringLiteral("connect to the server");
 }
 
 QString errorText(const QSqlError& e, const QStringList& secrets)
@@ -45,34 +73,160 @@ QVariant normalised(const QVariant& v)
     return v.isNull() ? QVariant() : v;
 }
 
+QList<QVariantList> readRows(QSqlQuery& q, int maxRows)
+{
+    QList<QVariantList> rows;
+    const int n = q.record().count();
+    while ((maxRows < 0 || rows.size() < maxRows) && q.next()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row.append(normalised(q.value(i)));
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+QStringList fieldsOf(const QSqlQuery& q)
+{
+    const QSqlRecord r = q.record();
+    QStringList fields;
+    fields.reserve(r.count());
+    for (int i = 0; i < r.count(); ++i)
+        fields.append(r.fieldName(i));
+    return fields;
+}
+
+QList<ProcArg> inputs(const QVariantList& params)
+{
+    QList<ProcArg> args;
+    args.reserve(params.size());
+    for (const QVariant& v : params)
+        args.append(ProcArg(v));
+    return args;
+}
+
+// The program's link: a QODBC connection of its own name.
+class QodbcLink : public OdbcLink {
+public:
+    explicit QodbcLink(const QString& connectionString)
+        : name_(QStringLiteral("hd_odbc_%1").arg(connectionCounter.fetchAndAddRelaxed(1) + 1)),
+          secrets_(passwordsOf(connectionString))
+    {
+        QString failure;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
+            if (!db.isValid()) {
+                failure = QStringLiteral("The ODBC database driver of Qt (QODBC) is not installed.");
+            } else {
+                db.setDatabaseName(connectionString);
+                db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kLoginTimeoutSeconds));
+                if (!db.open())
+                    failure = errorText(db.lastError(), secrets_);
+            }
+        }
+        if (!failure.isNull()) {
+            QSqlDatabase::removeDatabase(name_);
+            throw Error(connectAction(connectionString), QString(), failure);
+        }
+    }
+
+    ~QodbcLink() override
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+
+    Result run(const QString& sql, const QList<ProcArg>& args, Read read, int maxRows, const QString& action,
+               const QString& statement) override
+    {
+        QSqlQuery q(QSqlDatabase::database(name_, false));
+        q.setForwardOnly(true);
+        if (args.isEmpty()) {
+            // Sent directly: a prepared statement runs in a scope of its own on SQL Server,
+            // which would undo a USE when it ends.
+            if (!q.exec(sql))
+                throw Error(action, statement, errorText(q.lastError(), secrets_));
+            return readResult(q, args, read, maxRows);
+        }
+        if (!q.prepare(sql))
+            throw Error(action, statement, errorText(q.lastError(), secrets_));
+        for (const ProcArg& a : args) {
+            if (!a.output) {
+                q.addBindValue(OdbcConnection::bindValue(a.value));
+            } else if (a.type == QMetaType::QString) {
+                QString buffer; // the driver sizes the output by the capacity
+                buffer.reserve(a.size > 0 ? a.size : 4000);
+                q.addBindValue(buffer, QSql::Out);
+            } else {
+                q.addBindValue(QVariant(QMetaType(a.type)), QSql::Out);
+            }
+        }
+        if (!q.exec())
+            throw Error(action, statement, errorText(q.lastError(), secrets_));
+        return readResult(q, args, read, maxRows);
+    }
+
+private:
+    static Result readResult(QSqlQuery& q, const QList<ProcArg>& args, Read read, int maxRows)
+    {
+        Result result;
+        switch (read) {
+        case Read::Count:
+            result.affected = qMax(0, q.numRowsAffected());
+            break;
+        case Read::Rows: {
+            QStringList fields = fieldsOf(q);
+            QList<QVariantList> rows = readRows(q, maxRows);
+            result.rows = Recordset(std::move(fields), std::move(rows));
+            break;
+        }
+        case Read::LastResult: {
+            struct Results {
+                QSqlQuery& q;
+                bool isSelect() const { return q.isSelect(); }
+                Recordset read()
+                {
+                    QStringList fields = fieldsOf(q);
+                    QList<QVariantList> rows = readRows(q, -1);
+                    return Recordset(std::move(fields), std::move(rows));
+                }
+                bool nextResult() { return q.nextResult(); }
+            } results{q};
+            result.rows = OdbcConnection::lastResultSet(results);
+            for (int i = 0; i < args.size(); ++i)
+                if (args[i].output)
+                    result.rows.setOutput(args[i].name, normalised(q.boundValue(i)));
+            break;
+        }
+        }
+        return result;
+    }
+
+    QString name_;
+    QStringList secrets_;
+};
+
 } // namespace
 
 OdbcConnection::OdbcConnection(const QString& connectionString)
-    : connectionString_(connectionString),
-      name_(QStringLiteral("hd_odbc_%1").arg(connectionCounter.fetchAndAddRelaxed(1) + 1))
+    : OdbcConnection(std::make_unique<QodbcLink>(connectionString), connectionString)
 {
-    QString failure;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
-        db.setDatabaseName(connectionString);
-        if (!db.open())
-            failure = errorText(db.lastError(), passwordsOf(connectionString));
-    }
-    if (!failure.isNull()) {
-        QSqlDatabase::removeDatabase(name_);
-        throw Error(QStringLiteral("connect to the server"), QString(), failure);
-    }
 }
 
-OdbcConnection::~OdbcConnection()
+OdbcConnection::OdbcConnection(std::unique_ptr<OdbcLink> link, const QString& connectionString)
+    : link_(std::move(link)), connectionString_(connectionString)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::database(name_, false);
-        if (db.isOpen())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(name_);
+    // Whatever database the login or the connection string names, unqualified tables
+    // mean HEMODIALYSIS, as on the embedded backend.
+    doUseDatabase(defaultDatabase());
 }
+
+OdbcConnection::~OdbcConnection() = default;
 
 QVariant OdbcConnection::bindValue(const QVariant& v)
 {
@@ -102,8 +256,7 @@ QVariant OdbcConnection::bindValue(const QVariant& v)
 
 QString OdbcConnection::composeCall(const QString& database, const QString& name, const QList<ProcArg>& args)
 {
-    static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!ident.match(database).hasMatch() || !ident.match(name).hasMatch())
+    if (!identifier().match(database).hasMatch() || !identifier().match(name).hasMatch())
         throw Error(QStringLiteral("call %1..%2").arg(database, name), QString(),
                     QStringLiteral("the database or procedure name is not a plain name"));
     QString text = QStringLiteral("EXEC ") + database + QStringLiteral("..") + name;
@@ -115,140 +268,123 @@ QString OdbcConnection::composeCall(const QString& database, const QString& name
     return text;
 }
 
-namespace {
-
-QSqlQuery prepared(const QString& connection, const QString& sql, const QString& action, const QStringList& secrets)
+QString OdbcConnection::writeLockStatement()
 {
-    QSqlQuery q(QSqlDatabase::database(connection, false));
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw Error(action, sql, errorText(q.lastError(), secrets));
-    return q;
+    // Run in HEMODIALYSIS, whatever the current database, so that every workstation
+    // asks for the same lock.
+    return QStringLiteral("DECLARE @r int; "
+                          "EXEC @r = HEMODIALYSIS.sys.sp_getapplock @Resource = N'hemodialysis-write-lock', "
+                          "@LockMode = N'Exclusive', @LockOwner = N'Transaction', @LockTimeout = ?; "
+                          "SELECT @r AS LockResult");
 }
-
-QList<QVariantList> readRows(QSqlQuery& q, int maxRows)
-{
-    QList<QVariantList> rows;
-    const int n = q.record().count();
-    while ((maxRows < 0 || rows.size() < maxRows) && q.next()) {
-        QVariantList row;
-        row.reserve(n);
-        for (int i = 0; i < n; ++i)
-            row.append(normalised(q.value(i)));
-        rows.append(std::move(row));
-    }
-    return rows;
-}
-
-QStringList fieldsOf(const QSqlQuery& q)
-{
-    const QSqlRecord r = q.record();
-    QStringList fields;
-    fields.reserve(r.count());
-    for (int i = 0; i < r.count(); ++i)
-        fields.append(r.fieldName(i));
-    return fields;
-}
-
-} // namespace
 
 Recordset OdbcConnection::doQuery(const QString& sql, const QVariantList& params, int maxRows)
 {
-    const QString action = QStringLiteral("read from the database");
-    const QStringList secrets = passwordsOf(connectionString_);
-    QSqlQuery q = prepared(name_, sql, action, secrets);
-    for (const QVariant& v : params)
-        q.addBindValue(bindValue(v));
-    if (!q.exec())
-        throw Error(action, sql, errorText(q.lastError(), secrets));
-    QStringList fields = fieldsOf(q);
-    QList<QVariantList> rows = readRows(q, maxRows);
-    return Recordset(std::move(fields), std::move(rows));
+    return link_->run(sql, inputs(params), OdbcLink::Read::Rows, maxRows, QStringLiteral("read from the database"), sql)
+        .rows;
 }
 
 int OdbcConnection::doExecute(const QString& sql, const QVariantList& params)
 {
-    const QString action = QStringLiteral("write to the database");
-    const QStringList secrets = passwordsOf(connectionString_);
-    QSqlQuery q = prepared(name_, sql, action, secrets);
-    for (const QVariant& v : params)
-        q.addBindValue(bindValue(v));
-    if (!q.exec())
-        throw Error(action, sql, errorText(q.lastError(), secrets));
-    return qMax(0, q.numRowsAffected());
+    return link_->run(sql, inputs(params), OdbcLink::Read::Count, -1, QStringLiteral("write to the database"), sql)
+        .affected;
 }
 
 Recordset OdbcConnection::doCall(const QString& database, const QString& name, const QList<ProcArg>& args)
 {
     const QString full = database + QStringLiteral("..") + name;
-    const QString action = QStringLiteral("call ") + full;
-    const QStringList secrets = passwordsOf(connectionString_);
     const QString text = composeCall(database, name, args);
-    QSqlQuery q = prepared(name_, text, action, secrets);
-    for (const ProcArg& a : args) {
-        if (!a.output) {
-            q.addBindValue(bindValue(a.value));
-        } else if (a.type == QMetaType::QString) {
-            QString buffer; // the driver sizes the output by the capacity
-            buffer.reserve(a.size > 0 ? a.size : 4000);
-            q.addBindValue(buffer, QSql::Out);
-        } else {
-            q.addBindValue(QVariant(QMetaType(a.type)), QSql::Out);
-        }
-    }
-    if (!q.exec())
-        throw Error(action, full, errorText(q.lastError(), secrets));
-
-    struct Results {
-        QSqlQuery& q;
-        bool isSelect() const { return q.isSelect(); }
-        Recordset read()
-        {
-            QStringList fields = fieldsOf(q);
-            QList<QVariantList> rows = readRows(q, -1);
-            return Recordset(std::move(fields), std::move(rows));
-        }
-        bool nextResult() { return q.nextResult(); }
-    } results{q};
-    Recordset result = lastResultSet(results);
-    for (int i = 0; i < args.size(); ++i)
-        if (args[i].output)
-            result.setOutput(args[i].name, normalised(q.boundValue(i)));
+    // Under the write lock, as on the embedded backend: the server cannot tell a
+    // procedure that only reads.
+    auto tx = transaction(TransactionMode::Immediate);
+    Recordset result =
+        link_->run(text, args, OdbcLink::Read::LastResult, -1, QStringLiteral("call ") + full, full).rows;
+    tx.commit();
     return result;
 }
 
-void OdbcConnection::doBegin(int level, TransactionMode)
+void OdbcConnection::control(const QString& sql, const QString& action)
 {
-    QSqlDatabase db = QSqlDatabase::database(name_, false);
-    if (level == 0) {
-        if (!db.transaction())
-            throw Error(QStringLiteral("start a transaction"), QString(),
-                        errorText(db.lastError(), passwordsOf(connectionString_)));
+    link_->run(sql, {}, OdbcLink::Read::Count, -1, action, sql);
+}
+
+void OdbcConnection::takeWriteLock(int level)
+{
+    const QString action = QStringLiteral("take the write lock");
+    const QString sql = writeLockStatement();
+    const Recordset rs = link_->run(sql, {kWriteLockTimeoutMs}, OdbcLink::Read::LastResult, -1, action, sql).rows;
+    bool ok = false;
+    const int code = rs.isEmpty() ? -999 : rs.at(0, 0).toInt(&ok);
+    if (ok && code >= 0) {
+        lockLevel_ = level;
         return;
     }
-    doExecute(QStringLiteral("SAVE TRANSACTION lv%1").arg(level), {});
+    QString reason;
+    switch (ok ? code : -999) {
+    case -1:
+        reason = QStringLiteral("database is locked: another workstation held the write lock for more than %1 "
+                                "seconds")
+                     .arg(kWriteLockTimeoutMs / 1000);
+        break;
+    case -3:
+        reason = QStringLiteral("the server chose this request as a deadlock victim");
+        break;
+    default:
+        reason = QStringLiteral("the server refused the write lock (code %1)").arg(ok ? code : -999);
+        break;
+    }
+    throw Error(action, sql, reason);
+}
+
+void OdbcConnection::doBegin(int level, TransactionMode mode)
+{
+    if (level == 0)
+        control(QStringLiteral("BEGIN TRANSACTION"), QStringLiteral("start a transaction"));
+    else
+        control(QStringLiteral("SAVE TRANSACTION lv%1").arg(level), QStringLiteral("start a transaction"));
+    if (mode != TransactionMode::Immediate || lockLevel_ >= 0)
+        return;
+    // The transaction's first statement, or the outer level was Deferred: take it now.
+    try {
+        takeWriteLock(level);
+    } catch (...) {
+        try {
+            doRollback(level);
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 void OdbcConnection::doCommit(int level)
 {
     if (level > 0)
-        return; // a savepoint is committed with the transaction
-    QSqlDatabase db = QSqlDatabase::database(name_, false);
-    if (!db.commit())
-        throw Error(QStringLiteral("commit the transaction"), QString(),
-                    errorText(db.lastError(), passwordsOf(connectionString_)));
+        return;      // a savepoint is committed with the transaction
+    lockLevel_ = -1; // the server releases the lock with the transaction, whatever the outcome
+    control(QStringLiteral("COMMIT TRANSACTION"), QStringLiteral("commit the transaction"));
 }
 
 void OdbcConnection::doRollback(int level)
 {
+    // A lock taken inside a rolled-back savepoint may stay held until the transaction
+    // ends; forgetting it only makes the next Immediate level ask again, which the
+    // server grants at once to its owner.
+    if (level <= lockLevel_)
+        lockLevel_ = -1;
     if (level > 0) {
-        doExecute(QStringLiteral("ROLLBACK TRANSACTION lv%1").arg(level), {});
+        control(QStringLiteral("ROLLBACK TRANSACTION lv%1").arg(level), QStringLiteral("roll back the transaction"));
         return;
     }
-    QSqlDatabase db = QSqlDatabase::database(name_, false);
-    if (!db.rollback())
-        throw Error(QStringLiteral("roll back the transaction"), QString(),
-                    errorText(db.lastError(), passwordsOf(connectionString_)));
+    // The server may have ended the transaction already (a deadlock victim).
+    control(QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"), QStringLiteral("roll back the transaction"));
+}
+
+void OdbcConnection::doUseDatabase(const QString& name)
+{
+    if (!identifier().match(name).hasMatch())
+        throw Error(QStringLiteral("change the default database"), name,
+                    QStringLiteral("the database name is not a plain name"));
+    control(QStringLiteral("USE ") + name, QStringLiteral("change the default database"));
 }
 
 QDateTime OdbcConnection::serverNow()

@@ -1,6 +1,7 @@
 #include "db/Open.h"
 
 #include "core/AppContext.h"
+#include "db/DataFolder.h"
 #include "db/EmbeddedConnection.h"
 #include "db/OdbcConnection.h"
 
@@ -10,6 +11,7 @@ std::unique_ptr<Connection> open(const core::LocalSettings& settings)
 {
     if (!settings.serverConnection.isEmpty())
         return std::make_unique<OdbcConnection>(settings.serverConnection);
+    datafolder::check(settings.dataFolder);
     return std::make_unique<EmbeddedConnection>(settings.dataFolder);
 }
 

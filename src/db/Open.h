@@ -11,7 +11,8 @@ struct LocalSettings;
 namespace db {
 
 // Opens the shared connection the settings name: the SQL Server connection
-// string when one is set, else the embedded data folder (which must exist).
+// string when one is set, else the embedded data folder, whose files must all be
+// there and sound (a db::Error naming the file or folder otherwise).
 std::unique_ptr<Connection> open(const core::LocalSettings& settings);
 
 } // namespace db

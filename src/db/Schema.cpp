@@ -1,5 +1,6 @@
 #include "db/Schema.h"
 
+#include "db/DataFolder.h"
 #include "db/EmbeddedConnection.h"
 #include "db/Error.h"
 
@@ -90,58 +91,178 @@ QStringList Schema::migrate(EmbeddedConnection& c, const QString& root)
 
 QStringList Schema::loadDemo(EmbeddedConnection& c, const QString& root)
 {
-    QStringList actions;
     const QString table = QStringLiteral("main._demo");
     c.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1(name TEXT PRIMARY KEY, applied_at TEXT)").arg(table));
     const QSet<QString> done = recorded(c, table);
+    QStringList pending;
+    QString script;
     for (const QString& file : scriptsIn(root)) {
         if (done.contains(file))
             continue;
-        if (applyOnce(c, QDir(root).filePath(file), table, file, QStringLiteral("load the demo data ") + file))
-            actions.append(QStringLiteral("loaded demo ") + file);
+        pending.append(file);
+        // A statement left open at the end of one file must not run into the next.
+        script += readScript(QDir(root).filePath(file), QStringLiteral("load the demo data ") + file) +
+                  QStringLiteral("\n;\n");
     }
+    if (pending.isEmpty())
+        return {};
+
+    // Every file not yet loaded goes in one transaction with its records, so an interrupted
+    // load leaves nothing and is loaded whole the next time. What was loaded and whether the
+    // folder holds data of its own are read again under the write lock.
+    bool ownData = false;
+    const bool loaded = c.executeScriptInBatches(
+        script, QStringLiteral("load the demo data"),
+        [&] {
+            for (const QString& file : pending)
+                c.execute(QStringLiteral("INSERT INTO %1(name, applied_at) VALUES (?, ?)").arg(table),
+                          {file, c.serverNow()});
+        },
+        [&] {
+            const Recordset rs = c.query(QStringLiteral("SELECT name FROM %1").arg(table));
+            if (!rs.isEmpty()) { // a demo folder: only what another workstation has not loaded meanwhile
+                for (const auto& row : rs.rows())
+                    if (pending.contains(row.value(0).toString()))
+                        return false;
+                return true;
+            }
+            ownData = c.query(QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM PASSWORD..tbpasswordmaster) "
+                                             "OR EXISTS (SELECT 1 FROM PATIENT_DATA..tbMaster) "
+                                             "OR EXISTS (SELECT 1 FROM HEMODIALYSIS..tbHemoMaster) "
+                                             "THEN 1 ELSE 0 END"))
+                          .at(0, 0)
+                          .toInt() != 0;
+            return !ownData;
+        });
+    if (ownData)
+        return {QStringLiteral("demo data not loaded: the folder holds employees or patients of its own")};
+    QStringList actions;
+    if (loaded)
+        for (const QString& file : pending)
+            actions.append(QStringLiteral("loaded demo ") + file);
     return actions;
 }
+
+namespace {
+
+// A new folder's main file carries this table until every file of the folder has
+// been created and migrated, so that a start interrupted meanwhile is taken up again
+// instead of being refused for the files not yet there.
+const char* const kUnfinished = "_unfinished_folder";
+
+bool isUnfinished(const QString& folder)
+{
+    const QString main = datafolder::fileOf(folder, hospitalDatabases().first());
+    const QFileInfo info(main);
+    if (!info.isFile() || info.size() == 0)
+        return false;
+    sqlite3* db = nullptr;
+    bool marked = false;
+    if (sqlite3_open_v2(QFile::encodeName(QDir::toNativeSeparators(main)).constData(), &db, SQLITE_OPEN_READWRITE,
+                        nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 15000);
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &stmt,
+                               nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, kUnfinished, -1, SQLITE_STATIC);
+            marked = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) > 0;
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(db);
+    return marked;
+}
+
+// Creates a database file whole: it is written under another name and renamed into
+// place, so the folder never holds an empty or half-made file of it.
+void createFile(const QString& path, bool markUnfinished, const QString& action)
+{
+    const QString temporary = path + QStringLiteral("-new");
+    QFile::remove(temporary);
+    QFile::remove(temporary + QStringLiteral("-journal"));
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(QDir::toNativeSeparators(temporary)).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    QString text;
+    if (rc != SQLITE_OK) {
+        text = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+    } else {
+        QByteArray sql = "BEGIN; CREATE TABLE IF NOT EXISTS _migrations(name TEXT PRIMARY KEY, applied_at TEXT);";
+        if (markUnfinished)
+            sql += QByteArray("CREATE TABLE ") + kUnfinished + "(n INTEGER);";
+        sql += "COMMIT;";
+        char* msg = nullptr;
+        if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &msg) != SQLITE_OK) {
+            text = QString::fromUtf8(msg ? msg : sqlite3_errmsg(db));
+            sqlite3_free(msg);
+        }
+    }
+    sqlite3_close_v2(db);
+    if (text.isEmpty()) {
+        QFile::remove(path); // an empty file of that name, if any
+        if (!QFile::rename(temporary, path))
+            text = QStringLiteral("The file could not be put in place.");
+    }
+    if (!text.isEmpty()) {
+        QFile::remove(temporary);
+        throw Error(
+            action, QDir::toNativeSeparators(path),
+            QStringLiteral("The database file %1 could not be created: %2").arg(QDir::toNativeSeparators(path), text));
+    }
+}
+
+} // namespace
 
 Schema::Report Schema::initialise(const QString& folder, bool demo)
 {
     Report report;
     const QString action = QStringLiteral("create the data folder");
-    QDir dir(folder);
-    if (!dir.exists() && !QDir().mkpath(folder))
-        throw Error(action, folder, QStringLiteral("The folder %1 cannot be created.").arg(folder));
-    bool fresh = false; // the main file is new: a new data folder
-    for (const QString& name : hospitalDatabases()) {
-        const QString file = name + QStringLiteral(".sqlite");
-        const QString path = dir.filePath(file);
-        if (QFileInfo::exists(path))
-            continue;
-        sqlite3* db = nullptr;
-        const int rc = sqlite3_open_v2(QDir::toNativeSeparators(path).toUtf8().constData(), &db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        const QString text = rc == SQLITE_OK ? QString() : QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
-        sqlite3_close_v2(db);
-        if (rc != SQLITE_OK || !QFileInfo::exists(path))
-            throw Error(action, path, rc == SQLITE_OK ? QStringLiteral("The file was not created.") : text);
-        report.actions.append(QStringLiteral("created ") + file);
+    if (!QFileInfo::exists(folder)) {
+        if (!QDir().mkpath(folder))
+            throw Error(action, QDir::toNativeSeparators(folder),
+                        QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder)));
         report.created = true;
-        if (name == hospitalDatabases().first())
-            fresh = true;
+    }
+    datafolder::requireWritable(folder);
+    const bool fresh = datafolder::isNew(folder);
+    const bool unfinished = fresh || isUnfinished(folder);
+
+    // Every file there is looked at before any is made: a damaged one stops the work
+    // with nothing created beside it.
+    QStringList missing;
+    for (const QString& name : hospitalDatabases()) {
+        const QString path = datafolder::fileOf(folder, name);
+        const QFileInfo info(path);
+        if (info.exists() && !(info.isFile() && info.size() == 0))
+            datafolder::requireSound(path);
+        else
+            missing.append(name);
+    }
+    for (const QString& name : missing) { // the main file first
+        createFile(datafolder::fileOf(folder, name), fresh && name == hospitalDatabases().first(), action);
+        report.actions.append(QStringLiteral("created ") + name + QStringLiteral(".sqlite"));
+        report.created = true;
     }
 
     EmbeddedConnection c(folder);
     report.actions += migrate(c);
-    if (demo) {
-        bool hasDemo = fresh;
-        if (!hasDemo) {
-            const Recordset rs =
-                c.query(QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE type = 'table' AND name = ?"),
-                        {QStringLiteral("_demo")});
-            hasDemo = rs.at(0, 0).toInt() > 0;
-        }
-        if (hasDemo)
-            report.actions += loadDemo(c);
-    }
+    if (unfinished)
+        c.execute(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(QString::fromLatin1(kUnfinished)));
+    if (demo)
+        report.actions += loadDemo(c);
+    return report;
+}
+
+Schema::Report Schema::prepare(const QString& folder, bool demo)
+{
+    if (datafolder::isNew(folder) || isUnfinished(folder))
+        return initialise(folder, demo);
+    datafolder::check(folder);
+    Report report;
+    EmbeddedConnection c(folder);
+    report.actions = migrate(c);
+    if (demo)
+        report.actions += loadDemo(c);
     return report;
 }
 

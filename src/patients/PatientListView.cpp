@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -13,6 +14,8 @@ namespace patients {
 namespace {
 
 constexpr int kTwipsPerPixel = 15; // at 96 dpi
+// Rows measured when a column is widened to fit its texts.
+constexpr int kRowsMeasured = 200;
 
 // Rows of texts; row i column c is rows[i][c] (missing cells read as empty).
 class FlatModel : public QAbstractTableModel {
@@ -125,8 +128,10 @@ PatientListView::PatientListView(QWidget* parent) : QTreeView(parent), d(new Imp
         for (int i = 0; i < d->model->captions.size(); ++i) {
             const int px = d->model->widths[i] / kTwipsPerPixel;
             setColumnHidden(i, px <= 0);
-            if (px > 0)
+            if (px > 0) {
                 header()->resizeSection(i, px);
+                widenToFit(i, 0, kRowsMeasured);
+            }
         }
         if (d->sorted)
             header()->setSortIndicator(d->sortKey, d->sortOrder);
@@ -155,8 +160,10 @@ void PatientListView::addColumn(const QString& caption, int widthTwips)
     const int i = int(d->model->captions.size()) - 1;
     const int px = d->model->widths[i] / kTwipsPerPixel;
     setColumnHidden(i, px <= 0);
-    if (px > 0)
+    if (px > 0) {
         header()->resizeSection(i, px);
+        widenToFit(i, 0, kRowsMeasured);
+    }
     if (d->sorted && i == d->sortKey)
         header()->setSortIndicator(d->sortKey, d->sortOrder);
 }
@@ -184,6 +191,20 @@ void PatientListView::addRow(const QString& text, const QString& iconKey, const 
     d->model->beginAddRow(at);
     rows.insert(at, std::move(row));
     d->model->endAddRow();
+    if (rows.size() <= kRowsMeasured)
+        for (int c = 0; c < d->model->captions.size(); ++c)
+            if (!isColumnHidden(c))
+                widenToFit(c, at, 1);
+}
+
+void PatientListView::widenToFit(int column, int firstRow, int rowCount)
+{
+    int need = header()->sectionSizeHint(column);
+    const int last = std::min(int(d->model->rows.size()), firstRow + rowCount);
+    for (int r = firstRow; r < last; ++r)
+        need = std::max(need, sizeHintForIndex(d->model->index(r, column)).width());
+    if (need > header()->sectionSize(column))
+        header()->resizeSection(column, need);
 }
 
 void PatientListView::setRows(QList<QStringList> rows)
@@ -265,6 +286,16 @@ Qt::SortOrder PatientListView::sortOrder() const
     return d->sortOrder;
 }
 
+void PatientListView::keyPressEvent(QKeyEvent* event)
+{
+    // Arrows, pages, Home/End, Space and type-ahead select as a click does.
+    const int before = selectedRow();
+    QTreeView::keyPressEvent(event);
+    const int after = selectedRow();
+    if (after >= 0 && after != before)
+        Q_EMIT rowClicked(after);
+}
+
 void PatientListView::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex idx = indexAt(event->position().toPoint());
@@ -283,6 +314,17 @@ void PatientListView::mousePressEvent(QMouseEvent* event)
     QTreeView::mousePressEvent(event);
 }
 
+void PatientListView::mouseMoveEvent(QMouseEvent* event)
+{
+    // Dragging with the button down does not move the selection off the row
+    // pressed, so the click names the row that stays highlighted.
+    if (event->buttons() & Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTreeView::mouseMoveEvent(event);
+}
+
 void PatientListView::mouseReleaseEvent(QMouseEvent* event)
 {
     const int pressed = d->pressedRow;
@@ -290,8 +332,7 @@ void PatientListView::mouseReleaseEvent(QMouseEvent* event)
     QTreeView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || pressed < 0)
         return;
-    const QModelIndex idx = indexAt(event->position().toPoint());
-    if (idx.isValid() && idx.row() == pressed && selectedRow() == pressed)
+    if (selectedRow() == pressed)
         Q_EMIT rowClicked(pressed);
 }
 

@@ -8,7 +8,9 @@ namespace patients {
 // A list view in report mode over a flat model, with the operations the
 // patient list and the main window's loader use. Column 0 is the row's own
 // text; columns 1..n are its sub-items. Widths are in twips (15 to a pixel);
-// a column of width 0 is hidden. Icon keys are accepted; rows show no picture.
+// a column of width 0 is hidden. A shown column is widened where its heading
+// or the text of one of the first rows would not fit. Icon keys are accepted;
+// rows show no picture.
 class PatientListView : public QTreeView {
     Q_OBJECT
 public:
@@ -38,14 +40,21 @@ public:
     Qt::SortOrder sortOrder() const;
 
 Q_SIGNALS:
-    void rowClicked(int row);      // left click on a row
+    // A left click on a row, or a key that selects another row: the selected
+    // row is then the one the user chose.
+    void rowClicked(int row);
     void rowRightClicked(int row); // right button pressed on a row
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Widens a column to its heading and the texts of the given rows.
+    void widenToFit(int column, int firstRow, int rowCount);
+
     struct Impl;
     Impl* d;
 };

@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "db/Error.h"
+#include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
 #include "shared/StartupReadings.h"
 #include "ui/ErrorBoundary.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -47,21 +49,6 @@ constexpr ListColumn kColumns[] = {
 constexpr int kColumnCount = int(std::size(kColumns));
 
 const QString kLoadAction = QStringLiteral("load the patient list");
-
-// A cell as the list shows it: Null is empty; dates in the unit's format.
-QString cellText(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    switch (v.metaType().id()) {
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("MM/dd/yyyy"));
-    default:
-        return v.toString();
-    }
-}
 
 void setText(QLineEdit* box, const QString& text)
 {
@@ -102,9 +89,18 @@ frmHemoPatients::frmHemoPatients(core::AppContext& ctx, const shared::MainWindow
     pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(pal);
 
-    // Left panel: filters, buttons, record counter, then the action links.
-    auto* left = new QWidget(this);
-    left->setFixedWidth(3360 / 15);
+    // Left panel: filters, buttons, record counter, then the action links. It
+    // scrolls when the window is too short to show it whole, so that its
+    // buttons stay reachable.
+    leftPanel = new QScrollArea(this);
+    leftPanel->setObjectName(QStringLiteral("leftPanel"));
+    leftPanel->setFixedWidth(3360 / 15);
+    leftPanel->setFrameShape(QFrame::NoFrame);
+    leftPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leftPanel->setWidgetResizable(true);
+    leftPanel->viewport()->setAutoFillBackground(false);
+    auto* left = new QWidget(leftPanel);
+    left->setAutoFillBackground(false);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(16, 24, 8, 8);
 
@@ -135,6 +131,9 @@ frmHemoPatients::frmHemoPatients(core::AppContext& ctx, const shared::MainWindow
     vkCmdClear = new QPushButton(QStringLiteral("&Clear"), left);
     vkcmdSearch->setMinimumHeight(495 / 15);
     vkCmdClear->setMinimumHeight(495 / 15);
+    // Enter on a button that has the focus presses that button.
+    vkcmdSearch->setAutoDefault(true);
+    vkCmdClear->setAutoDefault(true);
     buttons->addWidget(vkcmdSearch);
     buttons->addWidget(vkCmdClear);
     leftLayout->addLayout(buttons);
@@ -154,6 +153,7 @@ frmHemoPatients::frmHemoPatients(core::AppContext& ctx, const shared::MainWindow
     linksLayout = new QVBoxLayout;
     leftLayout->addLayout(linksLayout);
     leftLayout->addStretch(1);
+    leftPanel->setWidget(left);
 
     ListView1 = new PatientListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -161,7 +161,7 @@ frmHemoPatients::frmHemoPatients(core::AppContext& ctx, const shared::MainWindow
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 350 / 15, 650 / 15);
     layout->setSpacing(0);
-    layout->addWidget(left);
+    layout->addWidget(leftPanel);
     layout->addWidget(ListView1, 1);
 
     // Hidden buttons other windows press; Command2 is the default button.
@@ -291,7 +291,7 @@ void frmHemoPatients::LoadPatientList()
         QStringList cells;
         cells.reserve(kColumnCount);
         for (int c = 0; c < kColumnCount; ++c)
-            cells.append(cellText(r.value(fields[c])));
+            cells.append(listCellText(r.value(fields[c])));
         rows.append(std::move(cells));
     }
     ListView1->setRows(std::move(rows));
@@ -395,6 +395,17 @@ bool frmHemoPatients::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmHemoPatients::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Command2->isEnabled()) {
+        event->accept();
+        Command2->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace patients

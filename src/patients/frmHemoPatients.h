@@ -9,8 +9,10 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 class QFrame;
+class QKeyEvent;
 class QVBoxLayout;
 
 namespace core {
@@ -55,6 +57,8 @@ public:
     QPushButton* vkcmdSearch = nullptr;
     QPushButton* vkCmdClear = nullptr;
     QPushButton* cmdClear = nullptr; // hidden "&Clear"
+    // The left panel (filters, buttons, counter, links), scrolling when short.
+    QScrollArea* leftPanel = nullptr;
     // The place of the action links on the left panel, below the record counter.
     QVBoxLayout* linksLayout = nullptr;
 
@@ -76,6 +80,8 @@ private:
     void selectPatient(int row);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter that no control takes presses the default button, Command2.
+    void keyPressEvent(QKeyEvent* event) override;
 
     core::AppContext& ctx_;
     shared::MainWindowControls main_;

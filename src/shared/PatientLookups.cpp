@@ -1,5 +1,7 @@
 #include "shared/PatientLookups.h"
 
+#include "shared/DateHelpers.h"
+
 #include "components/finder/FinderDialog.h"
 #include "components/logon/ActiveUser.h"
 #include "core/AppContext.h"
@@ -7,7 +9,6 @@
 #include "db/Error.h"
 #include "ui/Messages.h"
 
-#include <QRegularExpression>
 #include <stdexcept>
 
 namespace shared {
@@ -58,18 +59,6 @@ bool IsNumericText(const QString& text)
     bool ok = false;
     text.trimmed().toDouble(&ok);
     return ok;
-}
-
-QDate ParseDateText(const QString& text)
-{
-    static const QRegularExpression monthFirst(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-    static const QRegularExpression iso(QStringLiteral("^(\\d{4})[-/](\\d{1,2})[-/](\\d{1,2})$"));
-    const QString t = text.trimmed();
-    if (const auto m = monthFirst.match(t); m.hasMatch())
-        return QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
-    if (const auto m = iso.match(t); m.hasMatch())
-        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    return {};
 }
 
 QString GetLabSectionID(core::AppContext& ctx, const QString& labExamCode)
@@ -226,46 +215,6 @@ QString GetNursePatientType(core::AppContext& ctx, const QString& idNum, const Q
     default:
         return GetRoomClassification(ctx, roomCode);
     }
-}
-
-bool IsDateInRange(const QString& date, const QString& start, const QString& end, bool /*flag*/)
-{
-    const QDate d = ParseDateText(date);
-    if (!d.isValid())
-        return false;
-    const QString format = QStringLiteral("yyyy/MM/dd");
-    const QString value = d.toString(format);
-    const auto bound = [&](const QString& b) {
-        if (b.trimmed().isEmpty() || b == kEmptyDateMask)
-            return value;
-        const QDate bd = ParseDateText(b);
-        return bd.isValid() ? bd.toString(format) : value;
-    };
-    const QString from = bound(start);
-    const QString to = bound(end);
-    return from <= value && value <= to;
-}
-
-int ComputeAgeOn(const QString& birthDate, const QDate& today)
-{
-    if (birthDate == kEmptyDateMask)
-        return 0;
-    const QDate birth = ParseDateText(birthDate);
-    if (!birth.isValid() || !today.isValid())
-        return 0;
-    // days / 365.25 rounded towards minus infinity, in whole numbers: floor(days * 4 / 1461).
-    const qint64 quarters = birth.daysTo(today) * 4;
-    qint64 years = quarters / 1461;
-    if (quarters % 1461 != 0 && quarters < 0)
-        --years;
-    return int(years);
-}
-
-int ComputeAge(core::AppContext& ctx, const QString& birthDate, const QString& /*referenceDate*/)
-{
-    if (birthDate == kEmptyDateMask || !ParseDateText(birthDate).isValid())
-        return 0;
-    return ComputeAgeOn(birthDate, GetServerDate(ctx));
 }
 
 bool WarnIfAccountClosed(core::AppContext& ctx, QWidget* parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/DateHelpers.h" // IsDateInRange, ComputeAge
+
 // The small questions working windows ask before they let the nurse go on:
 // patient, account, doctor and exam lookups, the date-range test and the age.
 // Each runs on the user component's connection, fetched at each call, with
@@ -25,9 +27,6 @@ db::Connection& UserConnection(core::AppContext& ctx);
 // VB's IsNumeric for an admission number: in-patient numbers are all digits,
 // outpatient visit numbers end in "B".
 bool IsNumericText(const QString& text);
-// A date typed or stored as text, read month first ("03/02/2026", "3/2/2026"),
-// or ISO ("2026-03-02", "2026/03/02"); an invalid QDate otherwise.
-QDate ParseDateText(const QString& text);
 // The text of an empty masked date box.
 inline const QString kEmptyDateMask = QStringLiteral("  /  /    ");
 
@@ -55,15 +54,6 @@ void GenerateChargeSlipFormat(core::AppContext& ctx, const QString& department, 
 void LoadOldAccountBalance(core::AppContext& ctx, const QString& hospNum);
 // The rate letter of a ward exam.
 QString GetNursePatientType(core::AppContext& ctx, const QString& idNum, const QString& inOut, const QString& roomCode);
-
-// Whether a date lies between two bounds compared as "yyyy/mm/dd" text; a blank,
-// masked or invalid bound stands for the date itself. The flag is not used.
-bool IsDateInRange(const QString& date, const QString& start, const QString& end, bool flag = false);
-// Whole years from the birth date to the server's date (days / 365.25, rounded
-// down); 0 for an invalid or masked birth date. The reference date is not used.
-int ComputeAge(core::AppContext& ctx, const QString& birthDate, const QString& referenceDate = QString());
-// The same against a given date.
-int ComputeAgeOn(const QString& birthDate, const QDate& today);
 
 // Refreshes the patient component's admission; when billing has closed it,
 // warns and answers True.

@@ -2,9 +2,12 @@
 
 #include "components/finder/FinderDialog.h"
 #include "core/AppContext.h"
+#include "core/Version.h"
 #include "db/Connection.h"
+#include "db/DataFolder.h"
 #include "db/Error.h"
 #include "db/Open.h"
+#include "db/Schema.h"
 #include "patients/frmHemoPatients.h"
 #include "shared/StartupReadings.h"
 #include "shared/clsUserLogs.h"
@@ -25,22 +28,7 @@
 #include <QScreen>
 #include <exception>
 
-#define HD_STRINGIFY2(x) #x
-#define HD_STRINGIFY(x) HD_STRINGIFY2(x)
-
 namespace shell {
-
-namespace {
-
-// A version part as a plain decimal: "0165" reads as 165, not as octal.
-int versionPart(const char* text)
-{
-    bool ok = false;
-    const int n = QString::fromLatin1(text).toInt(&ok, 10);
-    return ok ? n : 0;
-}
-
-} // namespace
 
 Startup::Startup(core::AppContext& ctx, components::ActiveUser::Connector connect)
     : ctx_(ctx), connect_(std::move(connect))
@@ -67,14 +55,7 @@ Startup::~Startup()
 
 QString Startup::versionCaption()
 {
-#if defined(HD_VERSION_MAJOR) && defined(HD_VERSION_MINOR) && defined(HD_VERSION_PATCH)
-    const int major = versionPart(HD_STRINGIFY(HD_VERSION_MAJOR));
-    const int minor = versionPart(HD_STRINGIFY(HD_VERSION_MINOR));
-    const int revision = versionPart(HD_STRINGIFY(HD_VERSION_PATCH));
-#else
-    const int major = 0, minor = 0, revision = 0;
-#endif
-    return QStringLiteral("KELVOR - Hemodialysis. Version: %1.%2.%3").arg(major).arg(minor).arg(revision);
+    return QStringLiteral("KELVOR - Hemodialysis. Version: ") + core::programVersion();
 }
 
 QString Startup::characterFile() const
@@ -109,13 +90,17 @@ bool Startup::steps()
     main_ = std::make_unique<frmMain>(ctx_);
     main_->setUnloadHandler([this] { shutDown(); });
 
-    // 1. One copy per user and data folder; a second copy touches nothing.
-    instance_ = std::make_unique<SingleInstance>(ctx_.local.dataFolder);
+    // 1. One copy per user and data folder (or server and database); a second copy touches nothing.
+    instance_ = std::make_unique<SingleInstance>(ctx_.local);
     if (!instance_->acquire()) {
         ctx_.messages->show(main_.get(), QStringLiteral("Program Already Open"), QStringLiteral("Message"),
                             ui::Icon::Information, ui::Buttons::Ok);
         return end(0);
     }
+
+    // The embedded data folder, before anyone is asked to log in.
+    if (ctx_.local.serverConnection.isEmpty() && !prepareDataFolder())
+        return end(1);
 
     // 2. Station constants.
     InitStationInfo(ctx_, QStringLiteral("8"));
@@ -128,9 +113,10 @@ bool Startup::steps()
     activeUser_->ShowMain();
     ctx_.session.gLoginEmployeeCode = activeUser_->EmployeeCode();
 
-    // 4. No log-in, no program.
+    // 4. No log-in, no program; a connection that failed, or giving up after an error, is a
+    //    failed start.
     if (!activeUser_->Connected())
-        return end(0);
+        return end(!activeUser_->sqlconnection() || activeUser_->failedToLogIn() ? 1 : 0);
 
     // 5. The companion components, in their order (the patient finder is the
     //    one of them that the program has).
@@ -139,7 +125,7 @@ bool Startup::steps()
 
     // 7. The shared connection.
     ctx_.session.gConnection = activeUser_->sqlconnection();
-    ctx_.db().defaultDatabase = QStringLiteral("HEMODIALYSIS");
+    ctx_.db().setDefaultDatabase(QStringLiteral("HEMODIALYSIS"));
 
     // 8.
     ctx_.station.gDepartmentCode = QStringLiteral("KS");
@@ -219,6 +205,24 @@ bool Startup::steps()
     // 27.
     main_->lblStatus->clear();
     return true;
+}
+
+bool Startup::prepareDataFolder()
+{
+    // A fault of the folder or of one of its files is a db::Error naming it (see run()).
+    const QString& folder = ctx_.local.dataFolder;
+    db::Schema::prepare(folder, ctx_.local.demo);
+    if (db::datafolder::holdsEmployees(folder))
+        return true;
+    const QString where = QDir::toNativeSeparators(folder);
+    QString text = QStringLiteral("The data folder %1 holds no employee, so nobody can log in.\n\n").arg(where);
+    if (db::datafolder::holdsPatients(folder))
+        text += QStringLiteral("Add the unit's employees to it, or start the program with --demo --data and a new "
+                               "folder to try it with the demo data.");
+    else
+        text += QStringLiteral("To load the demo data into it, start the program with --demo --data %1.").arg(where);
+    ctx_.messages->critical(main_.get(), text);
+    return false;
 }
 
 void Startup::loadBackgroundPicture()

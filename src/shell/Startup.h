@@ -53,6 +53,9 @@ public:
 private:
     bool steps();
     bool end(int code);
+    // Creates a new data folder, or checks and upgrades an existing one; false (the
+    // user told) when nobody could log in to it.
+    bool prepareDataFolder();
     void loadBackgroundPicture();
 
     core::AppContext& ctx_;

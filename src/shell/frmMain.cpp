@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "db/Connection.h"
+#include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "shell/Announcer.h"
@@ -206,8 +207,16 @@ void frmMain::buildCommandStrip()
     QPalette white = fraPat->palette();
     white.setColor(QPalette::Window, Qt::white);
     fraPat->setPalette(white);
-    auto* strip = new QHBoxLayout(fraPat);
-    strip->setContentsMargins(4, 2, 4, 2);
+    auto* rows = new QVBoxLayout(fraPat);
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setSpacing(2);
+    rows->addStretch(1);
+    stripRow1_ = new QHBoxLayout;
+    stripRow2_ = new QHBoxLayout;
+    rows->addLayout(stripRow1_);
+    rows->addLayout(stripRow2_);
+    rows->addStretch(1);
+    QHBoxLayout* strip = stripRow1_;
 
     lblSelectedPatient = new QLabel(QStringLiteral("SELECTED PATIENT : "), fraPat);
     lblSelectedPatient->setObjectName(QStringLiteral("lblSelectedPatient"));
@@ -246,10 +255,53 @@ void frmMain::buildCommandStrip()
     cmdClosePatient->setObjectName(QStringLiteral("cmdClosePatient"));
     cmdClosePatient->setVisible(false);
     strip->addWidget(cmdClosePatient);
+    // Room for the status text, so that it does not move the boxes.
+    lblStatus->setMinimumWidth(lblStatus->fontMetrics().horizontalAdvance(QStringLiteral("PWD Patient")) + 8);
+
+    // The strip takes one row where it fits and two below that, so that the
+    // window fits a 1024-pixel screen with the patient's name still readable.
+    arrangeStrip(false);
+    const int twoRows = fraPat->layout()->minimumSize().width();
+    arrangeStrip(true);
+    stripOneRowWidth_ = fraPat->layout()->minimumSize().width();
+    fraPat->setMinimumWidth(twoRows);
+    fraPat->installEventFilter(this);
 
     fraPat->setVisible(false);
     row->addWidget(fraPat, 1);
     row->addStretch(0);
+}
+
+void frmMain::arrangeStrip(bool oneRow)
+{
+    stripOneRow_ = oneRow;
+    QHBoxLayout* to = oneRow ? stripRow1_ : stripRow2_;
+    QHBoxLayout* from = oneRow ? stripRow2_ : stripRow1_;
+    for (QWidget* w : std::initializer_list<QWidget*>{txtHospNum, txtIDNum, txtPatInOut, lblStatus, cmdClosePatient}) {
+        from->removeWidget(w);
+        to->addWidget(w);
+    }
+    if (!oneRow)
+        stripRow2_->addStretch(1);
+    else
+        for (int i = stripRow2_->count() - 1; i >= 0; --i)
+            delete stripRow2_->takeAt(i);
+    fraPat->layout()->invalidate(); // the outer layout keeps its measures otherwise
+}
+
+bool frmMain::isPatientStripOneRow() const
+{
+    return stripOneRow_;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == fraPat && event->type() == QEvent::Resize) {
+        const bool oneRow = fraPat->width() >= stripOneRowWidth_;
+        if (oneRow != stripOneRow_)
+            arrangeStrip(oneRow);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::buildStatusBar()
@@ -260,6 +312,26 @@ void frmMain::buildStatusBar()
     sbPanel1_->setObjectName(QStringLiteral("sbPanel1"));
     sbStatusBar->addWidget(sbPanel1_, 1);
     setStatusBar(sbStatusBar);
+}
+
+void frmMain::setWindowTitle(const QString& caption)
+{
+    caption_ = caption;
+    settingCaption_ = true;
+    QMainWindow::setWindowTitle(caption);
+    settingCaption_ = false;
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    // A maximised MDI child rewrites the title as "caption - [child]" and puts
+    // back the title it found when it is restored; both go back to the caption.
+    if (event->type() == QEvent::WindowTitleChange && !settingCaption_ && windowTitle() != caption_) {
+        settingCaption_ = true;
+        QMainWindow::setWindowTitle(caption_);
+        settingCaption_ = false;
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void frmMain::setStatusPanelText(const QString& text)
@@ -480,7 +552,7 @@ void frmMain::ReloadPatientList()
         QStringList row;
         row.reserve(7);
         for (const char* f : fields)
-            row.append(rs.text(QString::fromLatin1(f))); // Null reads as empty
+            row.append(patients::listCellText(rs.value(QString::fromLatin1(f))));
         rows.append(std::move(row));
     }
     const int count = int(rows.size());

@@ -11,6 +11,7 @@
 class QAction;
 class QCloseEvent;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -81,6 +82,15 @@ public:
     // The MDI client's picture; a file that cannot be read keeps the current one.
     bool setBackgroundPicture(const QString& file);
     QString backgroundPicture() const { return backgroundFile_; }
+
+    // The caption. A maximised working window does not add its own title to
+    // it, and restoring or minimising one does not bring back an older one:
+    // whatever a child window writes to the title, this caption stays.
+    void setWindowTitle(const QString& caption);
+
+    // Whether the selected-patient strip shows its boxes in one row (wide
+    // windows) or the numbers below the name (narrow ones).
+    bool isPatientStripOneRow() const;
 
     // First panel of the status bar.
     void setStatusPanelText(const QString& text);
@@ -191,11 +201,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildCommandStrip();
     void buildMenus();
     void buildStatusBar();
+    void arrangeStrip(bool oneRow);
 
     core::AppContext& ctx_;
     shared::MainWindowControls controls_;
@@ -204,6 +217,12 @@ private:
     std::function<void()> unload_;
     bool unloaded_ = false;
     QString backgroundFile_;
+    QString caption_;
+    QHBoxLayout* stripRow1_ = nullptr;
+    QHBoxLayout* stripRow2_ = nullptr;
+    int stripOneRowWidth_ = 0;
+    bool stripOneRow_ = true;
+    bool settingCaption_ = false;
     QLabel* sbPanel1_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -271,5 +272,70 @@ TEST(CommandLine, SettingsFileLocation)
     const auto ini = app::openSettingsFile(&error);
     ASSERT_NE(ini, nullptr) << error.toStdString();
     EXPECT_EQ(parseCommandLine({}, ini.get()).settings.dataFolder, QStringLiteral("/from/named"));
+    qunsetenv("HEMODIALYSIS_CONFIG");
+}
+
+// What QSettings would pass over in silence stops the start, as a bad
+// command line does, and names the line without echoing its value.
+TEST(CommandLine, MalformedSettingsFilesAreRefused)
+{
+    struct Case {
+        QByteArray text;
+        const char* message; // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"data=\n", "empty value for 'data'"},
+        {"data=  \n", "empty value for 'data'"},
+        {"server=\n", "empty value for 'server'"},
+        {"Data=/from/file\n", "line 1: unknown setting 'Data' (setting names are lower case: write 'data')"},
+        {"[scrambler]\nKEY=ABC\n",
+         "line 2: unknown setting 'scrambler/KEY' (setting names are lower case: write 'key')"},
+        {"[Scrambler]\nkey=ABC\n", "line 1: unknown section [Scrambler]"},
+        {"[colours]\nback=blue\n", "line 1: unknown section [colours]"},
+        {"data=/x\ncolour=blue\n", "line 2: unknown setting 'colour'"},
+        {"[scrambler]\ndata=/x\n", "line 2: unknown setting 'scrambler/data'"},
+        {"this is not a setting\n", "line 1 is not a setting"},
+        {"data=/x\nhunter2\n", "line 2 is not a setting"},
+        {"server DSN=hosp;PWD=hunter2\n", "line 1: unknown setting 'server DSN'"},
+        {"=x\n", "line 1 is not a setting"},
+        {"[scrambler\n", "line 1 is not a setting"},
+        {QByteArray("d\0a\0t\0a\0=\0", 10), "is not a text file"},
+        {"\xff\xfe"
+         "d\0",
+         "is not a text file"},
+        {"data=/caf\xe9\n", "is not a text file"},
+        // Accepted: comments, blank lines, a byte-order mark, CRLF, [General], a continued value.
+        {"; a comment\n# another\n\n", nullptr},
+        {"\xef\xbb\xbf"
+         "data=/x\r\n[General]\r\ndemo=true\r\n[scrambler]\r\nkey=ABC\r\n",
+         nullptr},
+        {"server=DSN=hosp;\\\n  Trusted_Connection=yes\n", nullptr},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        // A file of its own for each case: QSettings caches what it read by path.
+        const QString path = dir.filePath(QStringLiteral("case%1/hemodialysis.ini").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        qputenv("HEMODIALYSIS_CONFIG", path.toLocal8Bit());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.text);
+        f.close();
+        QString error;
+        const auto ini = app::openSettingsFile(&error);
+        if (error.isEmpty() && ini)
+            error = parseCommandLine({}, ini.get()).error;
+        if (!c.message) {
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(error.startsWith(QStringLiteral("settings file ") + QDir::toNativeSeparators(path)))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << error.toStdString();
+        EXPECT_FALSE(error.contains(QStringLiteral("hunter2"))) << error.toStdString();
+        EXPECT_FALSE(error.contains(QStringLiteral("blue"))) << error.toStdString();
+    }
     qunsetenv("HEMODIALYSIS_CONFIG");
 }

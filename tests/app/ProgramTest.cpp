@@ -1,4 +1,6 @@
 // Runs the built program as a user would, for the runs that need no window.
+#include "shell/Startup.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -6,6 +8,13 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include "db/DataFolder.h"
+#include "db/EmbeddedConnection.h"
+#include "db/Schema.h"
+#include "shell/SingleInstance.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +45,7 @@ protected:
     Outcome run(const QStringList& args, const QString& config = QString())
     {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home_.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("share")));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.remove(QStringLiteral("HEMODIALYSIS_CONFIG"));
-        if (!config.isEmpty())
-            env.insert(QStringLiteral("HEMODIALYSIS_CONFIG"), config);
-        p.setProcessEnvironment(env);
-        p.start(kProgram, args);
+        start(p, args, config);
         Outcome r;
         if (!p.waitForFinished(120000)) {
             p.kill();
@@ -60,6 +60,21 @@ protected:
     }
 
     QString path(const QString& name) const { return home_.filePath(name); }
+
+    // Starts the program as run() does and leaves it running.
+    void start(QProcess& p, const QStringList& args, const QString& config = QString())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home_.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("share")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("HEMODIALYSIS_CONFIG"));
+        if (!config.isEmpty())
+            env.insert(QStringLiteral("HEMODIALYSIS_CONFIG"), config);
+        p.setProcessEnvironment(env);
+        p.start(kProgram, args);
+    }
 
     QTemporaryDir home_;
 };
@@ -96,7 +111,7 @@ TEST_F(Program, BadArgumentsExitWithTwoAndAMessage)
 {
     struct Case {
         QStringList args;
-        QString config; // settings file text; empty for none
+        QByteArray config; // settings file text; empty for none
         const char* message;
     };
     const Case cases[] = {
@@ -104,6 +119,13 @@ TEST_F(Program, BadArgumentsExitWithTwoAndAMessage)
         {{"--data"}, "", "missing value after '--data'"},
         {{"--init", "--server", "DSN=hosp;PWD=hunter2"}, "", "'--init'"},
         {{"--init"}, "[scrambler]\nstart=300\n", "scrambler start"},
+        {{}, "data=\n", "empty value for 'data'"},
+        {{}, "Data=/x\n", "unknown setting 'Data'"},
+        {{}, "data=/x\nhunter2\n", "line 2 is not a setting"},
+        {{},
+         "\xff\xfe"
+         "d",
+         "is not a text file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -112,7 +134,7 @@ TEST_F(Program, BadArgumentsExitWithTwoAndAMessage)
             config = path(QStringLiteral("bad.ini"));
             QFile f(config);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.config.toUtf8());
+            f.write(c.config);
         }
         const Outcome r = run(c.args, config);
         EXPECT_EQ(r.exitCode, 2);
@@ -134,7 +156,10 @@ TEST_F(Program, HelpAndVersion)
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: hemodialysis"))) << help.out.toStdString();
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_TRUE(version.out.startsWith(QStringLiteral("hemodialysis "))) << version.out.toStdString();
+    // The version the caption shows.
+    const QString caption = shell::Startup::versionCaption();
+    const QString shown = caption.mid(caption.lastIndexOf(u' ') + 1);
+    EXPECT_EQ(version.out, QStringLiteral("hemodialysis %1\n").arg(shown));
 }
 
 TEST_F(Program, InitOnAFolderThatCannotBeMadeFailsWithOne)
@@ -147,4 +172,61 @@ TEST_F(Program, InitOnAFolderThatCannotBeMadeFailsWithOne)
     const Outcome r = run({"--data", file + QStringLiteral("/data"), "--init"});
     EXPECT_EQ(r.exitCode, 1) << r.out.toStdString();
     EXPECT_FALSE(r.err.trimmed().isEmpty());
+}
+
+TEST_F(Program, AFirstDemoStartStoppedAtAnyMomentIsCompletedByTheNextDemoStart)
+{
+    // The first start is killed at moments from before the folder exists to the log-in
+    // dialog; the next start (as the shell prepares the folder) then finds it whole.
+    int n = 0;
+    for (int afterMs : {30, 60, 90, 120, 150, 180, 220, 300, 2500}) {
+        SCOPED_TRACE(afterMs);
+        const QString data = path(QStringLiteral("killed%1").arg(n++));
+        QProcess first;
+        start(first, {"--data", data, "--demo"});
+        ASSERT_TRUE(first.waitForStarted());
+        QThread::msleep(afterMs);
+        first.kill();
+        first.waitForFinished();
+
+        shell::SingleInstance next(data);
+        EXPECT_TRUE(next.acquire()) << "the killed copy's lock file does not block";
+        db::Schema::Report report;
+        ASSERT_NO_THROW(report = db::Schema::prepare(data, true));
+        EXPECT_TRUE(db::datafolder::holdsEmployees(data)) << report.actions.join(u'\n').toStdString();
+        db::EmbeddedConnection c(data);
+        EXPECT_EQ(c.query("SELECT COUNT(*) FROM main._demo").at(0, 0), QDir(":/database/demo").entryList().size());
+        EXPECT_EQ(c.query("SELECT COUNT(*) FROM PASSWORD..tbpasswordmaster WHERE EmployeeID = ?", {"DEMO"}).at(0, 0),
+                  1);
+        EXPECT_EQ(databaseFiles(data).size(), 12);
+    }
+}
+
+TEST_F(Program, InitRefusesADamagedFileOrAReadOnlyFolderNamingIt)
+{
+    const QString data = path(QStringLiteral("data"));
+    ASSERT_EQ(run({"--data", data, "--init"}).exitCode, 0);
+    const QString garbage = QDir(data).filePath(QStringLiteral("HEMODIALYSIS.sqlite"));
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'g'));
+    }
+    QFile::remove(QDir(data).filePath(QStringLiteral("BILLING.sqlite")));
+    const auto before = databaseFiles(data);
+    const Outcome damaged = run({"--data", data, "--init"});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_TRUE(damaged.err.contains(QDir::toNativeSeparators(garbage))) << damaged.err.toStdString();
+    EXPECT_EQ(databaseFiles(data), before) << "nothing created beside the damaged file";
+
+    const QString sound = path(QStringLiteral("sound"));
+    ASSERT_EQ(run({"--data", sound, "--init"}).exitCode, 0);
+    test::ReadOnlyFolder readOnly(sound);
+    if (!readOnly.ok())
+        GTEST_SKIP() << readOnly.why().toStdString();
+    const Outcome locked = run({"--data", sound, "--init"});
+    EXPECT_EQ(locked.exitCode, 1);
+    EXPECT_TRUE(
+        locked.err.contains(QStringLiteral("The data folder %1 is read-only").arg(QDir::toNativeSeparators(sound))))
+        << locked.err.toStdString();
 }

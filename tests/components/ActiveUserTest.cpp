@@ -5,6 +5,7 @@
 #include "support/TestDatabase.h"
 
 #include "support/HostileInputs.h"
+#include "support/Keyboard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,33 +30,13 @@ frmLogin& loginOf(QDialog& d)
     return *f;
 }
 
-// Key presses for a text; characters beyond ASCII arrive as text of an
-// unnamed key, as an input method gives them.
-void type(QLineEdit* box, const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(box, char(c.unicode()));
-            continue;
-        }
-        const qsizetype n = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString chunk = text.mid(i, n);
-        i += n - 1;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, chunk);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, chunk);
-        QApplication::sendEvent(box, &press);
-        QApplication::sendEvent(box, &release);
-    }
-}
-
 // Types into the two boxes as a user would and presses OK.
 void attempt(frmLogin& f, const QString& code, const QString& access)
 {
     f.txtEmployeeCode->setText(QString());
     f.txtAccessCode->setText(QString());
-    type(f.txtEmployeeCode, code);
-    type(f.txtAccessCode, access);
+    test::typeText(f.txtEmployeeCode, code);
+    test::typeText(f.txtAccessCode, access);
     QTest::mouseClick(f.cmdOK, Qt::LeftButton);
 }
 
@@ -200,8 +181,8 @@ TEST_F(ActiveUserTest, CancelLeavesNotConnected)
 {
     tc.modal.then([&](QDialog& d) {
         frmLogin& f = loginOf(d);
-        type(f.txtEmployeeCode, QStringLiteral("N01"));
-        type(f.txtAccessCode, QStringLiteral("nurse"));
+        test::typeText(f.txtEmployeeCode, QStringLiteral("N01"));
+        test::typeText(f.txtAccessCode, QStringLiteral("nurse"));
         QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
         EXPECT_TRUE(f.txtAccessCode->text().isEmpty());
         return d.result();

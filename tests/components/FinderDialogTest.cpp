@@ -1,7 +1,11 @@
 #include "components/finder/FinderDialog.h"
+#include "db/Error.h"
+#include "support/FakeOdbcLink.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using components::FinderDialog;
 
@@ -165,6 +169,69 @@ TEST_F(FinderDialogTest, ExecuteCommandBindsItsValues)
     EXPECT_TRUE(rs.isEmpty());
     EXPECT_TRUE(rs.eof());
     EXPECT_TRUE(rs.bof());
+}
+
+TEST_F(FinderDialogTest, ExecuteCommandRunsAProcedureCallOnTheEmbeddedBackend)
+{
+    // The embedded form of a patient-database procedure, as its script would do it.
+    tc.conn().registerProcedure(QStringLiteral("PATIENT_DATA"), QStringLiteral("sp_Adm_ValidateLastName"),
+                                [](db::EmbeddedConnection& c, const QList<db::ProcArg>& args) {
+                                    return c.query(QStringLiteral("SELECT LastName FROM PATIENT_DATA..tbMaster "
+                                                                  "WHERE LastName = ?"),
+                                                   {args.value(0).value});
+                                });
+    const auto& patient = finder.PatientClass();
+    db::Recordset rs = patient.ExecuteCommand(QStringLiteral("Patient_Data"), QStringLiteral("sp_Adm_ValidateLastName"),
+                                              {QStringLiteral("O'NEIL")});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("LastName")), QStringLiteral("O'NEIL"));
+
+    rs = patient.ExecuteCommand(QStringLiteral("Patient_Data"), QStringLiteral("sp_Adm_ValidateLastName"),
+                                {QStringLiteral("x' OR '1'='1")});
+    EXPECT_TRUE(rs.isEmpty());
+    EXPECT_TRUE(rs.bof());
+    EXPECT_TRUE(rs.eof());
+
+    EXPECT_THROW(patient.ExecuteCommand(QStringLiteral("Patient_Data"), QStringLiteral("sp_NoSuchProcedure"), {}),
+                 db::Error);
+}
+
+TEST_F(FinderDialogTest, ExecuteCommandSendsTheCallWithBoundValuesToSqlServer)
+{
+    test::FakeOdbc server;
+    server.answer([](const QString& sql, const QList<db::ProcArg>& args, db::OdbcLink::Read read) {
+        if (sql.startsWith(QStringLiteral("EXEC Patient_Data..sp_Adm_MasterPatientSearch")))
+            return db::OdbcLink::Result{db::Recordset({"LastName", "HospNum"}, {{"DELA CRUZ", "H0001"}}), 0};
+        return test::FakeOdbc::defaultAnswer(sql, args, read);
+    });
+    FinderDialog onServer;
+    QString name;
+    ASSERT_TRUE(onServer.InitConnection(name, &server.conn()));
+    server.clear();
+
+    const QList<db::ProcArg> values{QStringLiteral("DELA CRUZ'; --"),
+                                    QStringLiteral("JUAN"),
+                                    QString(),
+                                    QStringLiteral("M"),
+                                    QString(),
+                                    QStringLiteral("1970.03"),
+                                    0,
+                                    0};
+    const db::Recordset rs = onServer.PatientClass().ExecuteCommand(
+        QStringLiteral("Patient_Data"), QStringLiteral("sp_Adm_MasterPatientSearch"), values);
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("HospNum")), QStringLiteral("H0001"));
+
+    const auto calls = server.sent();
+    const auto call = std::find_if(calls.begin(), calls.end(), [](const test::FakeOdbc::Sent& s) {
+        return s.text.startsWith(QStringLiteral("EXEC "));
+    });
+    ASSERT_NE(call, calls.end());
+    EXPECT_EQ(call->text, QStringLiteral("EXEC Patient_Data..sp_Adm_MasterPatientSearch ?, ?, ?, ?, ?, ?, ?, ?"));
+    QVariantList expected;
+    for (const auto& v : values)
+        expected.append(v.value);
+    EXPECT_EQ(call->values, expected);
 }
 
 } // namespace

@@ -49,17 +49,40 @@ TEST(Schema, InitialiseCreatesTwelveFilesOnceAndThenReportsNothing)
     }
 }
 
-TEST(Schema, DemoIsLoadedOnlyIntoANewFolderOrOneThatHoldsIt)
+TEST(Schema, DemoIsNeverLoadedOverDataOfTheFolderOwn)
 {
     QTemporaryDir dir;
-    const QString folder = dir.path() + "/plain";
-    db::Schema::initialise(folder, false);
-    // An existing folder without demo data is not filled with it later.
-    const db::Schema::Report again = db::Schema::initialise(folder, true);
-    for (const QString& line : again.actions)
-        EXPECT_FALSE(line.startsWith("loaded demo")) << line.toStdString();
-    db::EmbeddedConnection c(folder);
-    EXPECT_EQ(c.query("SELECT COUNT(*) FROM main.sqlite_master WHERE name = ?", {"_demo"}).at(0, 0), 0);
+    const struct {
+        const char* what;
+        const char* table; // a row of the folder's own, or none
+        bool loaded;
+    } cases[] = {
+        {"an employee", "PASSWORD..tbpasswordmaster", false},
+        {"a patient", "PATIENT_DATA..tbMaster", false},
+        {"a hemodialysis patient", "HEMODIALYSIS..tbHemoMaster", false},
+        {"nothing of its own", nullptr, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.path() + "/plain" + QString::number(n++);
+        db::Schema::initialise(folder, false);
+        if (c.table) {
+            db::EmbeddedConnection own(folder);
+            own.execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QString::fromLatin1(c.table)));
+        }
+        const db::Schema::Report again = db::Schema::initialise(folder, true);
+        EXPECT_EQ(again.actions.contains("loaded demo 001-base.sql"), c.loaded)
+            << again.actions.join("\n").toStdString();
+        EXPECT_EQ(again.actions.contains("demo data not loaded: the folder holds employees or patients of its own"),
+                  !c.loaded);
+        db::EmbeddedConnection conn(folder);
+        EXPECT_EQ(conn.query("SELECT COUNT(*) FROM main._demo").at(0, 0).toInt() > 0, c.loaded);
+        EXPECT_EQ(conn.query("SELECT COUNT(*) FROM PASSWORD..tbpasswordmaster WHERE EmployeeID = ?", {"DEMO"})
+                      .at(0, 0)
+                      .toInt(),
+                  c.loaded ? 1 : 0);
+    }
 }
 
 class Migrations : public ::testing::Test {

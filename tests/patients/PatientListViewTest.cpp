@@ -22,7 +22,7 @@ struct View : ::testing::Test {
     void SetUp() override
     {
         v.addColumn("Name", 1500);
-        v.addColumn("Number", 750);
+        v.addColumn("No.", 750);
         v.addColumn("", 0);
     }
 };
@@ -40,9 +40,34 @@ TEST_F(View, WidthsAreTwipsAndZeroWidthHides)
     EXPECT_TRUE(v.isColumnHidden(2));
     v.clearColumns();
     EXPECT_EQ(v.columnCountTotal(), 0);
-    v.addColumn("Only", 300);
+    v.addColumn("Only", 900);
     EXPECT_FALSE(v.isColumnHidden(0));
-    EXPECT_EQ(v.header()->sectionSize(0), 20);
+    EXPECT_EQ(v.header()->sectionSize(0), 60);
+}
+
+// A column is never narrower than its heading or the text of its first rows;
+// wider than its texts, it keeps the width it was given.
+TEST_F(View, ColumnsWidenToTheirTexts)
+{
+    const auto fits = [this](int column, const QString& text) {
+        return v.header()->sectionSize(column) >= v.fontMetrics().horizontalAdvance(text);
+    };
+    const QString date = QStringLiteral("12/31/2026 11:59:59 PM");
+    v.clearColumns();
+    v.addColumn("Billing Date", 2000);
+    v.addColumn("Patient Type", 1500);
+    v.addColumn("A much longer heading than its width allows", 300);
+    EXPECT_TRUE(fits(2, "A much longer heading than its width allows"));
+    v.setRows({{"", "I"}, {date, "O"}});
+    EXPECT_TRUE(fits(0, date));
+    EXPECT_EQ(v.header()->sectionSize(1), 100); // "Patient Type", "I" and "O" fit in 1500 twips
+
+    // Rows added one by one are measured as well; a reload starts from the given widths.
+    v.clearRows();
+    v.setRows({});
+    EXPECT_EQ(v.header()->sectionSize(0), std::max(2000 / 15, v.header()->sectionSizeHint(0)));
+    v.addRow("x", "a", {"Out-patient (walk-in, no admission)"});
+    EXPECT_TRUE(fits(1, "Out-patient (walk-in, no admission)"));
 }
 
 TEST_F(View, RowsBeforeAnyHeadingClickKeepTheirOrder)

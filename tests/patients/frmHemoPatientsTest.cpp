@@ -186,6 +186,65 @@ TEST_F(PatientList, SearchWithoutHitsKeepsTheSelectedPatient)
     EXPECT_FALSE(strip.fraPat->isHidden());
 }
 
+// Whatever moves the highlight, the strip names the highlighted row.
+TEST_F(PatientList, KeyboardSelectionFillsTheStripAsAClickDoes)
+{
+    addThree();
+    addRegistration(tc.database, {"00000004", "104B", "DIAZ", "DINA", QStringLiteral("PWD-9"), {}});
+    tc.ctx.unit.gAllowRegisterPatient = true;
+    open();
+    ASSERT_EQ(list().rowCountTotal(), 4);
+    list().setFocus();
+    const auto expectStripNamesTheHighlightedRow = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const int row = list().selectedRow();
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(tc.ctx.patient.gSelectedHospNum, list().itemText(row, 0));
+        EXPECT_EQ(tc.ctx.patient.gSelectedIdNum, list().itemText(row, 1));
+        EXPECT_EQ(strip.txtHospNum->text(), list().itemText(row, 0));
+        EXPECT_EQ(strip.txtIDNum->text(), list().itemText(row, 1));
+        EXPECT_EQ(strip.txtPatName->text(), list().itemText(row, 2));
+        EXPECT_EQ(strip.txtBillingDate->text(), list().itemText(row, 5));
+        EXPECT_EQ(strip.txtPatInOut->text(), list().itemText(row, 6));
+        EXPECT_EQ(w->LblRecNo->text(), QString::number(row + 1));
+        EXPECT_EQ(strip.lblStatus->text(), list().itemText(row, 8).isEmpty() ? "" : "PWD Patient");
+        EXPECT_FALSE(strip.fraPat->isHidden());
+    };
+
+    QTest::keyClick(&list(), Qt::Key_Down); // from no selection
+    expectStripNamesTheHighlightedRow("first Down");
+    clickRow(0);
+    QTest::keyClick(&list(), Qt::Key_Down);
+    EXPECT_EQ(list().selectedRow(), 1);
+    expectStripNamesTheHighlightedRow("Down after a click");
+    QTest::keyClick(&list(), Qt::Key_End);
+    EXPECT_EQ(list().selectedRow(), 3);
+    expectStripNamesTheHighlightedRow("End");
+    QTest::keyClick(&list(), Qt::Key_Up);
+    expectStripNamesTheHighlightedRow("Up");
+    QTest::keyClick(&list(), Qt::Key_Home);
+    EXPECT_EQ(list().selectedRow(), 0);
+    expectStripNamesTheHighlightedRow("Home");
+    QTest::keyClick(&list(), Qt::Key_PageDown);
+    expectStripNamesTheHighlightedRow("PageDown");
+
+    // A key that does not move the highlight writes nothing.
+    tc.conn().trace().clear();
+    QTest::keyClick(&list(), Qt::Key_End);
+    QTest::keyClick(&list(), Qt::Key_Down); // already on the last row
+    EXPECT_EQ(tc.conn().trace().matching(QStringLiteral("PWDID")).size(), 0);
+
+    // A drag from one row to another keeps the pressed row and names it.
+    const QPoint row0 = list().visualRect(list().model()->index(0, 0)).center();
+    const QPoint row2 = list().visualRect(list().model()->index(2, 0)).center();
+    QTest::mousePress(list().viewport(), Qt::LeftButton, {}, row0);
+    QTest::mouseMove(list().viewport(), row2);
+    QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, row2);
+    EXPECT_EQ(list().selectedRow(), 0);
+    expectStripNamesTheHighlightedRow("drag");
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
+}
+
 TEST_F(PatientList, ClickOnEmptySpaceChangesNothing)
 {
     addThree();
@@ -373,6 +432,42 @@ TEST_F(PatientList, EnterInAFilterBoxSearchesOnce)
     tc.conn().trace().clear();
     QTest::keyClick(w->txtSearch[0], Qt::Key_Enter);
     EXPECT_EQ(loads().size(), 1);
+}
+
+// Enter outside the filter boxes presses the default button Command2; on a
+// focused button it presses that button.
+TEST_F(PatientList, EnterInTheWindowRunsTheSearch)
+{
+    addThree();
+    open();
+    setMinute(23);
+    w->txtSearch[0]->setText("AQ");
+    for (QWidget* target : {static_cast<QWidget*>(&list()), static_cast<QWidget*>(w.get())}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        tc.conn().trace().clear();
+        w->LastSearchMinute = 0;
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        ASSERT_EQ(loads().size(), 1);
+        EXPECT_EQ(loads()[0].values, QVariantList({"AQ", "", ""}));
+        EXPECT_EQ(w->LastSearchMinute, 23);
+        tc.conn().trace().clear();
+        QTest::keyClick(target, Qt::Key_Enter);
+        EXPECT_EQ(loads().size(), 1);
+    }
+    EXPECT_EQ(list().rowCountTotal(), 1);
+
+    tc.conn().trace().clear();
+    w->vkcmdSearch->setFocus();
+    QTest::keyClick(w->vkcmdSearch, Qt::Key_Return);
+    EXPECT_EQ(loads().size(), 1);
+
+    tc.conn().trace().clear();
+    w->vkCmdClear->setFocus();
+    QTest::keyClick(w->vkCmdClear, Qt::Key_Return);
+    EXPECT_TRUE(loads().isEmpty()); // Clear does not search
+    EXPECT_TRUE(w->txtSearch[0]->text().isEmpty());
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
 }
 
 TEST_F(PatientList, ClearEmptiesTheBoxesWithoutSearching)

@@ -1,4 +1,5 @@
 #include "db/Recordset.h"
+#include "db/SessionValues.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,29 @@ TEST_F(UserLoginTest, RemarksGoToTheNewestOpenRowOfTheEmployee)
     // An employee without an open row: nothing is written anywhere.
     db.conn().callProcedure("HEMODIALYSIS", "sp_Hemo_UpdateLogRemarks", {"NOBODY", ""});
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM HEMODIALYSIS..tbHemo_UserLogin WHERE Remarks = ''").toInt(), 0);
+}
+
+TEST_F(UserLoginTest, TheSessionsOwnRowIsWrittenWhenItIsTheEmployeesAndOpen)
+{
+    row(3, "DEMO", "LogIn:"); // this run's row
+    row(5, "DEMO", "LogIn:"); // the same employee on another workstation
+    row(6, "NURSE", "LogIn:");
+    db::setSessionValue(db.conn(), "logsequence", 3);
+    db.conn().callProcedure("HEMODIALYSIS", "sp_Hemo_UpdateLogRemarks", {"DEMO", "LogIn:Exit program;"});
+    db.conn().callProcedure("CLINICAL_AREA", "SP_RTS_UserLogin_Update", {"DEMO"});
+    EXPECT_EQ(column(3, "Remarks").toString(), "LogIn:Exit program;");
+    EXPECT_FALSE(column(3, "LogOutDate").isNull());
+    EXPECT_EQ(column(5, "Remarks").toString(), "LogIn:");
+    EXPECT_TRUE(column(5, "LogOutDate").isNull());
+
+    // A session row that is closed, or another employee's, is not written: the newest open row is.
+    for (int sequence : {3, 6}) {
+        db::setSessionValue(db.conn(), "logsequence", sequence);
+        db.conn().callProcedure("HEMODIALYSIS", "sp_Hemo_UpdateLogRemarks", {"DEMO", QString::number(sequence)});
+        EXPECT_EQ(column(5, "Remarks").toString(), QString::number(sequence));
+    }
+    EXPECT_EQ(column(3, "Remarks").toString(), "LogIn:Exit program;");
+    EXPECT_EQ(column(6, "Remarks").toString(), "LogIn:");
 }
 
 TEST_F(UserLoginTest, LogOutClosesTheNewestOpenRowAtServerTime)

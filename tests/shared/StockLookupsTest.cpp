@@ -111,7 +111,7 @@ TEST_F(StockLookupsTest, ProcParamCountTouchesNoDatabaseSetting)
     EXPECT_EQ(shared::GetProcParamCount(tc.ctx, "STATION", "sp_Nurse_NoSuchProcedure"), 0);
     EXPECT_EQ(shared::GetProcParamCount(tc.ctx, "HEMODIALYSIS", "Pharma_AppendCM"), 0); // another database's
     EXPECT_TRUE(tc.conn().trace().entries().isEmpty());
-    EXPECT_EQ(tc.conn().defaultDatabase, "HEMODIALYSIS");
+    EXPECT_EQ(tc.conn().defaultDatabase(), "HEMODIALYSIS");
 }
 
 TEST(ProcParamCountOnTheServer, ReadsTheNamedCatalogueWithoutSwitchingDatabase)

@@ -151,6 +151,49 @@ TEST_F(UserLogsTest, LogOutClosesTheRow)
               QStringLiteral("LogIn:Exit program;"));
 }
 
+TEST_F(UserLogsTest, TwoSignInsOfOneEmployeeEachWriteAndCloseTheirOwnRow)
+{
+    auto other = tc.database.openAnother(); // the same employee on a second workstation
+    core::AppContext b;
+    b.session.gConnection = other.get();
+    b.session.gLoginEmployeeCode = QStringLiteral("N01");
+    shared::WriteLoginRow(tc.ctx);
+    shared::WriteLoginRow(b);
+    const qint64 first = tc.ctx.session.loginSequence;
+    const qint64 second = b.session.loginSequence;
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, first);
+
+    const auto row = [&](qint64 sequence) {
+        return tc.conn()
+            .query(QStringLiteral("SELECT Remarks, LogOutDate FROM HEMODIALYSIS..tbHemo_UserLogin "
+                                  "WHERE logsequence = ?"),
+                   {sequence})
+            .rows()
+            .value(0);
+    };
+    shared::clsUserLogs::Update_LogFile(tc.ctx, QStringLiteral("N01"), QStringLiteral("Open Charge Entry; "));
+    shared::clsUserLogs::Update_LogFile(b, QStringLiteral("N01"), QStringLiteral("Click Revoke Button;"));
+    // The first to sign in exits first: its own row closes, the other stays open and whole.
+    shared::clsUserLogs::Update_LogFile(tc.ctx, QStringLiteral("N01"), QStringLiteral("Exit program;"));
+    shared::UserLogOut(tc.ctx, QStringLiteral("N01"));
+    EXPECT_EQ(row(first).value(0).toString(), QStringLiteral("LogIn:Open Charge Entry; Exit program;"));
+    EXPECT_FALSE(row(first).value(1).isNull());
+    EXPECT_EQ(row(second).value(0).toString(), QStringLiteral("LogIn:Click Revoke Button;"));
+    EXPECT_TRUE(row(second).value(1).isNull());
+
+    shared::clsUserLogs::Update_LogFile(b, QStringLiteral("N01"), QStringLiteral("Exit program;"));
+    shared::UserLogOut(b, QStringLiteral("N01"));
+    EXPECT_EQ(row(second).value(0).toString(), QStringLiteral("LogIn:Click Revoke Button;Exit program;"));
+    EXPECT_FALSE(row(second).value(1).isNull());
+
+    // The calls send what they always sent: the employee code and the whole text.
+    EXPECT_EQ(calls(QStringLiteral("HEMODIALYSIS..sp_Hemo_UpdateLogRemarks")).last().values,
+              (QVariantList{QStringLiteral("N01"), QStringLiteral("LogIn:Open Charge Entry; Exit program;")}));
+    EXPECT_EQ(calls(QStringLiteral("CLINICAL_AREA..SP_RTS_UserLogin_Update")).last().values,
+              QVariantList{QStringLiteral("N01")});
+}
+
 TEST_F(UserLogsTest, TwoWorkstationsAppendingAtOnceLoseNoRemark)
 {
     shared::WriteLoginRow(tc.ctx);

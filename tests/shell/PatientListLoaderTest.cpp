@@ -1,6 +1,7 @@
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "shell/frmMain.h"
+#include "support/FakeOdbcLink.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -69,6 +70,40 @@ TEST_F(PatientListLoader, ReloadShowsTheWholeListInSevenColumns)
     const auto calls = tc.conn().trace().matching(QStringLiteral("spHemo_LoadPatientList"));
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].values, (QVariantList{QString(), QString(), QString()}));
+}
+
+TEST_F(PatientListLoader, BothLoadersWriteServerDatesAlike)
+{
+    // SQL Server returns the list's dates as date-time values.
+    test::FakeOdbc server;
+    const QDateTime admitted(QDate(2026, 1, 6), QTime(9, 0, 0, 0));
+    const QDateTime billed(QDate(2026, 1, 7), QTime(16, 45, 30, 500));
+    server.answer([&](const QString& sql, const QList<db::ProcArg>& args, db::OdbcLink::Read read) {
+        if (!sql.startsWith(QStringLiteral("EXEC HEMODIALYSIS..spHemo_LoadPatientList")))
+            return test::FakeOdbc::defaultAnswer(sql, args, read);
+        return db::OdbcLink::Result{
+            db::Recordset(
+                {"Hospital #", "Admission #", "Patient Name", "admission date", "Discharged Date", "Billing Date",
+                 "Patient Type", "Status", "pwdid"},
+                {{"00000042", "5001", "CRUZ, ANA", admitted, QVariant(), billed, "I", QVariant(), QVariant()}}),
+            0};
+    });
+    tc.ctx.session.gConnection = &server.conn();
+
+    const QStringList expected{"00000042", "5001", "CRUZ, ANA", "01/06/2026 09:00 AM", "", "01/07/2026 04:45 PM", "I"};
+    for (const bool mainWindowReload : {true, false}) {
+        if (mainWindowReload)
+            w->ReloadPatientList();
+        else
+            list->LoadPatientList();
+        patients::PatientListView* lv = list->ListView1;
+        ASSERT_EQ(lv->rowCountTotal(), 1);
+        QStringList cells;
+        for (int c = 0; c < expected.size(); ++c)
+            cells.append(lv->itemText(0, c));
+        EXPECT_EQ(cells, expected) << (mainWindowReload ? "ReloadPatientList" : "LoadPatientList");
+    }
+    tc.ctx.session.gConnection = &tc.conn();
 }
 
 TEST_F(PatientListLoader, ReloadOfAnEmptyListReadsZero)

@@ -1,12 +1,15 @@
 #include "shell/Startup.h"
 #include "ShellTestSupport.h"
 #include "components/finder/FinderDialog.h"
+#include "core/Version.h"
+#include "db/Error.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "shell/Announcer.h"
 #include "shell/Shell.h"
 #include "shell/SingleInstance.h"
 #include "shell/frmMain.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
@@ -15,9 +18,13 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,10 +80,7 @@ TEST_F(StartupTest, EndToEndOverTheDemoData)
     ASSERT_TRUE(s.run()) << tc.messages.texts().join(u'\n').toStdString();
     shell::frmMain& w = *s.mainWindow();
 
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("KELVOR - Hemodialysis. Version: %1.%2.%3")
-                                   .arg(HD_VERSION_MAJOR)
-                                   .arg(HD_VERSION_MINOR)
-                                   .arg(HD_VERSION_PATCH));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("KELVOR - Hemodialysis. Version: ") + core::programVersion());
     EXPECT_TRUE(w.isMaximized());
     EXPECT_FALSE(s.activeUser()->EmployeeName().isEmpty());
     EXPECT_EQ(w.statusPanelText(), s.activeUser()->EmployeeName());
@@ -126,6 +130,103 @@ TEST_F(StartupTest, EndToEndOverTheDemoData)
     // A second shut-down writes nothing more.
     s.shutDown();
     EXPECT_EQ(remarksOf(QStringLiteral("DEMO")), QStringLiteral("LogIn:Exit program;"));
+}
+
+// The patient list's window state never reaches the main window's caption.
+TEST_F(StartupTest, CaptionKeepsItsVersionWhenThePatientListChangesState)
+{
+    shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("demo"));
+    Startup s(tc.ctx);
+    ASSERT_TRUE(s.run());
+    shell::frmMain& w = *s.mainWindow();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w.patientList()->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const QString caption = Startup::versionCaption();
+    EXPECT_EQ(w.windowTitle(), caption);
+
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"restore", [&] { sub->showNormal(); }},
+        {"maximise", [&] { sub->showMaximized(); }},
+        {"minimise", [&] { sub->showMinimized(); }},
+        {"restore", [&] { sub->showNormal(); }},
+        {"minimise", [&] { sub->showMinimized(); }},
+        {"maximise", [&] { sub->showMaximized(); }},
+        {"maximise", [&] { sub->showMaximized(); }},
+        {"restore", [&] { sub->showNormal(); }},
+        {"Patient List", [&] { w.cmdPatientList->click(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.windowTitle().toStdString(), caption.toStdString()) << name;
+    }
+    // A caption set later is kept in the same way.
+    w.setWindowTitle(QStringLiteral("KELVOR - Hemodialysis"));
+    sub->showMaximized();
+    EXPECT_EQ(w.windowTitle().toStdString(), "KELVOR - Hemodialysis");
+    sub->showNormal();
+    EXPECT_EQ(w.windowTitle().toStdString(), "KELVOR - Hemodialysis");
+}
+
+// On a 1024 x 768 screen every control of the command strip and the patient
+// strip is inside the window; a short window scrolls the filter panel.
+TEST_F(StartupTest, MainWindowFitsA1024By768Screen)
+{
+    tc.ctx.unit.gAllowRegisterPatient = true;
+    shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("demo"));
+    Startup s(tc.ctx);
+    ASSERT_TRUE(s.run());
+    shell::frmMain& w = *s.mainWindow();
+    patients::frmHemoPatients& list = *w.patientList();
+    // The widest strip: a patient picked, the Datasheet button and a status shown.
+    list.ListView1->setFocus();
+    QTest::keyClick(list.ListView1, Qt::Key_Down);
+    ASSERT_FALSE(w.fraPat->isHidden());
+    ASSERT_FALSE(w.cmdDatasheet->isHidden());
+    w.lblStatus->setText(QStringLiteral("PWD Patient"));
+
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    const auto inside = [&w](QWidget* c) {
+        const QRect r(c->mapTo(&w, QPoint(0, 0)), c->size());
+        return w.rect().contains(r);
+    };
+    w.showNormal();
+    EXPECT_LE(w.minimumSizeHint().width(), 1024);
+    EXPECT_LE(w.minimumSize().width(), 1024);
+    w.resize(1024, 768);
+    settle();
+    ASSERT_EQ(w.width(), 1024);
+    QList<QWidget*> controls;
+    for (QWidget* c : w.Picture1->findChildren<QWidget*>())
+        if (c->isVisibleTo(&w))
+            controls.append(c);
+    EXPECT_GE(controls.size(), 12);
+    for (QWidget* c : controls)
+        EXPECT_TRUE(inside(c)) << c->objectName().toStdString();
+    EXPECT_GE(w.txtPatName->width(), 200);
+    EXPECT_FALSE(w.isPatientStripOneRow());
+
+    w.resize(1440, 900); // a wider screen: the strip in one row
+    settle();
+    EXPECT_TRUE(w.isPatientStripOneRow());
+    for (QWidget* c : controls)
+        EXPECT_TRUE(inside(c)) << c->objectName().toStdString();
+
+    // Short: the filter panel scrolls, and Tab brings the buttons into view.
+    w.resize(1024, 360);
+    settle();
+    ASSERT_EQ(w.height(), 360);
+    EXPECT_GT(list.leftPanel->verticalScrollBar()->maximum(), 0);
+    list.txtSearch[2]->setFocus();
+    QTest::keyClick(list.txtSearch[2], Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list.vkcmdSearch);
+    for (QWidget* b : {static_cast<QWidget*>(list.vkcmdSearch), static_cast<QWidget*>(list.vkCmdClear)}) {
+        EXPECT_EQ(b->visibleRegion().boundingRect(), b->rect()) << b->objectName().toStdString();
+        EXPECT_TRUE(inside(b)) << b->objectName().toStdString();
+    }
 }
 
 TEST_F(StartupTest, FileExitAlsoClosesTheRow)
@@ -206,7 +307,7 @@ TEST_F(StartupTest, FailedLogInEndsWithoutRowOrComponents)
     shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("wrong"));
     Startup s(tc.ctx);
     EXPECT_FALSE(s.run());
-    EXPECT_EQ(s.exitCode(), 0);
+    EXPECT_EQ(s.exitCode(), 1); // given up after a refusal
     EXPECT_TRUE(s.ended());
     EXPECT_EQ(tc.modal.shownCount(), 1);
     EXPECT_EQ(s.finderDialog(), nullptr);
@@ -221,6 +322,50 @@ TEST_F(StartupTest, CancelledLogInEndsTheProgram)
     // No answer queued: the dialog is rejected.
     Startup s(tc.ctx);
     EXPECT_FALSE(s.run());
+    EXPECT_EQ(s.exitCode(), 0);
+    EXPECT_EQ(tc.database.count(kLoginTable), 0);
+}
+
+// Cancel after an error is a failed start: the exit code says so.
+TEST_F(StartupTest, CancelAfterALogInErrorExitsNonZero)
+{
+    tc.database.clear(kLoginTable);
+    const auto typeThenCancel = [](const QString& access) {
+        return [access](QDialog& d) {
+            auto& login = dynamic_cast<components::frmLogin&>(d);
+            login.txtEmployeeCode->setText(QStringLiteral("DEMO"));
+            login.txtAccessCode->setText(access);
+            login.cmdOK->click();
+            login.cmdCancel->click();
+            return d.result();
+        };
+    };
+
+    { // refused, then Cancel
+        tc.modal.then(typeThenCancel(QStringLiteral("wrong")));
+        Startup s(tc.ctx);
+        EXPECT_FALSE(s.run());
+        EXPECT_EQ(s.exitCode(), 1);
+        EXPECT_EQ(tc.messages.last().text, QStringLiteral("Invalid employee code or access code."));
+    }
+    { // the check fails with a database error, then Cancel
+        tc.conn().execute(QStringLiteral("drop table PASSWORD..tbPasswordMain"));
+        tc.modal.then(typeThenCancel(QStringLiteral("demo")));
+        Startup s(tc.ctx);
+        EXPECT_FALSE(s.run());
+        EXPECT_EQ(s.exitCode(), 1);
+        EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
+    }
+    { // the connection cannot be opened: no dialog at all
+        const int shown = tc.modal.shownCount();
+        Startup s(tc.ctx, []() -> std::unique_ptr<db::Connection> {
+            throw db::Error(QStringLiteral("open the database"), QString(), QStringLiteral("unreachable"));
+        });
+        EXPECT_FALSE(s.run());
+        EXPECT_EQ(s.exitCode(), 1);
+        EXPECT_EQ(tc.modal.shownCount(), shown);
+        EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
+    }
     EXPECT_EQ(tc.database.count(kLoginTable), 0);
 }
 
@@ -279,6 +424,105 @@ TEST_F(StartupTest, DatabaseErrorEndsCleanlyWithCodeOne)
     ASSERT_EQ(tc.messages.shown().size(), 1);
     EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
     EXPECT_EQ(tc.database.count(kLoginTable), 0);
+}
+
+TEST_F(StartupTest, UnreachableServerEndsWithItsNameAndCodeOne)
+{
+    // The real ODBC connection attempt: no such driver here, or no server where one is.
+    tc.ctx.local.serverConnection =
+        QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};SERVER=127.0.0.1,1;UID=sa;PWD=hunter2xyz;Encrypt=no");
+    Startup s(tc.ctx);
+    EXPECT_FALSE(s.run());
+    EXPECT_EQ(s.exitCode(), 1);
+    EXPECT_EQ(tc.modal.shownCount(), 0); // no log-in dialog without a connection
+    ASSERT_EQ(tc.messages.shown().size(), 1);
+    EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
+    EXPECT_TRUE(tc.messages.last().text.startsWith(QStringLiteral("Could not connect to the server 127.0.0.1,1.")))
+        << tc.messages.last().text.toStdString();
+    EXPECT_FALSE(tc.messages.last().text.contains(QStringLiteral("hunter2xyz")));
+    EXPECT_EQ(s.activeUser()->sqlconnection(), nullptr);
+}
+
+TEST_F(StartupTest, AFolderNobodyCanUseIsToldBeforeTheLogInWithCodeOne)
+{
+    const auto file = [](test::TestContext& t, const char* name) {
+        return QDir(t.ctx.local.dataFolder).filePath(QString::fromLatin1(name));
+    };
+    const struct {
+        const char* what;
+        std::function<QStringList(test::TestContext&)> spoil; // gives what the message must say
+    } cases[] = {
+        {"a missing file",
+         [&](test::TestContext& t) {
+             QFile::remove(file(t, "BILLING.sqlite"));
+             return QStringList{QDir::toNativeSeparators(file(t, "BILLING.sqlite")), QStringLiteral("is missing")};
+         }},
+        {"a damaged file",
+         [&](test::TestContext& t) {
+             QFile f(file(t, "PATIENT_DATA.sqlite"));
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             f.write(QByteArray(2048, 'z'));
+             return QStringList{QDir::toNativeSeparators(f.fileName()), QStringLiteral("is damaged")};
+         }},
+        {"no employee",
+         [](test::TestContext& t) {
+             t.database.clear(QStringLiteral("PASSWORD..tbpasswordmaster"));
+             return QStringList{QStringLiteral("The data folder %1 holds no employee")
+                                    .arg(QDir::toNativeSeparators(t.ctx.local.dataFolder)),
+                                QStringLiteral("--demo")};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestContext t(true);
+        t.ctx.local.programFolder = program.path();
+        const QStringList says = c.spoil(t);
+        Startup s(t.ctx);
+        EXPECT_FALSE(s.run());
+        EXPECT_EQ(s.exitCode(), 1);
+        EXPECT_EQ(t.modal.shownCount(), 0) << "no log-in dialog";
+        EXPECT_EQ(s.activeUser(), nullptr);
+        ASSERT_EQ(t.messages.shown().size(), 1);
+        EXPECT_EQ(t.messages.last().icon, ui::Icon::Critical);
+        for (const QString& part : says)
+            EXPECT_TRUE(t.messages.last().text.contains(part)) << t.messages.last().text.toStdString();
+    }
+}
+
+TEST_F(StartupTest, AReadOnlyFolderIsToldBeforeTheLogInWithCodeOne)
+{
+    test::ReadOnlyFolder readOnly(tc.ctx.local.dataFolder);
+    if (!readOnly.ok())
+        GTEST_SKIP() << readOnly.why().toStdString();
+    Startup s(tc.ctx);
+    EXPECT_FALSE(s.run());
+    EXPECT_EQ(s.exitCode(), 1);
+    EXPECT_EQ(tc.modal.shownCount(), 0);
+    ASSERT_EQ(tc.messages.shown().size(), 1);
+    EXPECT_TRUE(tc.messages.last().text.contains(
+        QStringLiteral("The data folder %1 is read-only").arg(QDir::toNativeSeparators(tc.ctx.local.dataFolder))))
+        << tc.messages.last().text.toStdString();
+}
+
+TEST_F(StartupTest, AFolderWithoutEmployeesOrPatientsIsOfferedTheDemoAndADemoStartFillsIt)
+{
+    QTemporaryDir root;
+    tc.ctx.local.dataFolder = QDir(root.path()).filePath(QStringLiteral("new"));
+    {
+        Startup s(tc.ctx); // a new folder: created, and nobody to log in
+        EXPECT_FALSE(s.run());
+        EXPECT_EQ(s.exitCode(), 1);
+        ASSERT_EQ(tc.messages.shown().size(), 1);
+        EXPECT_TRUE(tc.messages.last().text.contains(QStringLiteral("start the program with --demo --data %1")
+                                                         .arg(QDir::toNativeSeparators(tc.ctx.local.dataFolder))))
+            << tc.messages.last().text.toStdString();
+        EXPECT_EQ(tc.modal.shownCount(), 0);
+    }
+    tc.ctx.local.demo = true;
+    shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("demo"));
+    Startup s(tc.ctx);
+    ASSERT_TRUE(s.run()) << tc.messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(tc.ctx.session.gLoginEmployeeCode, QStringLiteral("DEMO"));
 }
 
 // Unit settings as start-up reads them.

@@ -186,6 +186,12 @@ db::Recordset FinderPatientClass::ExecuteCommand(const QString& sql, const QVari
     return owner_->requireConnection(QStringLiteral("run the patient query")).query(sql, params);
 }
 
+db::Recordset FinderPatientClass::ExecuteCommand(const QString& database, const QString& name,
+                                                 const QList<db::ProcArg>& args) const
+{
+    return owner_->requireConnection(QStringLiteral("run the patient query")).callProcedure(database, name, args);
+}
+
 // --- FinderDialog ----------------------------------------------------------
 
 FinderDialog::FinderDialog()

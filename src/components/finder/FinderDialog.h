@@ -102,6 +102,9 @@ class FinderPatientClass {
 public:
     // Runs a query on the component's connection; values are bound ('?').
     db::Recordset ExecuteCommand(const QString& sql, const QVariantList& params = {}) const;
+    // Runs a procedure of the patient databases (the last-name check, the master search),
+    // given as its database, name and values, on either backend; values are bound.
+    db::Recordset ExecuteCommand(const QString& database, const QString& name, const QList<db::ProcArg>& args) const;
 
     FinderOutPatient clsOutPatient;
 

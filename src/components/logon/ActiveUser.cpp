@@ -3,6 +3,7 @@
 #include "components/logon/ScrambleAccessCode.h"
 #include "components/logon/frmLogin.h"
 #include "core/AppContext.h"
+#include "db/ConnectionString.h"
 #include "db/EmbeddedConnection.h"
 #include "db/Error.h"
 #include "ui/Messages.h"
@@ -13,22 +14,6 @@
 namespace components {
 
 namespace {
-
-// The value of one key of an ODBC connection string ("Server=...;UID=...").
-QString connectionValue(const QString& connectionString, const QStringList& keys)
-{
-    const QStringList parts = connectionString.split(u';', Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        const qsizetype eq = part.indexOf(u'=');
-        if (eq <= 0)
-            continue;
-        const QString key = part.left(eq).trimmed();
-        for (const QString& k : keys)
-            if (key.compare(k, Qt::CaseInsensitive) == 0)
-                return part.mid(eq + 1).trimmed();
-    }
-    return {};
-}
 
 QString joinName(const db::Recordset& row)
 {
@@ -53,6 +38,7 @@ ActiveUser::~ActiveUser() = default;
 void ActiveUser::ShowMain()
 {
     connected_ = false;
+    errorShown_ = false;
     employeeCode_.clear();
     employeeName_.clear();
 
@@ -62,10 +48,12 @@ void ActiveUser::ShowMain()
                 connection_ = connect_();
         } catch (const db::Error& e) {
             connection_.reset();
+            errorShown_ = true;
             ctx_.messages->critical(hwndParentForm, e.userMessage());
             return;
         } catch (const std::exception& e) {
             connection_.reset();
+            errorShown_ = true;
             ctx_.messages->critical(hwndParentForm, QString::fromLocal8Bit(e.what()));
             return;
         }
@@ -78,6 +66,7 @@ void ActiveUser::ShowMain()
         [this](const QString& code, const QString& access) { return frmLogin::CheckResult(checkUser(code, access)); },
         hwndParentForm);
     const int result = ui::runModal(ctx_, dialog);
+    errorShown_ = dialog.errorShown();
     if (result != QDialog::Accepted || !connected_) {
         connected_ = false;
         employeeCode_.clear();
@@ -121,8 +110,9 @@ QString ActiveUser::ServerName() const
 {
     if (!connection_ || connection_->backend() == db::Backend::Embedded)
         return {};
-    return connectionValue(connection_->connectionString(),
-                           {QStringLiteral("Server"), QStringLiteral("Data Source"), QStringLiteral("Address")});
+    return db::connectionStringValue(
+        connection_->connectionString(),
+        {QStringLiteral("Server"), QStringLiteral("Data Source"), QStringLiteral("Address")});
 }
 
 QString ActiveUser::Database() const
@@ -131,15 +121,16 @@ QString ActiveUser::Database() const
         return {};
     if (auto* embedded = dynamic_cast<const db::EmbeddedConnection*>(connection_.get()))
         return embedded->folder();
-    return connectionValue(connection_->connectionString(),
-                           {QStringLiteral("Database"), QStringLiteral("Initial Catalog")});
+    return db::connectionStringValue(connection_->connectionString(),
+                                     {QStringLiteral("Database"), QStringLiteral("Initial Catalog")});
 }
 
 QString ActiveUser::UserId() const
 {
     if (!connection_ || connection_->backend() == db::Backend::Embedded)
         return {};
-    return connectionValue(connection_->connectionString(), {QStringLiteral("UID"), QStringLiteral("User ID")});
+    return db::connectionStringValue(connection_->connectionString(),
+                                     {QStringLiteral("UID"), QStringLiteral("User ID")});
 }
 
 // The session's secrets stay inside the connection: reports run on it and need

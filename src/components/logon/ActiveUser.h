@@ -35,6 +35,9 @@ public:
     void ShowMain();
 
     bool Connected() const { return connected_; }
+    // Whether the last ShowMain ended without a log-in after an error: the
+    // connection failed, or a check was refused or failed before the user gave up.
+    bool failedToLogIn() const { return !connected_ && errorShown_; }
     QString EmployeeCode() const { return employeeCode_; }
     QString EmployeeName() const { return employeeName_; }
     db::Connection* sqlconnection() const { return connection_.get(); }
@@ -54,6 +57,7 @@ private:
     Connector connect_;
     std::unique_ptr<db::Connection> connection_;
     bool connected_ = false;
+    bool errorShown_ = false;
     QString employeeCode_;
     QString employeeName_;
 };

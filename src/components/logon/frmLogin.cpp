@@ -112,6 +112,7 @@ void frmLogin::cmdOK_Click()
         return;
     case CheckResult::Refused:
         ++failedAttempts_;
+        errorShown_ = true;
         ctx_.messages->information(this, QStringLiteral("Invalid employee code or access code."),
                                    QStringLiteral("Message"));
         if (failedAttempts_ >= kMaxAttempts) {
@@ -120,6 +121,7 @@ void frmLogin::cmdOK_Click()
         }
         break;
     case CheckResult::Failed: // the error has been shown; the attempt does not count
+        errorShown_ = true;
         break;
     }
     txtAccessCode->setFocus();

@@ -29,6 +29,8 @@ public:
     frmLogin(core::AppContext& ctx, Checker check, QWidget* parent = nullptr);
 
     int failedAttempts() const { return failedAttempts_; }
+    // Whether a check was refused or failed with an error while the dialog was up.
+    bool errorShown() const { return errorShown_; }
 
     QLabel* lblEmployeeCode = nullptr;
     QLabel* lblAccessCode = nullptr;
@@ -45,6 +47,7 @@ private:
     core::AppContext& ctx_;
     Checker check_;
     int failedAttempts_ = 0;
+    bool errorShown_ = false;
 };
 
 } // namespace components

@@ -1,0 +1,61 @@
+#include "support/FakeOdbcLink.h"
+
+namespace test {
+
+namespace {
+
+class Link : public db::OdbcLink {
+public:
+    using Record = std::function<void(FakeOdbc::Sent)>;
+    using Respond = std::function<Result(const QString&, const QList<db::ProcArg>&, Read)>;
+    Link(Record record, Respond respond) : record_(std::move(record)), respond_(std::move(respond)) {}
+
+    Result run(const QString& sql, const QList<db::ProcArg>& args, Read read, int maxRows, const QString&,
+               const QString&) override
+    {
+        QVariantList values;
+        for (const db::ProcArg& a : args)
+            values.append(a.output ? QVariant() : a.value);
+        record_({sql, values});
+        Result r = respond_(sql, args, read);
+        if (read == Read::Rows && maxRows >= 0 && r.rows.recordCount() > maxRows) {
+            r.rows = db::Recordset(r.rows.fields(), r.rows.rows().mid(0, maxRows));
+        }
+        return r;
+    }
+
+private:
+    Record record_;
+    Respond respond_;
+};
+
+} // namespace
+
+FakeOdbc::FakeOdbc(const QString& connectionString)
+{
+    std::shared_ptr<Log> log = log_;
+    auto link = std::make_unique<Link>([log](Sent s) { log->sent.append(std::move(s)); },
+                                       [log](const QString& sql, const QList<db::ProcArg>& args,
+                                             db::OdbcLink::Read read) { return log->answer(sql, args, read); });
+    conn_ = std::make_unique<db::OdbcConnection>(std::move(link), connectionString);
+}
+
+QStringList FakeOdbc::texts() const
+{
+    QStringList out;
+    for (const Sent& s : log_->sent)
+        out.append(s.text);
+    return out;
+}
+
+db::OdbcLink::Result FakeOdbc::defaultAnswer(const QString& sql, const QList<db::ProcArg>&, db::OdbcLink::Read read)
+{
+    db::OdbcLink::Result r;
+    if (sql == db::OdbcConnection::writeLockStatement())
+        r.rows = db::Recordset({QStringLiteral("LockResult")}, {{0}});
+    else if (read == db::OdbcLink::Read::Count)
+        r.affected = 1;
+    return r;
+}
+
+} // namespace test
