@@ -19,6 +19,7 @@ class ModalHook;
 } // namespace ui
 namespace components {
 class ActiveUser;
+class CodeDialog;
 class FinderDialog;
 } // namespace components
 namespace shared {
@@ -177,6 +178,7 @@ public:
     ui::Messages* messages = nullptr;
     ui::ModalHook* modalHook = nullptr; // tests only; null = real modal loop
     components::FinderDialog* gFinderDialog = nullptr;
+    components::CodeDialog* gCodeDialog = nullptr;
     std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
 
     db::Connection& db() const; // the shared connection; throws when there is none
