@@ -47,7 +47,8 @@ frmUserSearching::frmUserSearching(core::AppContext& ctx, const QString& code, Q
     auto* frame = new QGroupBox(this);
     mshflexList = new QTableWidget(0, 3, frame);
     mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    mshflexList->setHorizontalHeaderLabels({QString(), QStringLiteral("EMPLOYEEID.#"), QStringLiteral("EMPLOYEE NAME")});
+    mshflexList->setHorizontalHeaderLabels(
+        {QString(), QStringLiteral("EMPLOYEEID.#"), QStringLiteral("EMPLOYEE NAME")});
     mshflexList->setColumnHidden(0, true);
     mshflexList->setColumnWidth(1, 100);
     mshflexList->setColumnWidth(2, 400);
@@ -133,7 +134,9 @@ void frmUserSearching::fill(const QString& sql, const QVariantList& params)
 
 void frmUserSearching::SearchEmployeeById(const QString& code)
 {
-    fill(QStringLiteral("select EmployeeID, LastName, FirstName from Password..tbpasswordmaster where employeeid = ?"),
+    // The code in any letter case, as the server's collation compares it; the pick is the code as stored.
+    fill(QStringLiteral("select EmployeeID, LastName, FirstName from Password..tbpasswordmaster "
+                        "where UPPER(employeeid) = UPPER(?)"),
          {code});
 }
 
