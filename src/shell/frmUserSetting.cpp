@@ -66,11 +66,12 @@ frmUserSetting::frmUserSetting(core::AppContext& ctx, frmMain* main, QWidget* pa
     chkReturnMedSup = box("Post Returned Medicines/Supplies", "chkReturnMedSup");
     auto* options = new QGridLayout(fraOptions);
     int row = 0;
-    for (QCheckBox* b : {chkRegister, chkCashAssessment, chkNurseActivity, chkPostCharge, chkCsr, chkPh, chkEditREgister})
+    for (QCheckBox* b :
+         {chkRegister, chkCashAssessment, chkNurseActivity, chkPostCharge, chkCsr, chkPh, chkEditREgister})
         options->addWidget(b, row++, 0);
     row = 0;
-    for (QCheckBox* b :
-         {chkMaintenance, chkReports, chkReceivable, chkRevokeRegister, chkPatientLedger, chkCancelCharges, chkReturnMedSup})
+    for (QCheckBox* b : {chkMaintenance, chkReports, chkReceivable, chkRevokeRegister, chkPatientLedger,
+                         chkCancelCharges, chkReturnMedSup})
         options->addWidget(b, row++, 1);
 
     chkAll = new QCheckBox(QStringLiteral("Select All"), this);
