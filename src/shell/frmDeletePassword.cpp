@@ -92,13 +92,8 @@ void frmDeletePassword::cmdEnter_Click()
     }
     txtPassword->clear();
     const int form = GetForm;
-    QDialog::accept();
+    QDialog::accept(); // hiding forgets the code
     DeleteOK = true;
-    // Whatever the guarded window does, the code serves this showing only.
-    struct Reset {
-        int& code;
-        ~Reset() { code = NoForm; }
-    } reset{GetForm};
     openGuardedWindow(form);
 }
 
@@ -126,10 +121,11 @@ void frmDeletePassword::openGuardedWindow(int form)
     }
 }
 
-void frmDeletePassword::reject()
+// The code serves one showing, whichever way it ends.
+void frmDeletePassword::hideEvent(QHideEvent* event)
 {
     GetForm = NoForm;
-    QDialog::reject();
+    QDialog::hideEvent(event);
 }
 
 } // namespace shell

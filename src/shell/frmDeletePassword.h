@@ -36,11 +36,9 @@ public:
     QLineEdit* txtPassword = nullptr;
     QPushButton* cmdEnter = nullptr;
 
-public slots:
-    void reject() override;
-
 protected:
     bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
