@@ -4,7 +4,6 @@
 #include "shell/WindowAlpha.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -67,17 +66,21 @@ frmSplash::frmSplash(QWidget* parent) : FadingDialog(parent)
     setFixedSize(616, 233); // 9240 by 3495 twips
 
     const QFont big(QStringLiteral("Arial"), 48, QFont::Bold);
-    auto* letters = new QGridLayout;
-    letters->setHorizontalSpacing(0);
-    letters->setVerticalSpacing(0);
+    auto* letters = new QVBoxLayout;
+    letters->setSpacing(0);
     const QString rows[] = {QStringLiteral("HEMO"), QStringLiteral("DIALYSIS")};
-    for (int r = 0; r < 2; ++r)
-        for (int i = 0; i < rows[r].size(); ++i) {
-            QLabel* l = label(this, rows[r].mid(i, 1), big, QColor(0xc0, 0, 0));
+    for (const QString& word : rows) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(2);
+        for (const QChar c : word) {
+            QLabel* l = label(this, QString(c), big, QColor(0xc0, 0, 0));
             l->setObjectName(QStringLiteral("lblLetter%1").arg(lblLetters.size()));
             lblLetters.append(l);
-            letters->addWidget(l, r, i, Qt::AlignCenter);
+            row->addWidget(l);
         }
+        row->addStretch();
+        letters->addLayout(row);
+    }
 
     QFont familyFont(QStringLiteral("Arial"), 16, QFont::Bold);
     familyFont.setItalic(true);
