@@ -11,7 +11,9 @@
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -212,6 +214,31 @@ TEST_F(UserSettingTest, SearchByCodeIgnoresTheDepartmentAndByLastNameKeepsDepart
     EXPECT_EQ(byFolded, QStringList{QStringLiteral("E04|MUÑOZ , DIEGO")});
     EXPECT_TRUE(byNone.isEmpty());
     EXPECT_TRUE(tc.messages.shown().isEmpty());
+}
+
+TEST_F(UserSettingTest, TheSearchBoxesTrimThemselvesWhenTheFocusLeaves)
+{
+    frmUserSetting f(tc.ctx, nullptr);
+    f.show();
+    auto leave = [](QLineEdit* box) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+    };
+    f.txtSeach->setText(QStringLiteral("  E01 "));
+    leave(f.txtSeach);
+    EXPECT_EQ(f.txtSeach->text(), QStringLiteral("E01"));
+    QStringList found;
+    search(f, QString(), [&](frmUserSearching& s) {
+        for (QLineEdit* box : {s.txtSearchID, s.txtSearchName}) {
+            box->setText(QStringLiteral(" ab "));
+            leave(box);
+            EXPECT_EQ(box->text(), QStringLiteral("ab"));
+        }
+        QTest::keyClick(s.txtSearchName, Qt::Key_Return);
+        found = listed(s);
+        s.cmdClose->click();
+    });
+    EXPECT_EQ(found.size(), 2);
 }
 
 TEST_F(UserSettingTest, DoubleClickPicksTheRowAndAnEmptyListPicksNobody)
