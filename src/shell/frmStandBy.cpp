@@ -13,6 +13,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace shell {
 
@@ -87,11 +88,12 @@ void frmStandBy::vkCmdOK_Click()
         return;
     }
     // The log-in dialog over the lock screen; the component keeps its connection.
-    QWidget* owner = user->hwndParentForm;
-    user->hwndParentForm = this;
-    user->PasswordDeptCode = QStringLiteral("9");
-    user->ShowMain();
-    user->hwndParentForm = owner;
+    {
+        const auto restore = qScopeGuard([user, owner = user->hwndParentForm] { user->hwndParentForm = owner; });
+        user->hwndParentForm = this;
+        user->PasswordDeptCode = QStringLiteral("9");
+        user->ShowMain();
+    }
     if (!user->Connected() || !user->sqlconnection()) {
         endProgram();
         return;
