@@ -6,7 +6,9 @@
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "shell/Announcer.h"
+#include "shell/frmSplash.h"
 #include "ui/ErrorBoundary.h"
+#include "ui/Modal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,8 +145,12 @@ frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
         ui::guarded(ctx_, this, QStringLiteral("count the discharge notices"), [this] { CountDischargeNotices(); });
     });
     connect(tmrMerlin, &QTimer::timeout, this, [this] { AnnounceDischargeNotice(); });
-    // Its splash and patient-search windows are not part of the program yet.
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1->setEnabled(false); });
+    // Nothing enables it. The patient search it opens after the splash is not part of the program yet.
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->setEnabled(false);
+        frmSplash splash;
+        ui::runModal(ctx_, splash);
+    });
 
     buildMenus();
 
