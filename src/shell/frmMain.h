@@ -274,6 +274,8 @@ private:
     void showPatientList(bool maximised);
     void closePatientSearch();
     void openWardRequest(bool right, QToolButton* button, bool supplies);
+    // Shows the password gate with its code; true when the right password was entered.
+    bool passedPasswordGate(int getForm);
 
     core::AppContext& ctx_;
     shared::MainWindowControls controls_;

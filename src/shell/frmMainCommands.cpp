@@ -12,7 +12,12 @@
 #include "shared/frmReportRange.h"
 #include "shared/reports/ReportFrame.h"
 #include "shell/MainCommands.h"
+#include "shell/frmDeletePassword.h"
 #include "shell/frmMain.h"
+#include "shell/frmSplash.h"
+#include "shell/frmStandBy.h"
+#include "shell/frmTrails.h"
+#include "shell/frmUserSetting.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
@@ -356,14 +361,27 @@ void frmMain::mnuMLedger_Click()
     ledger_->raise();
 }
 
+bool frmMain::passedPasswordGate(int getForm)
+{
+    frmDeletePassword gate(ctx_, this, this);
+    gate.GetForm = getForm;
+    ui::runModal(ctx_, gate);
+    return gate.DeleteOK;
+}
+
 void frmMain::mnuReceivable_Click()
 {
-    notAvailable(); // the password gate with code 2
+    passedPasswordGate(frmDeletePassword::UserSetting); // a right password opens the rights editor
 }
 
 void frmMain::mnuUserSetting_Click()
 {
-    notAvailable(); // the password gate, then the rights editor
+    if (!passedPasswordGate(frmDeletePassword::NoForm)) {
+        ctx_.messages->show(this, kAccessDeniedText, QString(), ui::Icon::Critical, ui::Buttons::Ok);
+        return;
+    }
+    frmUserSetting w(ctx_, this, this);
+    ui::runModal(ctx_, w);
 }
 
 void frmMain::mnuAssessment_Click()
@@ -515,21 +533,27 @@ void frmMain::mnuSetup_Click()
 {
     if (refusedRight(userRights.isMaintenance, nullptr))
         return;
-    notAvailable(); // the password gate with code 3, which opens the settings editor
+    passedPasswordGate(frmDeletePassword::OPDsettings); // a right password opens the settings editor
 }
 
 void frmMain::mnuUserLogs_Click()
 {
     if (refusedRight(userRights.isMaintenance, nullptr))
         return;
-    notAvailable(); // the password gate, then the audit-trail viewer
+    if (!passedPasswordGate(frmDeletePassword::NoForm)) {
+        ctx_.messages->show(this, kAccessDeniedText, QString(), ui::Icon::Critical, ui::Buttons::Ok);
+        return;
+    }
+    frmTrails w(ctx_, this);
+    ui::runModal(ctx_, w);
 }
 
 void frmMain::mnuLock_Click()
 {
     if (refusedRight(userRights.isMaintenance, nullptr))
         return;
-    notAvailable(); // the lock screen
+    frmStandBy lock(ctx_, *this);
+    ui::runModal(ctx_, lock);
 }
 
 void frmMain::mnuPrevious_Click()
@@ -539,7 +563,10 @@ void frmMain::mnuPrevious_Click()
 
 void frmMain::mnuAbout_Click()
 {
-    notAvailable(); // the about window
+    auto* about = new frmAbout(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setModal(false);
+    about->show(); // without waiting
 }
 
 } // namespace shell

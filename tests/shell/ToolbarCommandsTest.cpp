@@ -4,11 +4,16 @@
 #include "patients/frmHemoPatients.h"
 #include "shared/ReportTestSupport.h"
 #include "shared/frmLedger.h"
+#include "shared/frmOPDsettings.h"
 #include "shared/frmReportRange.h"
 #include "shared/reports/frmReportviewer.h"
 #include "shell/MainCommands.h"
 #include "shell/UserRights.h"
+#include "shell/frmDeletePassword.h"
 #include "shell/frmMain.h"
+#include "shell/frmStandBy.h"
+#include "shell/frmTrails.h"
+#include "shell/frmUserSetting.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
@@ -581,6 +586,56 @@ TEST_F(Windows, ResultEntryGoesOnWhenTheLogBookHoldsEntriesAndCashPatientSetsThe
     EXPECT_TRUE(components::SessionContext::instance(tc.ctx).blnCash());
 }
 
+// Answers the next password gate: the right password, or a close without one.
+void answerGate(test::ScriptedModal& modal, bool right)
+{
+    modal.then([right](QDialog& d) {
+        auto& gate = dynamic_cast<shell::frmDeletePassword&>(d);
+        if (!right)
+            return 0;
+        gate.txtPassword->setText(QStringLiteral("KELVORhd2026"));
+        gate.cmdEnter_Click();
+        return d.result();
+    });
+}
+
+TEST_F(Windows, PasswordGatedItemsOpenTheirWindowOnlyAfterTheRightPassword)
+{
+    QStringList opened;
+    auto record = [&opened](QDialog& d) {
+        opened << QString::fromLatin1(d.metaObject()->className());
+        return 0;
+    };
+
+    // Closed without the password: "Access denied", nothing opened.
+    for (QAction* item : {w->mnuUserSetting, w->mnuUserLogs}) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        tc.messages.clear();
+        answerGate(tc.modal, false);
+        item->trigger();
+        ASSERT_EQ(tc.messages.shown().size(), 1);
+        EXPECT_EQ(tc.messages.last().text, QStringLiteral("Access denied"));
+        EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
+        EXPECT_TRUE(tc.messages.last().title.isEmpty());
+    }
+    EXPECT_EQ(tc.modal.shownCount(), 2);
+
+    // The setup: the gate itself opens the settings editor.
+    answerGate(tc.modal, true);
+    tc.modal.then(record);
+    w->mnuSetup->trigger();
+    // Then User Logs opens only the audit-trail viewer, and User Settings only the rights editor.
+    answerGate(tc.modal, true);
+    tc.modal.then(record);
+    w->mnuUserLogs->trigger();
+    answerGate(tc.modal, true);
+    tc.modal.then(record);
+    w->mnuUserSetting->trigger();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("shared::frmOPDsettings"), QStringLiteral("shell::frmTrails"),
+                                   QStringLiteral("shell::frmUserSetting")}));
+    EXPECT_EQ(tc.modal.shownCount(), 8);
+}
+
 TEST_F(Windows, LedgerOpensForASelectedPatient)
 {
     tc.ctx.patient.gSelectedHospNum = QStringLiteral("10020333");
@@ -622,8 +677,14 @@ TEST(MenuShortcuts, HiddenItemsAreUnreachableAndVisibleOnesRunTheirCommand)
     EXPECT_EQ(tc.ctx.flow.gResultEntryMode, QStringLiteral("RESULTENTRY"));
     ASSERT_EQ(tc.messages.shown().size(), 1);
     EXPECT_EQ(tc.messages.last().text, QStringLiteral("No Records Found..."));
+    bool locked = false;
+    tc.modal.then([&locked](QDialog& d) {
+        locked = dynamic_cast<shell::frmStandBy*>(&d) != nullptr;
+        return 0;
+    });
     QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_EQ(tc.messages.shown().size(), 2);
+    EXPECT_TRUE(locked);
+    EXPECT_EQ(tc.messages.shown().size(), 1);
 }
 
 } // namespace
