@@ -477,6 +477,12 @@ void frmMain::buildMenus()
     mnuAbout = bare("mnuAbout", QStringLiteral("&About"));
     mnuAbout->setVisible(false);
 
+    // Hidden titles leave the bar: a hidden entry still claims its access key
+    // there, which would make Alt+D and Alt+A of the Datasheet and Cash Assess.
+    // buttons ambiguous (the buttons would then only take the focus).
+    for (QAction* hidden : {mnuRequest->menuAction(), mnuEntries->menuAction(), mnuAbout})
+        bar->removeAction(hidden);
+
     // Items of a hidden title answer their shortcuts only while their menu is
     // up as a pop-up, never from the main window.
     for (QMenu* hidden : {mnuRequest, mnuEntries})

@@ -688,3 +688,29 @@ TEST(MenuShortcuts, HiddenItemsAreUnreachableAndVisibleOnesRunTheirCommand)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MenuShortcuts, HiddenMenuTitlesTakeNoAltKeyFromTheButtons)
+{
+    test::TestContext tc;
+    frmMain w(tc.ctx);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.cmdDatasheet->setVisible(true);
+    int datasheet = 0, cash = 0, nurse = 0;
+    QObject::connect(w.cmdDatasheet, &QToolButton::clicked, [&] { ++datasheet; });
+    QObject::connect(w.cmdCash, &QToolButton::clicked, [&] { ++cash; });
+    QObject::connect(w.cmdResultEntry, &QToolButton::clicked, [&] { ++nurse; });
+    // "&Data Entries" and "&About" are hidden: Alt+D and Alt+A are the buttons'.
+    for (Qt::Key key : {Qt::Key_D, Qt::Key_A, Qt::Key_N}) {
+        QTest::keyClick(&w, key, Qt::AltModifier);
+        QTest::qWait(300); // the button's animated click
+    }
+    EXPECT_EQ(datasheet, 1);
+    EXPECT_EQ(cash, 1);
+    EXPECT_EQ(nurse, 1);
+}
+
+} // namespace
