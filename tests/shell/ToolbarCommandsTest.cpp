@@ -636,6 +636,25 @@ TEST_F(Windows, PasswordGatedItemsOpenTheirWindowOnlyAfterTheRightPassword)
     EXPECT_EQ(tc.modal.shownCount(), 8);
 }
 
+TEST_F(Windows, PatientListEmptiesTheStripAndReloadsTheList)
+{
+    w->txtPatName->setText(QStringLiteral("DOMINGO, CORAZON S."));
+    w->txtHospNum->setText(QStringLiteral("10020333"));
+    w->txtIDNum->setText(QStringLiteral("5001B"));
+    w->txtPatInOut->setText(QStringLiteral("O"));
+    w->txtBillingDate->setText(QStringLiteral("02/28/2026"));
+    w->lblStatus->setText(QStringLiteral("PWD Patient"));
+    list->ListView1->clearRows();
+    w->cmdPatientList->click();
+    for (QLineEdit* box : {w->txtPatName, w->txtHospNum, w->txtIDNum, w->txtPatInOut})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_TRUE(w->lblStatus->text().isEmpty());
+    EXPECT_EQ(w->txtBillingDate->text(), QStringLiteral("02/28/2026")) << "the hidden billing date stays";
+    EXPECT_EQ(list->ListView1->columnCountTotal(), 7);
+    EXPECT_EQ(list->ListView1->rowCountTotal(), 20);
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
+}
+
 TEST_F(Windows, LedgerOpensForASelectedPatient)
 {
     tc.ctx.patient.gSelectedHospNum = QStringLiteral("10020333");
