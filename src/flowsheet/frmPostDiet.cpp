@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace flowsheet {
@@ -44,7 +45,7 @@ QGroupBox* framed(QWidget* box, QWidget* parent)
 {
     auto* frame = new QGroupBox(parent);
     auto* layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(2, 2, 2, 2);
     box->setParent(frame);
     layout->addWidget(box);
     return frame;
@@ -58,7 +59,6 @@ frmPostDiet::frmPostDiet(core::AppContext& ctx, const WorkbenchBanner& banner, Q
     // No control box: the two buttons are the only ways out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Post New Diet"));
-    setFixedSize(px(5070), px(2535) - 15);
 
     QFont boxFont(QStringLiteral("Arial"));
     boxFont.setPointSizeF(11.25);
@@ -74,6 +74,7 @@ frmPostDiet::frmPostDiet(core::AppContext& ctx, const WorkbenchBanner& banner, Q
     txtRemarks->setFont(QFont(QStringLiteral("Arial"), 9));
     txtRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtRemarks->setTabChangesFocus(true);
+    txtRemarks->setFixedHeight(px(615));
     txtDietCode = new QLineEdit(this);
     txtDietCode->setObjectName(QStringLiteral("txtDietCode"));
     txtDietCode->setReadOnly(true);
@@ -107,9 +108,12 @@ frmPostDiet::frmPostDiet(core::AppContext& ctx, const WorkbenchBanner& banner, Q
     buttons->addWidget(Command1[0]);
     buttons->addWidget(Command1[1]);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(px(180), 0, px(120), px(60));
+    layout->setContentsMargins(px(180), 2, px(120), px(60));
+    layout->setSpacing(4);
     layout->addLayout(grid, 1);
     layout->addLayout(buttons);
+
+    setFixedSize(px(5070), std::max(px(2535) - 25, layout->sizeHint().height()));
 
     setTabOrder(txtNewDiet, txtRemarks);
     setTabOrder(txtRemarks, chkExtraMeal);

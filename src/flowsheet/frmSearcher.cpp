@@ -112,7 +112,10 @@ frmSearcher::frmSearcher(core::AppContext& ctx, QWidget* parent) : QDialog(paren
     fraDispWinFrame->setFont(frameFont);
     grdDispWindow = newRecordGrid(fraDispWinFrame);
     grdDispWindow->setObjectName(QStringLiteral("grdDispWindow"));
-    grdDispWindow->setFont(font());
+    QFont listFont = font(); // the frame's bold italic is its caption's only
+    listFont.setBold(false);
+    listFont.setItalic(false);
+    grdDispWindow->setFont(listFont);
     auto* frameLayout = new QVBoxLayout(fraDispWinFrame);
     frameLayout->addWidget(grdDispWindow);
 
