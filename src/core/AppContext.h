@@ -151,6 +151,12 @@ struct Flow {
     bool gHasOldBalance = false;
     core::Money gOldBalanceAmount;
     QString gFormattedChargeSlip;
+    // The exam and machine lookup (frmSearcher): its mode, the initial search text
+    // and the exam picked (code and name).
+    bool gSearcherMachineMode = false;
+    QString gSearcherText;
+    QString gSearcherPick;
+    QString gSearcherPickName;
 };
 
 // The report frame's state and the dates and times the report windows hand on.

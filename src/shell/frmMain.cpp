@@ -2,12 +2,15 @@
 
 #include "core/AppContext.h"
 #include "db/Connection.h"
+#include "flowsheet/frmBuildMachine.h"
 #include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "shell/Announcer.h"
+#include "shell/UserRights.h"
 #include "shell/frmSplash.h"
 #include "ui/ErrorBoundary.h"
+#include "ui/Messages.h"
 #include "ui/Modal.h"
 
 #include <QAction>
@@ -489,6 +492,8 @@ void frmMain::buildMenus()
     connect(mnuDischargeNotice, &QAction::triggered, this, [this] {
         ui::guarded(ctx_, this, QStringLiteral("show the discharge notices"), [this] { mnuDischargeNotice_Click(); });
     });
+    ui::connectGuarded(ctx_, mnuMachine, &QAction::triggered, this, QStringLiteral("open the machine master"),
+                       [this] { mnuMachine_Click(); });
 }
 
 void frmMain::setAnnouncer(std::unique_ptr<Announcer> agent)
@@ -606,6 +611,18 @@ void frmMain::mnuDischargeNotice_Click()
     }
     // The notice list and the clearance window are opened here once they exist.
     CountDischargeNotices();
+}
+
+void frmMain::mnuMachine_Click()
+{
+    // The window writes the machine table; the menu's right is its only check.
+    if (!ReadUserRights(ctx_.db(), ctx_.session.gLoginEmployeeCode).isMaintenance) {
+        ctx_.messages->information(this, QStringLiteral("You don't have enough rights to perform this operation."),
+                                   QStringLiteral("Information"));
+        return;
+    }
+    flowsheet::frmBuildMachine window(ctx_, this);
+    ui::runModal(ctx_, window);
 }
 
 void frmMain::CloseChildForms()
