@@ -19,6 +19,7 @@ class ModalHook;
 } // namespace ui
 namespace components {
 class ActiveUser;
+class CodeDialog;
 class FinderDialog;
 } // namespace components
 namespace shared {
@@ -178,6 +179,7 @@ public:
     ui::ModalHook* modalHook = nullptr; // tests only; null = real modal loop
     components::FinderDialog* gFinderDialog = nullptr;
     std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
+    components::CodeDialog* gCodeDialog = nullptr;
 
     db::Connection& db() const; // the shared connection; throws when there is none
 };

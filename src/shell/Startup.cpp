@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "components/codefinder/CodeDialog.h"
 #include "components/finder/FinderDialog.h"
 #include "core/AppContext.h"
 #include "core/Version.h"
@@ -46,6 +47,9 @@ Startup::~Startup()
     if (ctx_.gFinderDialog == finder_.get())
         ctx_.gFinderDialog = nullptr;
     finder_.reset();
+    if (ctx_.gCodeDialog == codeDialog_.get())
+        ctx_.gCodeDialog = nullptr;
+    codeDialog_.reset();
     if (ctx_.session.gActiveUser == activeUser_.get()) {
         ctx_.session.gActiveUser = nullptr;
         ctx_.session.gConnection = nullptr;
@@ -118,10 +122,12 @@ bool Startup::steps()
     if (!activeUser_->Connected())
         return end(!activeUser_->sqlconnection() || activeUser_->failedToLogIn() ? 1 : 0);
 
-    // 5. The companion components, in their order (the patient finder is the
-    //    one of them that the program has).
+    // 5. The companion components, in their order (the patient finder and the
+    //    code search are those of them that the program has).
     finder_ = std::make_unique<components::FinderDialog>();
     ctx_.gFinderDialog = finder_.get();
+    codeDialog_ = std::make_unique<components::CodeDialog>(ctx_);
+    ctx_.gCodeDialog = codeDialog_.get();
 
     // 7. The shared connection.
     ctx_.session.gConnection = activeUser_->sqlconnection();
@@ -148,9 +154,16 @@ bool Startup::steps()
     shared::LoadServerDate(ctx_);
     ApplyUserRights(ctx_, *main_, activeUser_->EmployeeCode());
 
+    // 17. The code search.
+    codeDialog_->MTS_Server.clear();
+    codeDialog_->SearchMode = true;
+    codeDialog_->Initialize_Classes();
+    codeDialog_->Connection = activeUser_->sqlconnection();
+
     // 18.
     ctx_.unit.gSlipNumberSuffix = ctx_.unit.gChargeslipSuffix;
     main_->mnuMLedger->setEnabled(false);
+    codeDialog_->CompanyName = ctx_.hospital.gHospitalName;
 
     // 19. The connection chain: its first link is the patient finder's.
     QString serverName;

@@ -10,8 +10,9 @@ namespace core {
 class AppContext;
 }
 namespace components {
+class CodeDialog;
 class FinderDialog;
-}
+} // namespace components
 
 namespace shell {
 
@@ -42,6 +43,7 @@ public:
     frmMain* mainWindow() const { return main_.get(); }
     components::ActiveUser* activeUser() const { return activeUser_.get(); }
     components::FinderDialog* finderDialog() const { return finder_.get(); }
+    components::CodeDialog* codeDialog() const { return codeDialog_.get(); }
     bool loginRowWritten() const { return loginRowWritten_; }
     bool ended() const { return ended_; }
 
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<components::ActiveUser> activeUser_;
     std::unique_ptr<components::FinderDialog> finder_;
+    std::unique_ptr<components::CodeDialog> codeDialog_;
     std::unique_ptr<frmMain> main_;
     bool loginRowWritten_ = false;
     bool shutDownDone_ = false;

@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 #include "ShellTestSupport.h"
+#include "components/codefinder/CodeDialog.h"
 #include "components/finder/FinderDialog.h"
 #include "core/Version.h"
 #include "db/Error.h"
@@ -92,6 +93,16 @@ TEST_F(StartupTest, EndToEndOverTheDemoData)
     EXPECT_EQ(tc.ctx.station.gDeptTitle, QStringLiteral("Visual Kelvor - Kidney Service"));
     EXPECT_EQ(tc.ctx.gFinderDialog, s.finderDialog());
     EXPECT_EQ(s.finderDialog()->connection(), s.activeUser()->sqlconnection());
+    ASSERT_NE(s.codeDialog(), nullptr);
+    EXPECT_EQ(tc.ctx.gCodeDialog, s.codeDialog());
+    EXPECT_EQ(s.codeDialog()->Connection, s.activeUser()->sqlconnection());
+    EXPECT_TRUE(s.codeDialog()->SearchMode);
+    EXPECT_TRUE(s.codeDialog()->CompanyName.isEmpty());
+    // The demo's doctor code settles without the search window.
+    const int dialogs = tc.modal.shownCount();
+    EXPECT_TRUE(s.codeDialog()->SearchListing(QStringLiteral("D010"), 1));
+    EXPECT_EQ(s.codeDialog()->DoctorRecord().LastName, QStringLiteral("VILLAREAL"));
+    EXPECT_EQ(tc.modal.shownCount(), dialogs);
     EXPECT_EQ(tc.ctx.unit.gSlipNumberSuffix, tc.ctx.unit.gChargeslipSuffix);
     EXPECT_FALSE(w.mnuMLedger->isEnabled());
     EXPECT_TRUE(w.lblStatus->text().isEmpty());
@@ -312,6 +323,7 @@ TEST_F(StartupTest, FailedLogInEndsWithoutRowOrComponents)
     EXPECT_EQ(tc.modal.shownCount(), 1);
     EXPECT_EQ(s.finderDialog(), nullptr);
     EXPECT_EQ(tc.ctx.gFinderDialog, nullptr);
+    EXPECT_EQ(tc.ctx.gCodeDialog, nullptr);
     EXPECT_FALSE(s.loginRowWritten());
     EXPECT_EQ(tc.database.count(kLoginTable), 0);
 }

@@ -1,0 +1,139 @@
+-- The master files behind the code search lists: the columns the lists read on
+-- existing tables, the tables of the lists that had none, and the indexes of the
+-- searches (a code or a name searched by prefix, compared without regard to case).
+
+ALTER TABLE BUILD_FILE..tbCoDoctor ADD COLUMN LastName TEXT;
+ALTER TABLE BUILD_FILE..tbCoDoctor ADD COLUMN FirstName TEXT;
+ALTER TABLE BUILD_FILE..tbCoDoctor ADD COLUMN MiddleName TEXT;
+
+ALTER TABLE BUILD_FILE..tbCoDiet ADD COLUMN Remarks TEXT;
+
+ALTER TABLE BUILD_FILE..tbcoLabExam ADD COLUMN LabExam TEXT;
+ALTER TABLE BUILD_FILE..tbcoLabExam ADD COLUMN RateA NUMERIC;
+ALTER TABLE BUILD_FILE..tbcoLabExam ADD COLUMN RateB NUMERIC;
+ALTER TABLE BUILD_FILE..tbcoLabExam ADD COLUMN RateC NUMERIC;
+ALTER TABLE BUILD_FILE..tbcoLabExam ADD COLUMN RateD NUMERIC;
+ALTER TABLE BUILD_FILE..tbcoLabExam ADD COLUMN RateE NUMERIC;
+ALTER TABLE BUILD_FILE..tbcoLabExam ADD COLUMN RateF NUMERIC;
+ALTER TABLE BUILD_FILE..tbcoLabExam ADD COLUMN RateG NUMERIC;
+
+ALTER TABLE BUILD_FILE..tbcoultraexam ADD COLUMN RateF NUMERIC;
+ALTER TABLE BUILD_FILE..tbcoultraexam ADD COLUMN RateG NUMERIC;
+
+ALTER TABLE BUILD_FILE..TbCoOtherRevenue ADD COLUMN OtherRevenue TEXT;
+ALTER TABLE BUILD_FILE..TbCoOtherRevenue ADD COLUMN FixRate TEXT;
+ALTER TABLE BUILD_FILE..TbCoOtherRevenue ADD COLUMN RateA NUMERIC;
+ALTER TABLE BUILD_FILE..TbCoOtherRevenue ADD COLUMN RateB NUMERIC;
+ALTER TABLE BUILD_FILE..TbCoOtherRevenue ADD COLUMN RateC NUMERIC;
+ALTER TABLE BUILD_FILE..TbCoOtherRevenue ADD COLUMN RateD NUMERIC;
+ALTER TABLE BUILD_FILE..TbCoOtherRevenue ADD COLUMN RateE NUMERIC;
+ALTER TABLE BUILD_FILE..TbCoOtherRevenue ADD COLUMN RateF NUMERIC;
+ALTER TABLE BUILD_FILE..TbCoOtherRevenue ADD COLUMN RateG NUMERIC;
+ALTER TABLE BUILD_FILE..TbCoOtherRevenue ADD COLUMN RateI NUMERIC;
+
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoAddress (
+    ZipCode TEXT,
+    Town TEXT,
+    Province TEXT
+);
+
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoReligion (
+    ReligionID TEXT,
+    Religion TEXT
+);
+
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoNationality (
+    NationalityID TEXT,
+    Nationality TEXT
+);
+
+-- Frequency: doses a day, the quantity of a pharmacy request line.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoDosage (
+    DosageID TEXT,
+    Dosage TEXT,
+    Frequency INTEGER
+);
+
+-- The exam masters of the departments; rates by rate letter A to G.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbcoXrayExam (
+    XrayExamID TEXT,
+    XrayExam TEXT,
+    RateA NUMERIC, RateB NUMERIC, RateC NUMERIC, RateD NUMERIC, RateE NUMERIC, RateF NUMERIC, RateG NUMERIC
+);
+
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbcoCTExam (
+    CTExamID TEXT,
+    CTExam TEXT,
+    RateA NUMERIC, RateB NUMERIC, RateC NUMERIC, RateD NUMERIC, RateE NUMERIC, RateF NUMERIC, RateG NUMERIC
+);
+
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbcoPTExam (
+    PTExamID TEXT,
+    PTExam TEXT,
+    RateA NUMERIC, RateB NUMERIC, RateC NUMERIC, RateD NUMERIC, RateE NUMERIC, RateF NUMERIC, RateG NUMERIC
+);
+
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbcoRTSExam (
+    RTSExamID TEXT,
+    RTSExam TEXT,
+    RateA NUMERIC, RateB NUMERIC, RateC NUMERIC, RateD NUMERIC, RateE NUMERIC, RateF NUMERIC, RateG NUMERIC
+);
+
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbcoHSExam (
+    HSExamID TEXT,
+    HSExam TEXT,
+    RateA NUMERIC, RateB NUMERIC, RateC NUMERIC, RateD NUMERIC, RateE NUMERIC, RateF NUMERIC, RateG NUMERIC
+);
+
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbcoNuclearExam (
+    NuclearExamID TEXT,
+    NuclearExam TEXT,
+    RateA NUMERIC, RateB NUMERIC, RateC NUMERIC, RateD NUMERIC, RateE NUMERIC, RateF NUMERIC, RateG NUMERIC
+);
+
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbcoAudioExam (
+    AudioExamID TEXT,
+    AudioExam TEXT,
+    RateA NUMERIC, RateB NUMERIC, RateC NUMERIC, RateD NUMERIC, RateE NUMERIC, RateF NUMERIC, RateG NUMERIC
+);
+
+-- One row per code in the tables created here.
+CREATE UNIQUE INDEX IF NOT EXISTS BUILD_FILE..ux_tbCoAddress_ZipCode ON tbCoAddress (ZipCode COLLATE NOCASE);
+CREATE UNIQUE INDEX IF NOT EXISTS BUILD_FILE..ux_tbCoReligion_ReligionID ON tbCoReligion (ReligionID COLLATE NOCASE);
+CREATE UNIQUE INDEX IF NOT EXISTS BUILD_FILE..ux_tbCoNationality_NationalityID ON tbCoNationality (NationalityID COLLATE NOCASE);
+CREATE UNIQUE INDEX IF NOT EXISTS BUILD_FILE..ux_tbCoDosage_DosageID ON tbCoDosage (DosageID COLLATE NOCASE);
+CREATE UNIQUE INDEX IF NOT EXISTS BUILD_FILE..ux_tbcoXrayExam_XrayExamID ON tbcoXrayExam (XrayExamID COLLATE NOCASE);
+CREATE UNIQUE INDEX IF NOT EXISTS BUILD_FILE..ux_tbcoCTExam_CTExamID ON tbcoCTExam (CTExamID COLLATE NOCASE);
+CREATE UNIQUE INDEX IF NOT EXISTS BUILD_FILE..ux_tbcoPTExam_PTExamID ON tbcoPTExam (PTExamID COLLATE NOCASE);
+CREATE UNIQUE INDEX IF NOT EXISTS BUILD_FILE..ux_tbcoRTSExam_RTSExamID ON tbcoRTSExam (RTSExamID COLLATE NOCASE);
+CREATE UNIQUE INDEX IF NOT EXISTS BUILD_FILE..ux_tbcoHSExam_HSExamID ON tbcoHSExam (HSExamID COLLATE NOCASE);
+CREATE UNIQUE INDEX IF NOT EXISTS BUILD_FILE..ux_tbcoNuclearExam_NuclearExamID ON tbcoNuclearExam (NuclearExamID COLLATE NOCASE);
+CREATE UNIQUE INDEX IF NOT EXISTS BUILD_FILE..ux_tbcoAudioExam_AudioExamID ON tbcoAudioExam (AudioExamID COLLATE NOCASE);
+
+-- Prefix searches by name (the code columns above are indexed NOCASE already).
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbCoAddress_Town ON tbCoAddress (Town COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbCoReligion_Religion ON tbCoReligion (Religion COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbCoNationality_Nationality ON tbCoNationality (Nationality COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbCoDosage_Dosage ON tbCoDosage (Dosage COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbcoXrayExam_XrayExam ON tbcoXrayExam (XrayExam COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbcoCTExam_CTExam ON tbcoCTExam (CTExam COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbcoPTExam_PTExam ON tbcoPTExam (PTExam COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbcoRTSExam_RTSExam ON tbcoRTSExam (RTSExam COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbcoHSExam_HSExam ON tbcoHSExam (HSExam COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbcoNuclearExam_NuclearExam ON tbcoNuclearExam (NuclearExam COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbcoAudioExam_AudioExam ON tbcoAudioExam (AudioExam COLLATE NOCASE);
+
+-- The searched columns of the tables that existed before.
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbCoDoctor_DoctorID_nocase ON tbCoDoctor (DoctorID COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbCoDoctor_LastName ON tbCoDoctor (LastName COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbCoCompany_AccountNum_nocase ON tbCoCompany (AccountNum COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbCoCompany_Company ON tbCoCompany (Company COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbCoDiet_DietID_nocase ON tbCoDiet (DietID COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbCoDiet_Diet ON tbCoDiet (Diet COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbCoCivilStatus_CivilStatusid ON tbCoCivilStatus (CivilStatusid COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbCoCivilStatus_CivilStatus ON tbCoCivilStatus (CivilStatus COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbcoLabExam_LabExamID_nocase ON tbcoLabExam (LabExamID COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbcoLabExam_LabExam ON tbcoLabExam (LabExam COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_tbcoultraexam_ultraexamid_nocase ON tbcoultraexam (ultraexamid COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_TbCoOtherRevenue_Code ON TbCoOtherRevenue (OtherSectionID, OtherRevenueID COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS BUILD_FILE..ix_TbCoOtherRevenue_Name ON TbCoOtherRevenue (OtherSectionID, OtherRevenue COLLATE NOCASE);
