@@ -20,8 +20,13 @@ class ModalHook;
 namespace components {
 class ActiveUser;
 class CodeDialog;
+class DrugItem;
+class DrugListing;
 class FinderDialog;
 } // namespace components
+namespace charges {
+class frmCharge;
+}
 namespace shared {
 class frmSearch;
 }
@@ -146,6 +151,15 @@ struct Flow {
     bool gHasOldBalance = false;
     core::Money gOldBalanceAmount;
     QString gFormattedChargeSlip;
+    // The charge entry: the receivable mode of the charge window, the slip number
+    // drawn by the current entry, the package picker's grid layout, the in-patient
+    // price flag asked for the posting patient, the stock location of the last
+    // stock department or item search.
+    bool gReceivableEntryMode = false;
+    bool gChargeSlipDrawn = false;
+    bool gPackageForReceivable = false;
+    bool gUseMainWindowPatient = false;
+    QString gLocationID;
 };
 
 // Workstation settings (settings file and command line), not from the database.
@@ -180,6 +194,10 @@ public:
     components::FinderDialog* gFinderDialog = nullptr;
     std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
     components::CodeDialog* gCodeDialog = nullptr;
+    // The drug components and the charge entry window, created on first use.
+    std::shared_ptr<components::DrugItem> gDrugItem;
+    std::shared_ptr<components::DrugListing> gDrugListing;
+    std::shared_ptr<charges::frmCharge> gFrmCharge;
 
     db::Connection& db() const; // the shared connection; throws when there is none
 };
