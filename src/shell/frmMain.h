@@ -67,6 +67,8 @@ public:
 
     // The "Discharge Notice" command of the Maintenance menu.
     void mnuDischargeNotice_Click();
+    // "Post &Charge": the posting checks, then the charge entry for the strip's patient.
+    void cmdPostCharge_Click();
 
     // The patient list child; the main window does not own it (its sub-window does).
     void setPatientList(patients::frmHemoPatients* list) { patientList_ = list; }
