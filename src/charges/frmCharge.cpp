@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace charges {
@@ -518,6 +519,17 @@ void frmCharge::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         QDialog::closeEvent(event);
+}
+
+void frmCharge::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The box over the current cell takes the focus once the window is laid out.
+    QTimer::singleShot(0, this, [this] {
+        entryGrid->refresh();
+        if (txtEntry->isVisible())
+            txtEntry->setFocus();
+    });
 }
 
 void frmCharge::reject()

@@ -577,6 +577,8 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && (watched == entry || watched == table->viewport()))
         emit clicked();
+    if (watched == table->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        placeBox();
     if (watched == entry && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         int code = 0;
