@@ -1,8 +1,11 @@
 #include "charges/frmCharge.h"
 #include "components/codefinder/CodeDialog.h"
 #include "components/codefinder/CodeSearchWindow.h"
+#include "components/pharmapick/DrugItem.h"
 #include "shared/clsUserLogs.h"
 #include "shell/frmMain.h"
+#include "support/HostileInputs.h"
+#include "support/Keyboard.h"
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -389,4 +392,35 @@ TEST_F(ChargeWindow, PostChargeChecksThenOpensTheWindowModally)
     EXPECT_EQ(tc.ctx.patient.gPatientType, "I");
     EXPECT_EQ(tc.ctx.patient.gRoomClassID, "A");
     tc.ctx.gFrmCharge.reset();
+}
+
+TEST_F(ChargeWindow, HostileCodesAreTakenAsTextAndNeverBreakTheWindow)
+{
+    auto& f = open("10020031", "260140");
+    f.show();
+    const QStringList inputs = test::hostileInputs();
+    ASSERT_FALSE(inputs.isEmpty());
+    for (const QString& input : inputs) {
+        SCOPED_TRACE(input.toStdString());
+        // Dept.Code: kept as typed, upper-cased, at most 6 characters.
+        grid().setCurrent(1, 1);
+        f.entryGrid->model.EnterCell();
+        f.entryGrid->refresh();
+        f.txtEntry->clear();
+        test::typeText(f.txtEntry, input);
+        const QString typed = f.txtEntry->text();
+        EXPECT_LE(typed.size(), 6);
+        QTest::keyClick(f.txtEntry, Qt::Key_Return);
+        EXPECT_EQ(grid().cell(1, 1), typed);
+        // A doctor code is searched as text; nothing picked changes nothing.
+        tc.modal.then([](QDialog&) { return int(QDialog::Rejected); });
+        f.txtDoctorID2->setText(input);
+        f.txtDoctor2->setText("KEPT");
+        QTest::keyClick(f.txtDoctorID2, Qt::Key_Return);
+        EXPECT_EQ(f.txtDoctor2->text(), "KEPT");
+        QString at = input;
+        EXPECT_FALSE(components::DrugItem::instance(tc.ctx).Drug.SearchDrug(input, at));
+    }
+    EXPECT_TRUE(tc.messages.shown().isEmpty()) << tc.messages.texts().join("\n").toStdString();
+    EXPECT_EQ(tc.database.count("INVENTORY..tbInvLocationItem"), 11);
 }
