@@ -7,6 +7,7 @@
 #include "core/AppContext.h"
 #include "db/EmbeddedConnection.h"
 #include "db/Schema.h"
+#include "db/TextFolding.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "shared/MainWindowControls.h"
@@ -99,6 +100,7 @@ void generate(const QString& folder)
 
     {
         Bare pd(dir.filePath(QStringLiteral("PATIENT_DATA.sqlite")));
+        db::installTextFolding(pd.db); // the NOCASE indexes in the program's order
         pd.exec("PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY; BEGIN");
         sqlite3_stmt* m = pd.prepare("INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, "
                                      "Age, Sex, PWDID, CivilStatus) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, '1')");
@@ -319,5 +321,54 @@ BENCHMARK(BM_PatientListBareQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 const bool registered =
     hdbench::registerRatio("patient list load", "BM_PatientListLoad", "BM_PatientListBareQuery", 3.0);
+
+// The finder's search of the patient master by name prefixes, as typed (lower
+// case, beyond A-Z), against bare SQLite's own LIKE on the same index with the
+// text as stored (SQLite's LIKE does not fold 'ñ').
+const char* const kNameSearch = "SELECT HospNum, LastName, FirstName, MiddleName FROM PATIENT_DATA..tbMaster "
+                                "WHERE LastName LIKE ? AND FirstName LIKE ? ORDER BY LastName, FirstName";
+
+void BM_MasterNameSearch(benchmark::State& state)
+{
+    db::EmbeddedConnection conn(dataFolder());
+    const QString sql = QString::fromLatin1(kNameSearch);
+    int rows = 0;
+    for (auto _ : state) {
+        db::Recordset rs = conn.query(sql, {QStringLiteral("muñoz%"), QStringLiteral("jo%")});
+        rows = rs.recordCount();
+        for (; !rs.eof(); rs.next())
+            benchmark::DoNotOptimize(rs.value(1).constData());
+    }
+    state.counters["rows"] = rows;
+    if (rows == 0)
+        state.SkipWithError("the search found nobody named MUÑOZ, JO...");
+}
+BENCHMARK(BM_MasterNameSearch)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_MasterNameSearchBare(benchmark::State& state)
+{
+    const QDir dir(dataFolder());
+    Bare bare(dir.filePath(QStringLiteral("PATIENT_DATA.sqlite")));
+    const QByteArray sql = QByteArray(kNameSearch).replace("PATIENT_DATA..", "");
+    sqlite3_stmt* s = bare.prepare(sql.constData());
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(s, 1, "MUÑOZ%", -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 2, "JO%", -1, SQLITE_STATIC);
+        rows = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < 4; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+            ++rows;
+        }
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_MasterNameSearchBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+const bool registeredSearch =
+    hdbench::registerRatio("master name search", "BM_MasterNameSearch", "BM_MasterNameSearchBare", 1.5);
 
 } // namespace

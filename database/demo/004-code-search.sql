@@ -38,22 +38,22 @@ SELECT v.column1, v.column2, v.column3, v.column4 FROM (VALUES
 -- Departments; the pharmacy and central supply draw from stock locations 20 and 21.
 INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID, StockCardRevenueID, KidneyActive)
 SELECT v.column1, v.column2, v.column3, v.column4, v.column5 FROM (VALUES
-    ('KS', 'Kidney Service', '', '', 'Y'),
-    ('HD', 'Hemodialysis', '', '', 'Y'),
-    ('LB', 'Laboratory', '', '', 'Y'),
-    ('XR', 'X-Ray', '', '', 'Y'),
-    ('US', 'Ultrasound', '', '', 'Y'),
-    ('CT', 'CT Scan', '', '', 'Y'),
-    ('PT', 'Physical Therapy', '', '', 'Y'),
-    ('PA', 'Pulmo Procedures', '', '', 'Y'),
-    ('AU', 'Audiometry', '', '', 'Y'),
-    ('NU', 'Nuclear Medicine', '', '', 'Y'),
-    ('HS', 'Heart Station', '', '', 'Y'),
-    ('MD', 'Doctor''s Fee', '', '', 'Y'),
-    ('PH', 'Pharmacy', '20', 'PH', 'Y'),
-    ('CS', 'Central Supply', '21', 'CS', 'Y'),
-    ('WC', 'Centre for Women', '', '', 'N'),
-    ('MR', 'Magnetic Resonance Imaging', '', '', 'N')
+    ('KS', 'KIDNEY SERVICE', '', '', 'Y'),
+    ('HD', 'HEMODIALYSIS', '', '', 'Y'),
+    ('LB', 'LABORATORY', '', '', 'Y'),
+    ('XR', 'X-RAY', '', '', 'Y'),
+    ('US', 'ULTRASOUND', '', '', 'Y'),
+    ('CT', 'CT-SCAN', '', '', 'Y'),
+    ('PT', 'PHYSICAL THERAPY', '', '', 'Y'),
+    ('PA', 'PULMO PROCEDURES', '', '', 'Y'),
+    ('AU', 'AUDIOMETRY', '', '', 'Y'),
+    ('NU', 'NUCLEAR MEDICINE', '', '', 'Y'),
+    ('HS', 'HEART STATION', '', '', 'Y'),
+    ('MD', 'DOCTORS FEE', '', '', 'Y'),
+    ('PH', 'PHARMACY', '20', 'PH', 'Y'),
+    ('CS', 'CENTRAL SUPPLIES', '21', 'CS', 'Y'),
+    ('WC', 'CENTRE FOR WOMEN', '', '', 'N'),
+    ('MR', 'MAGNETIC RESONANCE IMAGING', '', '', 'N')
 ) AS v WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoRevenueCode r WHERE r.RevenueID = v.column1);
 
 INSERT INTO INVENTORY..tbInvLocation (LocationID, InventoryType)

@@ -17,12 +17,17 @@ namespace ui {
 class Messages;
 class ModalHook;
 } // namespace ui
+namespace shared::reports {
+class Report;
+}
 namespace components {
 class ActiveUser;
 class CodeDialog;
 class DrugItem;
 class DrugListing;
 class FinderDialog;
+class clsGlobal;
+class SessionContext;
 } // namespace components
 namespace charges {
 class frmCharge;
@@ -162,6 +167,16 @@ struct Flow {
     QString gLocationID;
 };
 
+// The report frame's state and the dates and times the report windows hand on.
+struct ReportState {
+    std::shared_ptr<shared::reports::Report> gCurrentReport; // the one report being prepared or shown
+    QString gRangeStartDate;                                 // "mm/dd/yyyy", set by frmReportRange
+    QString gRangeEndDate;
+    QString gLedgerAdmTime; // "hh:mmAM/PM", set by frmLedger
+    QString gLedgerDcrTime;
+    QString printToFile; // tests only: printing writes this PDF file instead of using a printer
+};
+
 // Workstation settings (settings file and command line), not from the database.
 struct LocalSettings {
     QString dataFolder;       // embedded data folder
@@ -187,13 +202,18 @@ public:
     ValidatedUser validated;
     Flow flow;
     LocalSettings local;
+    ReportState report;
 
     // Services; owned by the application or the test fixture.
     ui::Messages* messages = nullptr;
     ui::ModalHook* modalHook = nullptr; // tests only; null = real modal loop
     components::FinderDialog* gFinderDialog = nullptr;
-    std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
     components::CodeDialog* gCodeDialog = nullptr;
+    std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
+    // The session record and the session context component, each created on first use
+    // (components::clsGlobal::instance, components::SessionContext::instance).
+    std::shared_ptr<components::clsGlobal> gSessionRecord;
+    std::shared_ptr<components::SessionContext> gSessionContext;
     // The drug components and the charge entry window, created on first use.
     std::shared_ptr<components::DrugItem> gDrugItem;
     std::shared_ptr<components::DrugListing> gDrugListing;

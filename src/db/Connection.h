@@ -73,10 +73,11 @@ private:
     QList<TraceEntry> entries_;
 };
 
-// Immediate takes the write lock at the start (the default: a Deferred transaction that
-// reads and then writes can fail at once with "database is locked"); Deferred takes it at
-// the first write and suits work that only reads. An Immediate level inside a Deferred
-// transaction takes the write lock when it opens.
+// Immediate takes the write lock at the start (the default); Deferred takes it at the first
+// write and suits work that only reads. An Immediate level inside a Deferred transaction
+// takes the write lock when it opens. Writers wait for it in arrival order; on the embedded
+// backend a transaction that has already read gives up with "database is locked" when the
+// writer in turn commits what it read (neither could go on).
 enum class TransactionMode { Deferred, Immediate };
 
 class Connection;

@@ -6,6 +6,23 @@
 
 namespace db {
 
+const QByteArray& EmbeddedConnection::Impl::schemaName(int index)
+{
+    static const QList<QByteArray> names = [] {
+        QList<QByteArray> out;
+        for (const QString& name : hospitalDatabases())
+            out.append(out.isEmpty() ? QByteArray("main") : name.toUtf8());
+        return out;
+    }();
+    return names[index];
+}
+
+void EmbeddedConnection::Impl::sizePageCache(int index)
+{
+    const QByteArray sql = "PRAGMA " + schemaName(index) + ".cache_size=-" + QByteArray::number(kPageCacheKiB);
+    sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+}
+
 int EmbeddedConnection::Impl::attachedCount(quint32 mask)
 {
     int n = 0;
@@ -29,6 +46,7 @@ void EmbeddedConnection::Impl::attach(int index, const QString& action)
     if (rc != SQLITE_DONE)
         throw Error(action, QStringLiteral("ATTACH DATABASE %1").arg(name), driverText(db));
     attached |= 1u << index;
+    sizePageCache(index);
     pendingPragmas |= 1u << index;
     applyPragmas();
 }
@@ -42,7 +60,7 @@ void EmbeddedConnection::Impl::applyPragmas()
     for (int i = 0; i < hospitalDatabases().size(); ++i) {
         if (!(pendingPragmas & attached & (1u << i)))
             continue;
-        const QByteArray schema = i == 0 ? QByteArray("main") : hospitalDatabases()[i].toUtf8();
+        const QByteArray& schema = schemaName(i);
         sqlite3_exec(db, ("PRAGMA " + schema + ".journal_mode=DELETE").constData(), nullptr, nullptr, nullptr);
         sqlite3_exec(db, ("PRAGMA " + schema + ".synchronous=FULL").constData(), nullptr, nullptr, nullptr);
     }

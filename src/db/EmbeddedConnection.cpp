@@ -2,6 +2,7 @@
 
 #include "db/DataFolder.h"
 #include "db/Error.h"
+#include "db/TextFolding.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -29,6 +30,7 @@ QString driverText(sqlite3* db)
 
 EmbeddedConnection::Impl::~Impl()
 {
+    optimize();
     for (auto& c : cache)
         sqlite3_finalize(c.stmt);
     cache.clear();
@@ -73,15 +75,18 @@ EmbeddedConnection::EmbeddedConnection(const QString& folder) : d(std::make_uniq
     }
     sqlite3_extended_result_codes(d->db, 1);
     sqlite3_busy_timeout(d->db, kBusyTimeoutMs);
+    if (!installTextFolding(d->db)) // letter case: NOCASE, LIKE, UPPER, LOWER fold every letter (TextFolding.h)
+        throw Error(action, QString::fromUtf8(mainPath), driverText(d->db));
 
     d->folder = dir;
+    d->writeLock = std::make_unique<WriteLock>(dir.filePath(QStringLiteral("HEMODIALYSIS.writelock")));
     d->exec("PRAGMA main.journal_mode=DELETE", action);
     d->exec("PRAGMA main.synchronous=FULL", action);
+    d->sizePageCache(0);
     const int places = sqlite3_limit(d->db, SQLITE_LIMIT_ATTACHED, -1);
     for (int i = 1; i < hospitalDatabases().size() && i <= places; ++i)
         d->attach(i, action);
     d->exec("PRAGMA foreign_keys=ON", action);
-    d->exec("CREATE TABLE IF NOT EXISTS main._writelock(n INTEGER)", action);
 
     d->registerFunctions();
 }
@@ -114,6 +119,7 @@ Recordset EmbeddedConnection::doQuery(const QString& sql, const QVariantList& pa
     const QString action = QStringLiteral("read from the database");
     requireOpenTransaction(action, sql);
     Impl::Cached& c = d->prepare(sql, action);
+    Impl::WriteTurn turn(*d, c.stmt, action, sql);
     StatementUse use{c.stmt};
     d->bindAll(c.stmt, params, action, sql);
     return d->collect(c.stmt, c.fields, c.kinds, maxRows, action, sql, &c.lastRows, &c.prepares);
@@ -124,6 +130,7 @@ int EmbeddedConnection::doExecute(const QString& sql, const QVariantList& params
     const QString action = QStringLiteral("write to the database");
     requireOpenTransaction(action, sql);
     Impl::Cached& c = d->prepare(sql, action);
+    Impl::WriteTurn turn(*d, c.stmt, action, sql);
     StatementUse use{c.stmt};
     d->bindAll(c.stmt, params, action, sql);
     const qint64 before = sqlite3_total_changes64(d->db);

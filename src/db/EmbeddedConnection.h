@@ -18,7 +18,9 @@ const QStringList& hospitalDatabases();
 // file; the others are attached under their names, so "DB..table" and
 // "DB.dbo.table" resolve in any letter case. Rollback journal, synchronous=FULL,
 // busy timeout, foreign keys on. ISNULL, ISNUMERIC, LEN and GETDATE are
-// registered with their SQL Server meaning.
+// registered with their SQL Server meaning. Writes queue for the folder's write
+// lock (EmbeddedWriteLock.h); a procedure whose statements only read runs in a
+// read transaction.
 class EmbeddedConnection : public Connection {
 public:
     // Opens the folder; the files must exist (see Schema::initialise).

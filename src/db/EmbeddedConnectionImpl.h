@@ -7,9 +7,11 @@
 //   EmbeddedAttach.cpp        attaching the hospital databases on demand
 //   EmbeddedStatements.cpp    the statement cache, binding and reading values
 //   EmbeddedProcedures.cpp    procedure scripts, native procedures, scripts of statements
-//   EmbeddedTransactions.cpp  transactions, savepoints and the write lock
+//   EmbeddedTransactions.cpp  transactions, savepoints and when the write lock is taken
+//   EmbeddedWriteLock.cpp     the write lock itself, a queue shared by every process
 
 #include "db/EmbeddedConnection.h"
+#include "db/EmbeddedWriteLock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -18,12 +20,16 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <memory>
 #include <utility>
 
 namespace db {
 
 constexpr int kStatementCacheSize = 64;
 constexpr int kBusyTimeoutMs = 15000;
+// Page cache per database file, in KiB (a limit; it fills as pages are read): the name
+// and number indexes of a person master of a million people stay in memory between searches.
+constexpr int kPageCacheKiB = 64 * 1024;
 
 QString driverText(sqlite3* db);
 
@@ -71,6 +77,8 @@ struct EmbeddedConnection::Impl {
     QHash<QString, Cached> cache;
     quint64 tick = 0;
 
+    std::unique_ptr<WriteLock> writeLock; // the folder's, see EmbeddedWriteLock.h
+
     QHash<QString, NativeProcedure> natives; // "database..name" lower case
     QStringList procedureFolders;
     QHash<QString, QString> resourceProcedures; // "database..name" lower case -> resource path
@@ -86,6 +94,8 @@ struct EmbeddedConnection::Impl {
     void registerFunctions();
 
     // EmbeddedAttach.cpp
+    static const QByteArray& schemaName(int index); // "main" for HEMODIALYSIS
+    void sizePageCache(int index);
     static int attachedCount(quint32 mask);
     void attach(int index, const QString& action);
     void applyPragmas();
@@ -93,6 +103,34 @@ struct EmbeddedConnection::Impl {
     void touch(quint32 needs);
     bool tryEnsure(quint32 needs, const QString& action);
     void ensure(quint32 needs, const QString& action, const QString& sql);
+
+    // EmbeddedTransactions.cpp
+    // Takes the write lock (waiting in turn) unless it is held; throws a db::Error when the
+    // wait times out or could never end.
+    void takeWriteLock(const QString& action, const QString& statement);
+    // Releases the write lock when no transaction is open any more.
+    void endOfTransaction();
+    // The attached databases whose transaction state is at least `state` (SQLITE_TXN_READ,
+    // SQLITE_TXN_WRITE), as a mask of hospitalDatabases().
+    quint32 databasesIn(int state) const;
+    int busyTimeout() const;
+    // Runs PRAGMA optimize when it has work, under the write lock (at close).
+    void optimize();
+
+    // Holds the write lock for a statement that writes: for the rest of the open transaction
+    // when there is one, for the statement alone otherwise. Declare it before the statement's
+    // StatementUse, so that an autocommit statement ends before the lock is let go.
+    class WriteTurn {
+    public:
+        WriteTurn(Impl& d, sqlite3_stmt* stmt, const QString& action, const QString& sql);
+        ~WriteTurn();
+        WriteTurn(const WriteTurn&) = delete;
+        WriteTurn& operator=(const WriteTurn&) = delete;
+
+    private:
+        Impl& d_;
+        bool statementOnly_ = false;
+    };
 
     // EmbeddedStatements.cpp
     Cached& prepare(const QString& sql, const QString& action);
@@ -106,7 +144,9 @@ struct EmbeddedConnection::Impl {
     // EmbeddedProcedures.cpp
     static QList<std::pair<QByteArray, quint32>> statements(const QByteArray& text);
     void runStatement(const QByteArray& sql, const QString& action);
-    QByteArray prepareScript(const QString& sql, const QString& action);
+    QByteArray prepareScript(const QString& sql, const QString& action, quint32* names = nullptr);
+    // Takes the read locks of the given databases in one statement, in SQLite's order.
+    void readLockAtOnce(quint32 databases, const QString& action);
     void indexResources();
     QString findScript(const QString& database, const QString& name);
 };

@@ -1,6 +1,7 @@
 #include "db/EmbeddedConnectionImpl.h"
 
 #include "db/Error.h"
+#include "db/TextFolding.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -8,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace db {
 
@@ -42,21 +44,33 @@ void EmbeddedConnection::Impl::runStatement(const QByteArray& sql, const QString
         throw Error(action, QString::fromUtf8(sql).trimmed(), driverText(db));
     if (!stmt)
         return; // comment only
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
+    WriteTurn turn(*this, stmt, action, QString::fromUtf8(sql).trimmed());
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
-    sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
         throw Error(action, QString::fromUtf8(sql).trimmed(), driverText(db));
 }
 
-// Translates a script and attaches what it names.
-QByteArray EmbeddedConnection::Impl::prepareScript(const QString& sql, const QString& action)
+// Translates a script and attaches what it names (noted in `names`, main included).
+QByteArray EmbeddedConnection::Impl::prepareScript(const QString& sql, const QString& action, quint32* names)
 {
     quint32 needs = 0;
     QByteArray text = translateNames(sql, &needs).toUtf8();
     ensure(needs, action, sql);
-    return text;
+    if (names)
+        *names = needs | 1u;
+    return foldPrefixSearches(db, text); // letter case: LIKE keeps its index (TextFolding.h)
+}
+
+void EmbeddedConnection::Impl::readLockAtOnce(quint32 databases, const QString& action)
+{
+    QByteArray sql = "SELECT 1";
+    for (int i = 0; i < hospitalDatabases().size(); ++i)
+        if (databases & attached & (1u << i))
+            sql += ", (SELECT 1 FROM " + schemaName(i) + ".sqlite_master LIMIT 1)";
+    runStatement(sql, action);
 }
 
 void EmbeddedConnection::Impl::indexResources()
@@ -135,22 +149,61 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
     if (script.isNull())
         throw Error(action, full, QStringLiteral("The procedure %1 does not exist.").arg(full));
 
-    const QByteArray text = d->prepareScript(script, action);
-    auto tx = transaction(TransactionMode::Immediate);
-    Recordset result;
-    bool haveResult = false;
+    quint32 names = 0;
+    const QByteArray text = d->prepareScript(script, action, &names);
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+    struct Prepared {
+        Statement stmt;
+        QString text;
+    };
+    // Statements are prepared ahead while they can be (a statement may need what an earlier
+    // one creates): a script of statements that only read runs in a read transaction and
+    // leaves the write lock to the writers.
+    std::vector<Prepared> ahead;
     const char* pos = text.constData();
     const char* end = pos + text.size();
+    bool readOnly = true;
     while (pos < end) {
         sqlite3_stmt* stmt = nullptr;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(d->db, pos, int(end - pos), &stmt, &tail) != SQLITE_OK)
-            throw Error(action, QString::fromUtf8(pos, end - pos).trimmed(), driverText(d->db));
+        if (sqlite3_prepare_v2(d->db, pos, int(end - pos), &stmt, &tail) != SQLITE_OK) {
+            readOnly = false;
+            break;
+        }
         const QString statement = QString::fromUtf8(pos, tail - pos).trimmed();
         pos = tail;
         if (!stmt)
             continue; // blank or comment only
-        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
+        readOnly = readOnly && sqlite3_stmt_readonly(stmt);
+        ahead.push_back({Statement(stmt, sqlite3_finalize), statement});
+    }
+
+    auto tx = transaction(readOnly ? TransactionMode::Deferred : TransactionMode::Immediate);
+    // Statement by statement, a read transaction would take its read locks in the script's
+    // order, and could meet a writer committing the same files in another order, each
+    // waiting for the other: the read locks are taken together, as one statement takes them.
+    if (readOnly && ahead.size() > 1)
+        d->readLockAtOnce(names, action);
+    Recordset result;
+    bool haveResult = false;
+    for (size_t k = 0; k < ahead.size() || pos < end; ++k) {
+        Statement guard(nullptr, sqlite3_finalize);
+        QString statement;
+        if (k < ahead.size()) {
+            guard = std::move(ahead[k].stmt);
+            statement = ahead[k].text;
+        } else {
+            sqlite3_stmt* stmt = nullptr;
+            const char* tail = nullptr;
+            if (sqlite3_prepare_v2(d->db, pos, int(end - pos), &stmt, &tail) != SQLITE_OK)
+                throw Error(action, QString::fromUtf8(pos, end - pos).trimmed(), driverText(d->db));
+            statement = QString::fromUtf8(pos, tail - pos).trimmed();
+            pos = tail;
+            if (!stmt)
+                continue; // blank or comment only
+            guard.reset(stmt);
+        }
+        sqlite3_stmt* stmt = guard.get();
         const int count = sqlite3_bind_parameter_count(stmt);
         for (int i = 1; i <= count; ++i) {
             const char* pname = sqlite3_bind_parameter_name(stmt, i);
@@ -165,6 +218,7 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
             if (Impl::bind(stmt, i, v) != SQLITE_OK)
                 throw Error(action, statement, driverText(d->db));
         }
+        Impl::WriteTurn turn(*d, stmt, action, statement);
         QStringList fields;
         QList<int> kinds;
         Impl::describe(stmt, fields, kinds);

@@ -1,6 +1,7 @@
 #include "db/EmbeddedConnectionImpl.h"
 
 #include "db/Error.h"
+#include "db/TextFolding.h"
 
 #include <cstdio>
 
@@ -93,8 +94,9 @@ EmbeddedConnection::Impl::Cached& EmbeddedConnection::Impl::prepare(const QStrin
         return *cache.find(sql);
     }
     quint32 needs = 0;
-    const QByteArray text = translateNames(sql, &needs).toUtf8();
+    QByteArray text = translateNames(sql, &needs).toUtf8();
     ensure(needs, action, sql);
+    text = foldPrefixSearches(db, text); // letter case: LIKE keeps its index (TextFolding.h)
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK)

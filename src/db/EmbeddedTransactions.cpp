@@ -7,8 +7,116 @@ namespace db {
 namespace {
 
 const QString kRolledBack = QStringLiteral("the transaction was rolled back by the database");
+const QString kLocked = QStringLiteral("database is locked");
+const QString kDeadlock = QStringLiteral("database is locked: the writer in turn is committing what this "
+                                         "transaction has read, so this transaction must end first");
 
 } // namespace
+
+// --- The write lock ---------------------------------------------------------------
+//
+// Every write in the folder happens under the folder's write lock (EmbeddedWriteLock.h), a
+// queue served in arrival order, taken
+//  - at the start of an Immediate level, unless this connection holds it already;
+//  - before the first statement that writes in a transaction that does not hold it;
+//  - around a statement that writes outside any transaction;
+// and let go when the outer transaction ends. Reading takes no part in it: SQLite's own file
+// locks keep a reader and a committing writer apart, the writer waiting up to the busy
+// timeout for the readers to finish. As the lock is no write to a database, a transaction
+// that writes one attached database commits that file alone.
+//
+// A connection waiting for its turn inside a transaction that has read holds SQLite's shared
+// lock on what it read, and the writer in turn cannot commit over that: when the writer in
+// turn starts committing such a file, the waiter gives up rather than wait for ever.
+
+quint32 EmbeddedConnection::Impl::databasesIn(int state) const
+{
+    quint32 mask = 0;
+    for (int i = 0; i < hospitalDatabases().size(); ++i) {
+        if (!(attached & (1u << i)))
+            continue;
+        if (sqlite3_txn_state(db, schemaName(i).constData()) >= state)
+            mask |= 1u << i;
+    }
+    return mask;
+}
+
+int EmbeddedConnection::Impl::busyTimeout() const
+{
+    sqlite3_stmt* stmt = nullptr;
+    int ms = kBusyTimeoutMs;
+    if (sqlite3_prepare_v2(db, "PRAGMA busy_timeout", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        ms = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    return ms;
+}
+
+void EmbeddedConnection::Impl::takeWriteLock(const QString& action, const QString& statement)
+{
+    if (writeLock->held())
+        return;
+    const quint32 read = sqlite3_get_autocommit(db) ? 0 : databasesIn(SQLITE_TXN_READ);
+    std::function<bool(quint32)> blocked;
+    if (read)
+        blocked = [read](quint32 committing) { return (committing & read) != 0; };
+    switch (writeLock->acquire(busyTimeout(), blocked)) {
+    case WriteLock::Outcome::Acquired:
+        return;
+    case WriteLock::Outcome::TimedOut:
+        throw Error(action, statement, kLocked);
+    case WriteLock::Outcome::WouldDeadlock:
+        throw Error(action, statement, kDeadlock);
+    }
+}
+
+void EmbeddedConnection::Impl::endOfTransaction()
+{
+    if (sqlite3_get_autocommit(db))
+        writeLock->release();
+}
+
+EmbeddedConnection::Impl::WriteTurn::WriteTurn(Impl& d, sqlite3_stmt* stmt, const QString& action, const QString& sql)
+    : d_(d)
+{
+    if (sqlite3_stmt_readonly(stmt) || d.writeLock->held())
+        return;
+    d.takeWriteLock(action, sql);
+    statementOnly_ = sqlite3_get_autocommit(d.db) != 0;
+}
+
+EmbeddedConnection::Impl::WriteTurn::~WriteTurn()
+{
+    if (statementOnly_)
+        d_.endOfTransaction();
+}
+
+void EmbeddedConnection::Impl::optimize()
+{
+    if (!db || !writeLock || !sqlite3_get_autocommit(db))
+        return;
+    // 0x03: only list the analyses the query planner asks for.
+    QList<QByteArray> work;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA optimize(0x03)", -1, &stmt, nullptr) == SQLITE_OK)
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            work.append(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    if (work.isEmpty())
+        return;
+    try {
+        if (writeLock->acquire(250) != WriteLock::Outcome::Acquired)
+            return; // a busy folder: left to a later close
+    } catch (const Error&) {
+        return; // a folder that cannot be written
+    }
+    sqlite3_exec(db, "PRAGMA analysis_limit=1000", nullptr, nullptr, nullptr);
+    for (const QByteArray& sql : work)
+        sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    writeLock->release();
+}
+
+// --- Transactions -------------------------------------------------------------------
 
 void EmbeddedConnection::requireOpenTransaction(const QString& action, const QString& statement) const
 {
@@ -21,34 +129,24 @@ void EmbeddedConnection::requireOpenTransaction(const QString& action, const QSt
 void EmbeddedConnection::doBegin(int level, TransactionMode mode)
 {
     const QString action = QStringLiteral("start a transaction");
-    if (level == 0) {
-        d->exec("BEGIN", action);
-        if (mode == TransactionMode::Immediate) {
-            // BEGIN IMMEDIATE would lock every attached file, and a locked file cannot be
-            // detached to make room for another. Taking main's write lock first serialises
-            // the writers just as well: every immediate transaction starts with it.
-            try {
-                d->exec("UPDATE main._writelock SET n = n WHERE 0", action);
-            } catch (...) {
-                sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
-                throw;
-            }
-        }
-    } else {
+    if (level > 0)
         requireOpenTransaction(action, QString());
-        d->exec(QByteArray("SAVEPOINT lv" + QByteArray::number(level)).constData(), action);
-        if (mode == TransactionMode::Immediate) {
-            // The outer level may be Deferred and not have written yet: take the write lock
-            // now (a no-op when it is held already).
-            try {
-                d->exec("UPDATE main._writelock SET n = n WHERE 0", action);
-            } catch (...) {
-                const QByteArray n = QByteArray::number(level);
-                sqlite3_exec(d->db, QByteArray("ROLLBACK TO lv" + n).constData(), nullptr, nullptr, nullptr);
-                sqlite3_exec(d->db, QByteArray("RELEASE lv" + n).constData(), nullptr, nullptr, nullptr);
-                throw;
-            }
+    const QByteArray n = QByteArray::number(level);
+    d->exec(level == 0 ? QByteArray("BEGIN").constData() : QByteArray("SAVEPOINT lv" + n).constData(), action);
+    if (mode != TransactionMode::Immediate)
+        return;
+    // Not BEGIN IMMEDIATE: it would lock every attached file, and a locked file cannot be
+    // detached to make room for another.
+    try {
+        d->takeWriteLock(action, level == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT"));
+    } catch (...) {
+        if (level == 0) {
+            sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        } else {
+            sqlite3_exec(d->db, QByteArray("ROLLBACK TO lv" + n).constData(), nullptr, nullptr, nullptr);
+            sqlite3_exec(d->db, QByteArray("RELEASE lv" + n).constData(), nullptr, nullptr, nullptr);
         }
+        throw;
     }
 }
 
@@ -56,7 +154,10 @@ void EmbeddedConnection::doCommit(int level)
 {
     const QString action = QStringLiteral("commit the transaction");
     if (level == 0) {
+        if (d->writeLock->held())
+            d->writeLock->publishCommit(d->databasesIn(SQLITE_TXN_WRITE));
         d->exec("COMMIT", action);
+        d->endOfTransaction();
         d->applyPragmas();
     } else {
         d->exec(QByteArray("RELEASE lv" + QByteArray::number(level)).constData(), action);
@@ -65,11 +166,19 @@ void EmbeddedConnection::doCommit(int level)
 
 void EmbeddedConnection::doRollback(int level)
 {
-    if (sqlite3_get_autocommit(d->db))
-        return; // SQLite already rolled the transaction back
+    if (sqlite3_get_autocommit(d->db)) {
+        d->endOfTransaction(); // SQLite already rolled the transaction back
+        return;
+    }
     const QString action = QStringLiteral("roll back the transaction");
     if (level == 0) {
-        d->exec("ROLLBACK", action);
+        try {
+            d->exec("ROLLBACK", action);
+        } catch (...) {
+            d->endOfTransaction();
+            throw;
+        }
+        d->endOfTransaction();
         d->applyPragmas();
     } else {
         const QByteArray n = QByteArray::number(level);

@@ -3,6 +3,7 @@
 #include "components/codefinder/CodeSearchWindow.h"
 #include "db/Error.h"
 #include "support/HostileInputs.h"
+#include "support/Keyboard.h"
 #include "support/TestDatabase.h"
 
 #include <QKeyEvent>
@@ -24,19 +25,6 @@ using components::CodeDialog;
 using components::codefinder::CodeSearchWindow;
 
 namespace {
-
-// Types text key by key, any character (QTest::keyClicks takes Latin-1 only).
-void typeText(QWidget* w, const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
-        QCoreApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
-        QCoreApplication::sendEvent(w, &release);
-        i += n - 1;
-    }
-}
 
 QString money(const core::Money& m)
 {
@@ -309,7 +297,7 @@ TEST_F(CodeDialogTest, TypingFiltersByCodeOrNameAndEnterPicksTheCurrentRow)
         EXPECT_EQ(w.txtSearch->text(), "D01");
         EXPECT_EQ(column(w, 0), QStringList({"D013", "D012", "D011", "D010"})); // by name
         w.txtSearch->clear();
-        typeText(w.txtSearch, "vil");
+        test::typeText(w.txtSearch, "vil");
         EXPECT_EQ(column(w, 1), QStringList({"VILLANUEVA", "VILLAREAL"}));
         QTest::keyClick(w.txtSearch, Qt::Key_Down);
         QTest::keyClick(w.txtSearch, Qt::Key_Return);
@@ -377,6 +365,21 @@ TEST_F(CodeDialogTest, OtherRevenuesAreThoseOfTheSectionSet)
     EXPECT_TRUE(dialog.OtherRevenueRecord().ResultCode.isEmpty());
 }
 
+TEST_F(CodeDialogTest, TheRowOfTheWholeCodeTypedIsTheCurrentOne)
+{
+    addDoctor("1", "ZULUETA");
+    addDoctor("10", "ABAYA");
+    dialog.SearchMode = false;
+    whenShown([](CodeSearchWindow& w) {
+        EXPECT_EQ(column(w, 0), QStringList({"10", "1"})); // by name
+        EXPECT_EQ(w.grdCodes->currentRow(), 1);
+        QTest::keyClick(w.txtSearch, Qt::Key_Return);
+        return w.result();
+    });
+    EXPECT_TRUE(dialog.SearchListing("1", 1));
+    EXPECT_EQ(dialog.DoctorRecord().LastName, "ZULUETA");
+}
+
 TEST_F(CodeDialogTest, ACodeOfTwoRowsOpensTheWindow)
 {
     addDoctor("D020", "REYES");
@@ -412,7 +415,7 @@ TEST_F(CodeDialogTest, ADatabaseErrorWhileTypingIsReportedAndEnterPicksNothingSt
     addDoctors();
     whenShown([&](CodeSearchWindow& w) {
         tc.conn().execute("DROP TABLE BUILD_FILE..tbCoDoctor");
-        typeText(w.txtSearch, "V");
+        test::typeText(w.txtSearch, "V");
         EXPECT_EQ(tc.messages.shown().size(), 1);
         QTest::keyClick(w.txtSearch, Qt::Key_Return); // the rows shown are not those of "V"
         EXPECT_TRUE(w.isVisible());
@@ -463,7 +466,7 @@ TEST_F(CodeDialogTest, HostileTextsAreBoundLiterallyAndChangeNoStatement)
                 onlyMatches(w, input);
                 // Typed into the window, the text searches the same way, key by key.
                 w.txtSearch->clear();
-                typeText(w.txtSearch, input);
+                test::typeText(w.txtSearch, input);
                 onlyMatches(w, w.txtSearch->text());
                 QTest::keyClick(w.txtSearch, Qt::Key_Escape);
                 return w.result();

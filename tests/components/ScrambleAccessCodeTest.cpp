@@ -23,10 +23,10 @@ QString D(const QString& text)
     return ScrambleAccessCode(QStringLiteral("D"), kKey, text, kStart, kModulus);
 }
 
-bool isLatin1(const QString& s)
+bool inCodePage(const QString& s)
 {
     for (QChar c : s)
-        if (c.unicode() > 0xFF)
+        if (components::windows1252Code(c) < 0)
             return false;
     return true;
 }
@@ -47,6 +47,12 @@ TEST(ScrambleAccessCode, FixedCases)
         {QStringLiteral("nurse"), QStringLiteral("5C81BF75A64E")},
         {QStringLiteral("1234"), QStringLiteral("5CC6B1A09A")},
         {QStringLiteral("O'BRIEN"), QStringLiteral("5CE04ED468F460FD")},
+        // Windows-1252 codes, not Latin-1: '€' 0x80, 'Š' 0x8A, '’' 0x92, unassigned 0x81.
+        {QStringLiteral("\u20AC"), QStringLiteral("5C97")}, // 0x80+0x5C=0xDC ^ 0x4B = 0x97
+        {QStringLiteral("\u0160"), QStringLiteral("5CAD")}, // 0x8A+0x5C=0xE6 ^ 0x4B = 0xAD
+        {QStringLiteral("\u2019"), QStringLiteral("5CA5")}, // 0x92+0x5C=0xEE ^ 0x4B = 0xA5
+        {QStringLiteral("\u0081"), QStringLiteral("5C96")}, // 0x81+0x5C=0xDD ^ 0x4B = 0x96
+        {QStringLiteral("\u201C"), QStringLiteral("5CA4")}, // 0x93+0x5C=0xEF ^ 0x4B = 0xA4
     };
     for (const auto& c : cases) {
         EXPECT_EQ(E(c.text), c.scrambled) << c.text.toStdString();
@@ -107,24 +113,24 @@ TEST(ScrambleAccessCode, RoundTripOverManyTexts)
         QString t;
         const int len = int(rng.bounded(0, 40));
         for (int i = 0; i < len; ++i)
-            t += QChar(char16_t(rng.bounded(1, 256)));
+            t += components::windows1252Char(int(rng.bounded(1, 256)));
         texts.append(t);
     }
-    int latin1 = 0;
+    int inPage = 0;
     for (const QString& t : texts) {
         const QString s = E(t);
-        if (!isLatin1(t)) {
-            EXPECT_TRUE(s.isEmpty()) << "non-Latin-1 text must be refused";
+        if (!inCodePage(t)) {
+            EXPECT_TRUE(s.isEmpty()) << "text outside Windows-1252 must be refused";
             continue;
         }
-        ++latin1;
+        ++inPage;
         ASSERT_EQ(s.size(), 2 + 2 * t.size());
         EXPECT_EQ(D(s), t) << t.toStdString();
         EXPECT_EQ(E(t), s) << "the same text always gives the same output";
         for (int start : {0x10, 0xFF})
             EXPECT_EQ(D(E(t, start)), t);
     }
-    EXPECT_GT(latin1, 300);
+    EXPECT_GT(inPage, 300);
 }
 
 TEST(ScrambleAccessCode, OtherModesAndBadInputGiveEmpty)
@@ -134,7 +140,13 @@ TEST(ScrambleAccessCode, OtherModesAndBadInputGiveEmpty)
         EXPECT_TRUE(ScrambleAccessCode(mode, kKey, QStringLiteral("demo"), kStart, kModulus).isEmpty())
             << mode.toStdString();
 
-    EXPECT_TRUE(E(QStringLiteral("caf\u00E9 \u6771")).isEmpty()); // outside Latin-1
+    // Outside Windows-1252: a CJK letter, 'Ā', and the control 0x80 whose code is '€'.
+    for (const QString& outside : {QStringLiteral("caf\u00E9 \u6771"), QStringLiteral("\u0100"),
+                                   QStringLiteral("\u0080"), QStringLiteral("\u009F")})
+        EXPECT_TRUE(E(outside).isEmpty()) << outside.toStdString();
+    EXPECT_TRUE(
+        ScrambleAccessCode(QStringLiteral("E"), QStringLiteral("K\u0100"), QStringLiteral("demo"), kStart, kModulus)
+            .isEmpty());
     EXPECT_TRUE(ScrambleAccessCode(QStringLiteral("E"), QString(), QStringLiteral("demo"), kStart, kModulus).isEmpty());
     EXPECT_TRUE(ScrambleAccessCode(QStringLiteral("E"), kKey, QStringLiteral("demo"), kStart, 0).isEmpty());
     EXPECT_TRUE(ScrambleAccessCode(QStringLiteral("E"), kKey, QStringLiteral("demo"), 256, kModulus).isEmpty());

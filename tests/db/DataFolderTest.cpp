@@ -18,9 +18,12 @@
 
 namespace {
 
+// The files of a folder, less the write lock's, which the first write creates.
 QStringList filesOf(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    files.removeAll(QStringLiteral("HEMODIALYSIS.writelock"));
+    return files;
 }
 
 QString fileIn(const QString& folder, const QString& name)

@@ -50,13 +50,13 @@ TEST(SearchRevenueTest, CandidatesByCodeOrNamePrefix)
     test::TestDatabase db(true);
     for (const char* mode : {"0", "2"}) {
         EXPECT_EQ(codes(searchRevenue(db, QString::fromUtf8(mode), QStringLiteral("K"))),
-                  (QStringList{QStringLiteral("KM"), QStringLiteral("KU")}));
+                  (QStringList{QStringLiteral("KM"), QStringLiteral("KS"), QStringLiteral("KU")}));
         EXPECT_EQ(codes(searchRevenue(db, QString::fromUtf8(mode), QStringLiteral("pharm"))),
                   QStringList{QStringLiteral("PH")});
         EXPECT_EQ(codes(searchRevenue(db, QString::fromUtf8(mode), QStringLiteral("c"))),
-                  (QStringList{QStringLiteral("CS"), QStringLiteral("CT")}));
+                  (QStringList{QStringLiteral("CS"), QStringLiteral("WC"), QStringLiteral("CT")}));
         EXPECT_TRUE(searchRevenue(db, QString::fromUtf8(mode), QStringLiteral("ZZ")).isEmpty());
-        EXPECT_EQ(searchRevenue(db, QString::fromUtf8(mode), QString()).recordCount(), 12);
+        EXPECT_EQ(searchRevenue(db, QString::fromUtf8(mode), QString()).recordCount(), 18);
         EXPECT_TRUE(searchRevenue(db, QString::fromUtf8(mode), QStringLiteral("%")).isEmpty()); // no wildcard
         EXPECT_TRUE(searchRevenue(db, QString::fromUtf8(mode), QStringLiteral("_B")).isEmpty());
     }

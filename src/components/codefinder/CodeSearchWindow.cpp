@@ -96,8 +96,11 @@ void CodeSearchWindow::showRows()
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grdCodes->setItem(r, c, item);
         }
-    if (count > 0)
-        grdCodes->setCurrentCell(0, 0);
+    // The row whose whole code was typed, else the first, is the one Enter picks.
+    if (count > 0) {
+        const QList<int> exact = rowsWithCode(rows_, list_, searched_);
+        grdCodes->setCurrentCell(exact.isEmpty() ? 0 : exact.first(), 0);
+    }
     if (count == 0)
         lblFound->setText(QStringLiteral("Nothing found."));
     else if (count >= kMaxRows)

@@ -13,12 +13,18 @@ namespace components {
 // followed by one field per character, each field two characters of upper-case
 // hexadecimal (a value below 16 is a blank and one digit).
 //
-// Characters are taken as Latin-1 codes (the workstation's ANSI code page). A
-// text, key or scrambled value that holds a character outside Latin-1, an
-// empty key, a start value outside 0..255, a modulus outside 1..256, or (for
-// "D") a malformed scrambled text gives an empty result, so a check built on it
+// Characters are taken as their codes in the Windows-1252 code page, in which
+// the hospital's stored codes were written ('€' is 0x80, 'Š' 0x8A, '’' 0x92). A
+// text or key that holds a character outside that code page, an empty key, a
+// start value outside 0..255, a modulus outside 1..256, or (for "D") a
+// malformed scrambled text gives an empty result, so a check built on it
 // simply fails.
 QString ScrambleAccessCode(const QString& mode, const QString& key, const QString& text, int startValue, int modulus);
+
+// The Windows-1252 code of a character (0..255), or -1 when the code page has
+// none; and the character of a code.
+int windows1252Code(QChar c);
+QChar windows1252Char(int code);
 
 // The scrambler constants of this installation.
 struct ScramblerConstants {
