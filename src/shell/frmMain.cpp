@@ -1,11 +1,13 @@
 #include "shell/frmMain.h"
 
+#include "charges/frmCharge.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "flowsheet/frmBuildMachine.h"
 #include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
+#include "shared/PatientLookups.h"
 #include "shell/Announcer.h"
 #include "shell/UserRights.h"
 #include "shell/frmSplash.h"
@@ -206,6 +208,9 @@ void frmMain::buildCommandStrip()
     button(cmdCSRRequest, "cmdCSRRequest", QStringLiteral("CSR Request"), QStringLiteral("csr"), 1335);
     button(cmdPharmacy, "cmdPharmacy", QStringLiteral("Pharmacy "), QStringLiteral("pharmacy"), 1335);
     cmdDatasheet->setVisible(false);
+    connect(cmdPostCharge, &QToolButton::clicked, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("open the charge entry"), [this] { cmdPostCharge_Click(); });
+    });
     cmdCSRRequest->setVisible(false);
     cmdPharmacy->setVisible(false);
 
@@ -599,6 +604,55 @@ void frmMain::AnnounceDischargeNotice()
     agent_->Speak(QStringLiteral("You have discharge notice."));
     agent_->setBalloonVisible(false);
     agent_->Play(QStringLiteral("idle1_1"));
+}
+
+void frmMain::cmdPostCharge_Click()
+{
+    lblStatus->setText(ctx_.patient.gPatientStatusCaption);
+    if (!cmdPostCharge->isEnabled()) {
+        ctx_.messages->information(this, QStringLiteral("You don't have enough rights to perform this operation."),
+                                   QStringLiteral("Information"));
+        return;
+    }
+    if (txtHospNum->text().isEmpty()) {
+        ctx_.messages->show(this, QStringLiteral("Select a patient."), QString(), ui::Icon::None, ui::Buttons::Ok);
+        return;
+    }
+    if (!ctx_.flow.gReceivableEntryMode && !txtBillingDate->text().isEmpty()) {
+        ctx_.messages->warning(this,
+                               QStringLiteral("The patient's account has already been closed . ") +
+                                   QStringLiteral("If you have charges to make, notify the Billing staff") +
+                                   QStringLiteral(" immediateley for further instructions."),
+                               QStringLiteral("Message"));
+        return;
+    }
+    ctx_.flow.gUseMainWindowPatient = true;
+    if (txtPatInOut->text() == QStringLiteral("I")) {
+        ctx_.patient.gPatientType = QStringLiteral("I");
+        // The admission's room class: "A" without an admission row, empty for a room without a class.
+        const db::Recordset rs = shared::UserConnection(ctx_).firstRows(
+            QStringLiteral("Select B.RoomClassID from Patient_data..tbPatient A left outer join build_file..tbcoroom "
+                           "B on A.Roomid = B.roomid where A.Idnum = ?"),
+            1, {txtIDNum->text()});
+        ctx_.patient.gRoomClassID = rs.isEmpty() ? QStringLiteral("A") : rs.value(0).toString();
+    } else {
+        ctx_.patient.gPatientType = QStringLiteral("O");
+        ctx_.patient.gRoomClassID = QStringLiteral("A");
+    }
+    ctx_.patient.gPostingHospNum = txtHospNum->text();
+    ctx_.patient.gPostingIdNum = txtIDNum->text();
+    if (ctx_.unit.gIsAllowPostChargePersonalAccount && ctx_.patient.gPatientType == QStringLiteral("O") &&
+        shared::IsPersonalAccount(ctx_, ctx_.patient.gPostingIdNum)) {
+        ctx_.messages->information(
+            this, QStringLiteral("This patient is under personal account. Please update account if necessary."),
+            QStringLiteral("Information"));
+        return;
+    }
+    charges::frmCharge& charge = charges::frmCharge::instance(ctx_);
+    charge.main = controls_;
+    charge.ApplyUserRights = [this](const QString& code) { ApplyUserRights(ctx_, *this, code); };
+    charge.receivableModeButtons = {cmdPatientList, cmdRegister, cmdPharmacy, cmdCSRRequest, cmdResultEntry};
+    charge.PostChargeFromMainWindow(txtPatName->text());
 }
 
 void frmMain::mnuDischargeNotice_Click()

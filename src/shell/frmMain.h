@@ -70,6 +70,8 @@ public:
     // "Build Machine" of the Maintenance menu: the machine master, modal, for an
     // employee whose rights row has isMaintenance.
     void mnuMachine_Click();
+    // "Post &Charge": the posting checks, then the charge entry for the strip's patient.
+    void cmdPostCharge_Click();
 
     // The patient list child; the main window does not own it (its sub-window does).
     void setPatientList(patients::frmHemoPatients* list) { patientList_ = list; }
