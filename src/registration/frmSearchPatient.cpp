@@ -28,12 +28,15 @@
 namespace registration {
 
 namespace {
-QString cellText(const QVariant& v)
+QString cellText(const QVariant& v, bool isDate)
 {
     if (v.isNull())
         return QString();
-    if (v.metaType().id() == QMetaType::QDateTime)
-        return v.toDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    if (isDate) {
+        const QDateTime when = db::toDateTime(v);
+        if (when.isValid())
+            return when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    }
     return v.toString();
 }
 
@@ -199,7 +202,7 @@ void frmSearchPatient::search(const QString& mode, bool withPicture)
     for (int r = 0; r < rs.recordCount(); ++r) {
         auto* item = new QTreeWidgetItem;
         for (int c = 0; c < 5; ++c)
-            item->setText(c, cellText(rs.at(r, QString::fromLatin1(fields[c]))));
+            item->setText(c, cellText(rs.at(r, QString::fromLatin1(fields[c])), c >= 3));
         if (withPicture)
             item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
         items.append(item);
