@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "db/Recordset.h"
+#include "registration/AdmissionFinders.h"
 #include "registration/RegistrationNumbers.h"
 #include "registration/frmSearchPatient.h"
 #include "shared/DateHelpers.h"
@@ -512,6 +513,7 @@ void frmRegistration::connectCommands()
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     guardedClick(cmdClear, QStringLiteral("clear the entries"), [this] { cmdClear_Click(); });
     connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
+    guardedClick(cmdMaster, QStringLiteral("start a new registration"), [this] { cmdMaster_Click(); });
 }
 
 bool frmRegistration::eventFilter(QObject* watched, QEvent* event)
@@ -1036,6 +1038,31 @@ void frmRegistration::cmdEdit_Click()
     for (QRadioButton* o : {optMale, optFemale, optHospPlan[0], optHospPlan[1]})
         o->setEnabled(true);
     txtAge->setReadOnly(true);
+}
+
+void frmRegistration::cmdMaster_Click()
+{
+    cmdEdit->setEnabled(false);
+    if (!openMasterSearch) {
+        ctx_.messages->information(this, QStringLiteral("This function is not available yet."));
+        return;
+    }
+    openMasterSearch();
+    if (ctx_.flow.gNewRegistration) {
+        ctx_.flow.gRegisterSelectedPatient = false;
+        ctx_.patient.gPatientType = QStringLiteral("O");
+        return;
+    }
+    FindTodaysOpdAdmission(ctx_, ctx_.patient.gSelectedHospNum);
+    if (shared::HasOpenHemoAdmission(ctx_, ctx_.patient.gSelectedHospNum, ctx_.patient.gSelectedIdNum)) {
+        ctx_.messages->information(this, QStringLiteral("This patient is already registered as Hemodialysis patient."),
+                                   QStringLiteral("Notification"));
+        return;
+    }
+    cmdClear_Click();
+    LoadRegistration();
+    txtIDNum->setText(ctx_.flow.gRegisterSelectedPatient ? ctx_.patient.gSelectedIdNum : kAutoMarker);
+    txtHemoNum->setText(kAutoMarker);
 }
 
 void frmRegistration::cmdClear_Click()

@@ -49,6 +49,9 @@ public:
     // What a successful save presses: the patient list's hidden search, and
     // the admission search window it closes.
     std::function<void()> pressPatientListSearch;
+    // Shows the master patient search modally (set where that window exists);
+    // it leaves the chosen person in gSelectedHospNum.
+    std::function<void()> openMasterSearch;
     QPointer<frmSearchPatient> searchWindow;
 
     // Reads.
@@ -73,6 +76,7 @@ public:
     void cmdClose_Click();
     void cmdClear_Click();
     void cmdEdit_Click();
+    void cmdMaster_Click();
     void chkClaimant_Click();
     void optHospPlan_Click(int index);
 

@@ -6,6 +6,7 @@
 #include "registration/RegistrationNumbers.h"
 #include "registration/frmRegistration.h"
 #include "registration/frmSearchPatient.h"
+#include "support/HostileInputs.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -453,6 +454,31 @@ TEST_F(Registration, MissingCounterStopsTheSaveAfterItsMessage)
     EXPECT_EQ(rows(QStringLiteral("HEMODIALYSIS..tbHemoMaster")), 22);
 }
 
+TEST_F(Registration, HostileTextIsStoredAndReadBackUnchanged)
+{
+    registration::frmSearchPatient search(t.ctx, main, {});
+    for (const QString& input : test::hostileInputs()) {
+        SCOPED_TRACE(input.toStdString());
+        t.conn().execute(QStringLiteral("DELETE FROM HEMODIALYSIS..tbHemoMaster WHERE IDnum = '5012B'"));
+        auto w = registerAdmission(QStringLiteral("10020560"), QStringLiteral("5012B"), QStringLiteral("O"));
+        w->txtHistory->setPlainText(QStringLiteral("H") + input);
+        w->txtOccupation->setText(input.left(30));
+        w->txtPHICID->setText(input);
+        validateAs(QStringLiteral("DEMO"));
+        ASSERT_TRUE(w->SaveRegistration());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT History FROM HEMODIALYSIS..tbHemoMaster WHERE IDnum = '5012B'")),
+                  (QStringLiteral("H") + input).trimmed());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT MedicareID FROM HEMODIALYSIS..tbHemoMaster WHERE IDnum = '5012B'")),
+                  input);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Occupation FROM PATIENT_DATA..tbMaster WHERE HospNum = '10020560'")),
+                  input.left(30));
+        w->LoadMedicareType(input);
+        search.txtSearch[0]->setText(input);
+        search.txtSearch_Enter(0);
+        EXPECT_EQ(rows(QStringLiteral("PATIENT_DATA..tbMaster")), 24);
+    }
+}
+
 // --- numbers ---------------------------------------------------------------------
 
 TEST_F(Registration, HemodialysisNumberCountsOnlyAllDigitNumbers)
@@ -579,6 +605,29 @@ TEST_F(Registration, RevokeRecordsTheValidatedUserAndTheServerClock)
     EXPECT_EQ(db::toDateTime(hm.value(QStringLiteral("RevokeDate"))), test::TestDatabase::pinnedNow());
     EXPECT_EQ(db::toDateTime(hm.value(QStringLiteral("Dcrdate"))), test::TestDatabase::pinnedNow());
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Registration, NewCommandFindsTodaysVisitOrTheOpenAdmissionOfThePersonPicked)
+{
+    auto w = registerAdmission(QStringLiteral("10020584"), QStringLiteral("260173"), QStringLiteral("I"));
+    w->openMasterSearch = [this] { t.ctx.patient.gSelectedHospNum = QStringLiteral("10020560"); };
+    w->cmdMaster_Click();
+    EXPECT_EQ(t.ctx.patient.gSelectedIdNum, QStringLiteral("5012B")); // today's visit
+    EXPECT_EQ(t.ctx.patient.gPatientType, QStringLiteral("O"));
+    EXPECT_EQ(w->txtLastName->text(), QStringLiteral("MERCADO"));
+    EXPECT_EQ(w->txtIDNum->text(), QStringLiteral("5012B"));
+    EXPECT_EQ(w->txtHemoNum->text(), kAutoMarker);
+
+    w->openMasterSearch = [this] { t.ctx.patient.gSelectedHospNum = QStringLiteral("10020584"); };
+    w->cmdMaster_Click();
+    EXPECT_EQ(t.ctx.patient.gSelectedIdNum, QStringLiteral("260173")); // the open in-patient admission
+    EXPECT_EQ(t.ctx.patient.gPatientType, QStringLiteral("I"));
+
+    w->openMasterSearch = [this] { t.ctx.patient.gSelectedHospNum = QStringLiteral("10020512"); };
+    w->cmdMaster_Click(); // only a discharged visit: its number, no registration of it
+    EXPECT_EQ(t.ctx.patient.gSelectedIdNum, QStringLiteral("5010B"));
+    EXPECT_FALSE(t.ctx.flow.gRegisterSelectedPatient);
+    EXPECT_EQ(w->txtIDNum->text(), kAutoMarker);
 }
 
 // --- the admission search ---------------------------------------------------------
