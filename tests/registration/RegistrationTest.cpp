@@ -1,3 +1,4 @@
+#include "components/codefinder/CodeDialog.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "db/EmbeddedConnection.h"
@@ -7,6 +8,7 @@
 #include "registration/frmRegistration.h"
 #include "registration/frmSearchPatient.h"
 #include "support/HostileInputs.h"
+#include "support/Keyboard.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -20,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <thread>
@@ -151,6 +154,53 @@ TEST_F(Registration, ASecondOpeningForAnotherAdmissionReloadsTheWindow)
     EXPECT_EQ(w->txtIDNum->text(), QStringLiteral("260173"));
     EXPECT_TRUE(w->txtHistory->toPlainText().isEmpty());
     EXPECT_EQ(w->txtPHICID->text(), QString());
+}
+
+TEST_F(Registration, NameBoxesTakeCapitalsOnlyAndClearEntriesPutsTheMarkersBack)
+{
+    auto w = registerAdmission(QStringLiteral("10020560"), QStringLiteral("5012B"), QStringLiteral("O"));
+    w->cmdEdit_Click();
+    w->txtLastName->clear();
+    test::typeText(w->txtLastName, QStringLiteral("o'ñeil-2.x"));
+    EXPECT_EQ(w->txtLastName->text(), QStringLiteral("OÑEIL-X"));
+    w->Frame3->setEnabled(true); // as an edit enables it
+    w->txtOccupation->clear();
+    test::typeText(w->txtOccupation, QStringLiteral("nurse 2"));
+    EXPECT_EQ(w->txtOccupation->text(), QStringLiteral("NURSE 2"));
+
+    w->cmdClear_Click(); // registering a chosen admission: nothing happens
+    EXPECT_EQ(w->txtIDNum->text(), QStringLiteral("5012B"));
+    t.ctx.flow.gRegisterSelectedPatient = false;
+    w->cmdClear_Click();
+    EXPECT_EQ(w->txtHospNum->text(), kAutoMarker);
+    EXPECT_EQ(w->txtIDNum->text(), kAutoMarker);
+    EXPECT_TRUE(w->txtLastName->text().isEmpty());
+    EXPECT_EQ(w->txtZipCode->text(), QStringLiteral("3100")); // kept
+    EXPECT_EQ(w->txtBirthDate->displayText(), QStringLiteral("  /  /    "));
+}
+
+TEST_F(Registration, CodeLookupsFillTheNameOrEmptyBothBoxes)
+{
+    components::CodeDialog codes(t.ctx);
+    codes.SearchMode = true;
+    codes.Connection = &t.conn();
+    t.ctx.gCodeDialog = &codes;
+    auto w = registerAdmission(QStringLiteral("10020560"), QStringLiteral("5012B"), QStringLiteral("O"));
+    w->txtNationalityID->setText(QStringLiteral("03"));
+    EXPECT_TRUE(w->lookupNationality());
+    EXPECT_EQ(w->txtNationality->text(), QStringLiteral("CHINESE"));
+    w->txtZipCode->setText(QStringLiteral("3120"));
+    EXPECT_TRUE(w->lookupZipCode());
+    EXPECT_EQ(w->txtZipCodeName4->text(), QStringLiteral("MUÑOZ, NUEVA ECIJA"));
+    w->txtDoctorID->setText(QStringLiteral("D014"));
+    w->lookupDoctor();
+    EXPECT_EQ(w->txtDoctorName->text(), QStringLiteral("DR. ZAMORA, FELIPE "));
+    w->txtReligionID->setText(QStringLiteral("ZZ")); // no such code: the search window is left
+    EXPECT_FALSE(w->lookupReligion());
+    EXPECT_EQ(t.messages.last().text, QStringLiteral("Invalid code."));
+    EXPECT_TRUE(w->txtReligionID->text().isEmpty());
+    EXPECT_TRUE(w->txtReligion->text().isEmpty());
+    t.ctx.gCodeDialog = nullptr;
 }
 
 // --- ValidateRegistration -------------------------------------------------------
