@@ -66,6 +66,7 @@ protected:
         t.ctx.patient.gPatientType = type;
         t.ctx.flow.gRegisterSelectedPatient = true;
         t.ctx.flow.gEditFromPatientList = false;
+        t.ctx.flow.gUpdateRegistration = false;
         auto w = std::make_unique<frmRegistration>(t.ctx, main);
         w->Load();
         return w;
@@ -201,6 +202,25 @@ TEST_F(Registration, CodeLookupsFillTheNameOrEmptyBothBoxes)
     EXPECT_TRUE(w->txtReligionID->text().isEmpty());
     EXPECT_TRUE(w->txtReligion->text().isEmpty());
     t.ctx.gCodeDialog = nullptr;
+}
+
+TEST_F(Registration, TheRevokeRightDecidesTheRevokeButtonAtActivation)
+{
+    t.ctx.session.gLoginEmployeeCode = QStringLiteral("NURSE"); // a rights row without the revoke right
+    auto edit = editRegistration(QStringLiteral("10020333"), QStringLiteral("5001B"), QStringLiteral("O"));
+    edit->show();
+    EXPECT_FALSE(edit->vkRevoke->isVisible());
+
+    t.ctx.session.gLoginEmployeeCode = QStringLiteral("DEMO"); // with the right: shown, but disabled
+    auto fresh = registerAdmission(QStringLiteral("10020560"), QStringLiteral("5012B"), QStringLiteral("O"));
+    fresh->show();
+    EXPECT_TRUE(fresh->vkRevoke->isVisible());
+    EXPECT_FALSE(fresh->vkRevoke->isEnabled());
+
+    t.ctx.session.gLoginEmployeeCode = QStringLiteral("NOROW"); // no rights row: the marker hides it
+    auto other = registerAdmission(QStringLiteral("10020560"), QStringLiteral("5012B"), QStringLiteral("O"));
+    other->show();
+    EXPECT_FALSE(other->vkRevoke->isVisible());
 }
 
 // --- ValidateRegistration -------------------------------------------------------
