@@ -7,6 +7,7 @@
 #include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
+#include "registration/frmSearchPatient.h"
 #include "shared/PatientLookups.h"
 #include "shell/Announcer.h"
 #include "shell/UserRights.h"
@@ -492,6 +493,12 @@ void frmMain::buildMenus()
             a->setShortcutContext(Qt::WidgetShortcut);
 
     // Every exit runs the shut-down.
+    connect(cmdRegister, &QToolButton::clicked, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("open the patient search"), [this] { ShowSearchPatient(); });
+    });
+    connect(mnuHemoTransac, &QAction::triggered, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("open the patient search"), [this] { ShowSearchPatient(); });
+    });
     connect(mnuExit2, &QAction::triggered, this, &QWidget::close);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuDischargeNotice, &QAction::triggered, this, [this] {
@@ -677,6 +684,43 @@ void frmMain::mnuMachine_Click()
     }
     flowsheet::frmBuildMachine window(ctx_, this);
     ui::runModal(ctx_, window);
+}
+
+registration::frmSearchPatient* frmMain::searchPatient() const
+{
+    return static_cast<registration::frmSearchPatient*>(searchPatient_.data());
+}
+
+void frmMain::ShowSearchPatient()
+{
+    for (QToolButton* b : {cmdCash, cmdPostCharge, cmdResultEntry, cmdCSRRequest, cmdPharmacy})
+        b->setEnabled(false);
+    mnuViewResults->setEnabled(false);
+    if (searchPatient_) {
+        searchPatient_->parentWidget()->showMaximized();
+        mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(searchPatient_->parentWidget()));
+        return;
+    }
+    registration::SearchPatientMainItems items;
+    items.buttons = {cmdCash, cmdPostCharge, cmdResultEntry, cmdCSRRequest, cmdPharmacy};
+    items.mnuViewResults = mnuViewResults;
+    items.mnuMLedger = mnuMLedger;
+    auto* search = new registration::frmSearchPatient(ctx_, controls_, items);
+    search->setAttribute(Qt::WA_DeleteOnClose);
+    search->pressPatientListSearch = [this] {
+        if (patientList_)
+            patientList_->Command2->click();
+    };
+    QMdiSubWindow* sub = mdiArea->addSubWindow(search, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    searchPatient_ = search;
+    // The patient list comes forward again when the search closes.
+    connect(search, &QObject::destroyed, this, [this] {
+        if (patientList_ && patientList_->parentWidget())
+            patientList_->parentWidget()->showMaximized();
+    });
+    sub->showMaximized();
+    search->Load();
 }
 
 void frmMain::CloseChildForms()
