@@ -24,10 +24,15 @@ namespace components {
 class ActiveUser;
 class ClaimEntry;
 class CodeDialog;
+class DrugItem;
+class DrugListing;
 class FinderDialog;
 class clsGlobal;
 class SessionContext;
 } // namespace components
+namespace charges {
+class frmCharge;
+}
 namespace shared {
 class frmSearch;
 }
@@ -152,10 +157,21 @@ struct Flow {
     bool gHasOldBalance = false;
     core::Money gOldBalanceAmount;
     QString gFormattedChargeSlip;
-    // Toolbar hand-overs to the charge entry: its receivable mode, and whether it
-    // prices with the posting patient's in-patient price flag.
+    // The exam and machine lookup (frmSearcher): its mode, the initial search text
+    // and the exam picked (code and name).
+    bool gSearcherMachineMode = false;
+    QString gSearcherText;
+    QString gSearcherPick;
+    QString gSearcherPickName;
+    // The charge entry: the receivable mode of the charge window, the slip number
+    // drawn by the current entry, the package picker's grid layout, the in-patient
+    // price flag asked for the posting patient, the stock location of the last
+    // stock department or item search.
     bool gReceivableEntryMode = false;
+    bool gChargeSlipDrawn = false;
+    bool gPackageForReceivable = false;
     bool gUseMainWindowPatient = false;
+    QString gLocationID;
 };
 
 // The report frame's state and the dates and times the report windows hand on.
@@ -205,6 +221,10 @@ public:
     // (components::clsGlobal::instance, components::SessionContext::instance).
     std::shared_ptr<components::clsGlobal> gSessionRecord;
     std::shared_ptr<components::SessionContext> gSessionContext;
+    // The drug components and the charge entry window, created on first use.
+    std::shared_ptr<components::DrugItem> gDrugItem;
+    std::shared_ptr<components::DrugListing> gDrugListing;
+    std::shared_ptr<charges::frmCharge> gFrmCharge;
     // The insurer's claim-form component, created on first use (components::ClaimEntry::instance).
     std::shared_ptr<components::ClaimEntry> gClaimEntry;
 

@@ -30,6 +30,9 @@ class AppContext;
 namespace patients {
 class frmHemoPatients;
 }
+namespace registration {
+class frmSearchPatient;
+}
 namespace shared {
 class clsOutpatientSearch;
 }
@@ -72,13 +75,18 @@ public:
     // Closes every working window but the patient list and the main window.
     void CloseChildForms();
 
+    // Register and "Hemodialysis Transaction": the admission search, without
+    // waiting, after turning off the buttons it gives back when it closes.
+    void ShowSearchPatient();
+    registration::frmSearchPatient* searchPatient() const;
+
     // The toolbar commands: each tests, in its order, the right, the patient,
     // the billing date and the account rule, sets the hand-over values and
     // opens its window.
-    void cmdRegister_Click();
     void cmdPatientList_Click();
     void cmdCash_Click();
     void cmdResultEntry_Click();
+    // "Post &Charge": the posting checks, then the charge entry for the strip's patient.
     void cmdPostCharge_Click();
     void cmdDatasheet_Click();
     void cmdCSRRequest_Click();
@@ -92,7 +100,6 @@ public:
     void mnuReceivable_Click();
     void mnuUserSetting_Click();
     void mnuAssessment_Click();
-    void mnuHemoTransac_Click();
     void mnuCash_Click();
     void mnuResultEntry_Click();
     void mnuResultInquiry_Click();
@@ -103,6 +110,8 @@ public:
     void mnuHemoPriceList_Click();
     void mnuCF4_Click();
     void mnuBuildPack_Click();
+    // "Build Machine" of the Maintenance menu: the machine master, modal, for an
+    // employee whose rights row has isMaintenance.
     void mnuMachine_Click();
     // The "Discharge Notice" command of the Maintenance menu.
     void mnuDischargeNotice_Click();
@@ -280,6 +289,7 @@ private:
     core::AppContext& ctx_;
     shared::MainWindowControls controls_;
     patients::frmHemoPatients* patientList_ = nullptr;
+    QPointer<QWidget> searchPatient_; // the open admission search
     std::unique_ptr<Announcer> agent_;
     std::function<void()> unload_;
     bool unloaded_ = false;

@@ -54,11 +54,9 @@ void frmMain::connectCommands()
     };
     auto item = [&](QAction* a, const char* action, auto handler) { on(a, &QAction::triggered, action, handler); };
 
-    button(cmdRegister, "open the patient search", &frmMain::cmdRegister_Click);
     button(cmdPatientList, "show the patient list", &frmMain::cmdPatientList_Click);
     button(cmdCash, "open the cash assessment", &frmMain::cmdCash_Click);
     button(cmdResultEntry, "open the nurse activity", &frmMain::cmdResultEntry_Click);
-    button(cmdPostCharge, "open the charge entry", &frmMain::cmdPostCharge_Click);
     button(cmdDatasheet, "print the data sheet", &frmMain::cmdDatasheet_Click);
     button(cmdCSRRequest, "open the supply request", &frmMain::cmdCSRRequest_Click);
     button(cmdPharmacy, "open the pharmacy request", &frmMain::cmdPharmacy_Click);
@@ -71,7 +69,6 @@ void frmMain::connectCommands()
     item(mnuReceivable, "open the receivable entry", [](W w) { w->mnuReceivable_Click(); });
     item(mnuUserSetting, "open the user settings", [](W w) { w->mnuUserSetting_Click(); });
     item(mnuAssessment, "open the assessment", [](W w) { w->mnuAssessment_Click(); });
-    item(mnuHemoTransac, "open the patient search", [](W w) { w->mnuHemoTransac_Click(); });
     item(mnuCash, "open the cash patients", [](W w) { w->mnuCash_Click(); });
     item(mnuResultEntry, "open the result entry", [](W w) { w->mnuResultEntry_Click(); });
     item(mnuResultInquiry, "open the result inquiry", [](W w) { w->mnuResultInquiry_Click(); });
@@ -112,7 +109,6 @@ void frmMain::connectCommands()
     item(mnuHemoPriceList, "print the price list", [](W w) { w->mnuHemoPriceList_Click(); });
     item(mnuCF4, "open the claim form entry", [](W w) { w->mnuCF4_Click(); });
     item(mnuBuildPack, "open the package builder", [](W w) { w->mnuBuildPack_Click(); });
-    item(mnuMachine, "open the machine master", [](W w) { w->mnuMachine_Click(); });
     item(mnuDischargeNotice, "show the discharge notices", [](W w) { w->mnuDischargeNotice_Click(); });
     item(mnuReportStatus, "open the assessment status", [](W w) { w->mnuReportStatus_Click(); });
     item(mnuViewResults, "open the results", [](W w) { w->mnuViewResults_Click(); });
@@ -172,13 +168,6 @@ void frmMain::closePatientSearch()
 
 // --- Toolbar -------------------------------------------------------------
 
-void frmMain::cmdRegister_Click()
-{
-    // The patient search enables the buttons again when it closes; until it is
-    // part of the program the buttons stay as they are.
-    notAvailable();
-}
-
 void frmMain::cmdPatientList_Click()
 {
     txtPatName->clear();
@@ -232,29 +221,6 @@ void frmMain::cmdResultEntry_Click()
     ctx_.patient.gSelectedIdNum = txtIDNum->text();
     ctx_.flow.gUseMainWindowPatient = true;
     notAvailable(); // the nurse workbench
-}
-
-void frmMain::cmdPostCharge_Click()
-{
-    lblStatus->setText(ctx_.patient.gPatientStatusCaption);
-    if (refusedRight(userRights.isPostCharge, cmdPostCharge))
-        return;
-    if (refusedNoPatient())
-        return;
-    if (!ctx_.flow.gReceivableEntryMode && !txtBillingDate->text().isEmpty()) {
-        ctx_.messages->warning(this, kAccountClosedPostChargeText, kMessage);
-        return;
-    }
-    ctx_.flow.gUseMainWindowPatient = true;
-    SetPatientTypeAndRoomClass(ctx_, txtPatInOut->text(), txtIDNum->text());
-    ctx_.patient.gPostingHospNum = txtHospNum->text();
-    ctx_.patient.gPostingIdNum = txtIDNum->text();
-    if (ctx_.unit.gIsAllowPostChargePersonalAccount && ctx_.patient.gPatientType == QStringLiteral("O") &&
-        shared::IsPersonalAccount(ctx_, ctx_.patient.gPostingIdNum)) {
-        ctx_.messages->information(this, kPersonalAccountText, kInformation);
-        return;
-    }
-    notAvailable(); // the charge entry window
 }
 
 void frmMain::cmdDatasheet_Click()
@@ -389,11 +355,6 @@ void frmMain::mnuAssessment_Click()
     notAvailable(); // the older assessment window
 }
 
-void frmMain::mnuHemoTransac_Click()
-{
-    notAvailable(); // the patient search
-}
-
 void frmMain::mnuCash_Click()
 {
     components::SessionContext::instance(ctx_).blnCash(true);
@@ -493,13 +454,6 @@ void frmMain::mnuBuildPack_Click()
     if (refusedRight(userRights.isMaintenance, nullptr))
         return;
     notAvailable(); // the package builder
-}
-
-void frmMain::mnuMachine_Click()
-{
-    if (refusedRight(userRights.isMaintenance, nullptr))
-        return;
-    notAvailable(); // the machine master
 }
 
 void frmMain::mnuReportStatus_Click()

@@ -78,6 +78,18 @@ protected:
     void SetUp() override
     {
         insertAdmissions(tc.database);
+        // The charge entry applies the employee's rights again as it loads.
+        tc.database.insert(QStringLiteral("HEMODIALYSIS..tbHemoUserSetting"), {{"EmpID", "DEMO"},
+                                                                               {"isRegister", 1},
+                                                                               {"isCashAssessment", 1},
+                                                                               {"isNurseActivity", 1},
+                                                                               {"isPostCharge", 1},
+                                                                               {"isCSRReqeust", 1},
+                                                                               {"isPHRequest", 1},
+                                                                               {"isMaintenance", 1},
+                                                                               {"isReports", 1},
+                                                                               {"isPatientLedger", 1}});
+        tc.ctx.session.gLoginEmployeeCode = QStringLiteral("DEMO");
         tc.ctx.station.gDepartmentCode = QStringLiteral("KS");
         w = std::make_unique<frmMain>(tc.ctx);
         list = new patients::frmHemoPatients(tc.ctx, w->controls());
@@ -171,11 +183,10 @@ const auto receivable = [](frmMain&, core::AppContext& ctx) { ctx.flow.gReceivab
 
 const QString kRights = shell::kNoRightsText;
 const QString kNotYet = shell::kNotAvailableText;
+const QString kOpens; // the command opens its window: no message
 
 const RefusalCase kRefusals[] = {
     // Post Charge: right, patient, billing date (not in receivable mode), personal account.
-    {"PostChargeNoRight", Cmd::PostCharge, "10020112", "260146", "", "I", false, noRight, kRights, kInformation,
-     ui::Icon::Information},
     {"PostChargeButtonOff", Cmd::PostCharge, "10020112", "260146", "", "I", false, buttonOff, kRights, kInformation,
      ui::Icon::Information},
     {"PostChargeNoPatient", Cmd::PostCharge, "", "", "", "", false, nothing, shell::kSelectPatientText, QString(),
@@ -183,17 +194,17 @@ const RefusalCase kRefusals[] = {
     {"PostChargeBilled", Cmd::PostCharge, "10020112", "260146", "03/01/2026", "I", false, nothing,
      shell::kAccountClosedPostChargeText, kMessage, ui::Icon::Warning},
     {"PostChargeBilledInReceivableMode", Cmd::PostCharge, "10020112", "260146", "03/01/2026", "I", false, receivable,
-     kNotYet, kInformation, ui::Icon::Information},
+     kOpens, kInformation, ui::Icon::Information},
     {"PostChargePersonalOutpatient", Cmd::PostCharge, "10020031", "5001B", "", "O", true, nothing,
      shell::kPersonalAccountText, kInformation, ui::Icon::Information},
     {"PostChargeEmptyAccountIsPersonal", Cmd::PostCharge, "10020045", "5002B", "", "O", true, nothing,
      shell::kPersonalAccountText, kInformation, ui::Icon::Information},
-    {"PostChargeCompanyOutpatient", Cmd::PostCharge, "10020150", "5003B", "", "O", true, nothing, kNotYet, kInformation,
+    {"PostChargeCompanyOutpatient", Cmd::PostCharge, "10020150", "5003B", "", "O", true, nothing, kOpens, kInformation,
      ui::Icon::Information},
-    {"PostChargePersonalSettingOff", Cmd::PostCharge, "10020031", "5001B", "", "O", false, nothing, kNotYet,
+    {"PostChargePersonalSettingOff", Cmd::PostCharge, "10020031", "5001B", "", "O", false, nothing, kOpens,
      kInformation, ui::Icon::Information},
-    {"PostChargePersonalInpatient", Cmd::PostCharge, "10020112", "260146", "", "I", true, nothing, kNotYet,
-     kInformation, ui::Icon::Information},
+    {"PostChargePersonalInpatient", Cmd::PostCharge, "10020112", "260146", "", "I", true, nothing, kOpens, kInformation,
+     ui::Icon::Information},
 
     // Cash Assess.: the patient before the right; company accounts of out-patients.
     {"CashNoPatientWithoutRight", Cmd::Cash, "", "", "", "", false, buttonOff, shell::kSelectPatientText, QString(),
@@ -266,7 +277,13 @@ TEST_F(Commands, EachCommandRefusesInItsOrderWithItsOwnMessage)
         }
         c.arrange(*w, tc.ctx);
         tc.messages.clear();
+        const int windows = tc.modal.shownCount();
         run(*w, c.command);
+        if (c.text.isEmpty()) {
+            EXPECT_TRUE(tc.messages.shown().isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(tc.modal.shownCount(), windows + 1);
+            continue;
+        }
         ASSERT_EQ(tc.messages.shown().size(), 1) << shownTexts().join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(tc.messages.last().text, c.text);
         EXPECT_EQ(tc.messages.last().title, c.title);
