@@ -24,6 +24,8 @@ namespace components {
 class ActiveUser;
 class CodeDialog;
 class FinderDialog;
+class clsGlobal;
+class SessionContext;
 } // namespace components
 namespace shared {
 class frmSearch;
@@ -194,6 +196,10 @@ public:
     components::FinderDialog* gFinderDialog = nullptr;
     components::CodeDialog* gCodeDialog = nullptr;
     std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
+    // The session record and the session context component, each created on first use
+    // (components::clsGlobal::instance, components::SessionContext::instance).
+    std::shared_ptr<components::clsGlobal> gSessionRecord;
+    std::shared_ptr<components::SessionContext> gSessionContext;
 
     db::Connection& db() const; // the shared connection; throws when there is none
 };
