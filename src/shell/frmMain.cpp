@@ -6,6 +6,7 @@
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "shell/Announcer.h"
+#include "treatment/frmHemoResultEntry.h"
 #include "ui/ErrorBoundary.h"
 
 #include <QAction>
@@ -478,6 +479,10 @@ void frmMain::buildMenus()
             a->setShortcutContext(Qt::WidgetShortcut);
 
     // Every exit runs the shut-down.
+    ui::connectGuarded(ctx_, mnuResultEntry, &QAction::triggered, this, QStringLiteral("open Result Entry"),
+                       [this] { treatment::openResultSelector(ctx_, this, QStringLiteral("RESULTENTRY")); });
+    ui::connectGuarded(ctx_, mnuResultInquiry, &QAction::triggered, this, QStringLiteral("open Result Inquiry"),
+                       [this] { treatment::openResultSelector(ctx_, this, QStringLiteral("RESULTINQUIRY")); });
     connect(mnuExit2, &QAction::triggered, this, &QWidget::close);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuDischargeNotice, &QAction::triggered, this, [this] {
