@@ -233,7 +233,8 @@ bool CellEditor::boxKey(QKeyEvent* key)
         break;
     }
     KeepCellInView();
-    return moved;
+    // Up and Down mean nothing to the box: they must not reach the grid beneath.
+    return moved || key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
 }
 
 bool CellEditor::gridMouse(QMouseEvent* mouse)
@@ -241,10 +242,10 @@ bool CellEditor::gridMouse(QMouseEvent* mouse)
     hideBox();
     if (mouse->button() != Qt::RightButton)
         return false;
+    // A right press moves the current cell only from the caption row or column 0.
     const QModelIndex index = grid_->indexAt(mouse->position().toPoint());
-    if (!index.isValid() || (index.row() != 0 && index.column() != 0) || grid_->rowCount() < 2)
-        return false;
-    moveTo(index.row() == 0 ? 1 : index.row(), index.column() == 0 ? 1 : index.column());
+    if (index.isValid() && (index.row() == 0 || index.column() == 0) && grid_->rowCount() > 1)
+        moveTo(index.row() == 0 ? 1 : index.row(), index.column() == 0 ? 1 : index.column());
     return true;
 }
 
