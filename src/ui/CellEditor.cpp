@@ -57,7 +57,15 @@ void CellEditor::setCellText(int row, int column, const QString& text)
 
 void CellEditor::hideBox()
 {
+    if (box_->isHidden())
+        return;
+    // Hiding the focused box passes the focus on, which the grid would take as
+    // a Tab that moves its current cell: the grid takes the focus without moving.
+    const bool tabs = grid_->tabKeyNavigation();
+    grid_->setTabKeyNavigation(false);
+    grid_->setFocus();
     box_->hide();
+    grid_->setTabKeyNavigation(tabs);
 }
 
 void CellEditor::enterCell(int row, int column, int previousRow, int previousColumn)

@@ -188,4 +188,21 @@ TEST(CellEditor, TheCheckBoxHandsTheFocusBackToTheGrid)
     EXPECT_TRUE(w.grid->hasFocus());
 }
 
+TEST(CellEditor, WithTheWindowActiveEnterAndArrowsMoveOneCell)
+{
+    EditorWindow w;
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    w.grid->setFocus();
+    w.grid->setCurrentCell(1, 0);
+    QTest::keyClicks(w.grid, QStringLiteral("0"));
+    QTest::keyClicks(w.box, QStringLiteral("8"));
+    QTest::keyClick(w.box, Qt::Key_Return);
+    EXPECT_EQ(w.grid->currentColumn(), 1);
+    QTest::keyClicks(w.grid, QStringLiteral("9"));
+    QTest::keyClick(w.box, Qt::Key_Right);
+    EXPECT_EQ(w.grid->currentColumn(), 2);
+    EXPECT_TRUE(w.grid->hasFocus());
+}
+
 } // namespace
