@@ -187,6 +187,7 @@ void frmHemoResultEntry::build()
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(QAbstractItemView::SingleSelection);
         g->verticalHeader()->hide();
+        g->setWordWrap(false);
     }
     (new QVBoxLayout(Frame2))->addWidget(MSHKidneyPatient);
     (new QVBoxLayout(Frame1))->addWidget(MSHFlexKidneyList);
