@@ -83,7 +83,6 @@ void BM_EntryList1M(benchmark::State& state)
     }
     if (rows == 0)
         state.SkipWithError("no rows");
-    state.counters["rows"] = rows;
 }
 BENCHMARK(BM_EntryList1M)->Unit(benchmark::kMillisecond);
 
@@ -116,7 +115,6 @@ void BM_InquirySearch100k(benchmark::State& state)
     }
     if (rows == 0)
         state.SkipWithError("no rows");
-    state.counters["rows"] = rows;
 }
 BENCHMARK(BM_InquirySearch100k)->Unit(benchmark::kMillisecond);
 

@@ -6,25 +6,21 @@
 -- Columns: hospital number, admission number, request number, patient name,
 -- log-book reference number, item description, item code, request date, type.
 WITH f AS (
-    SELECT replace(replace(replace(COALESCE(:p2, ''), '\', '\\'), '%', '\%'), '_', '\_') || '%' AS lastName,
-           date(:p3) AS dayStart,
-           date(:p3, '+1 day') AS dayEnd
+    SELECT replace(replace(replace(COALESCE(:p2, ''), '\', '\\'), '%', '\%'), '_', '\_') || '%' AS lastName
 ),
-r AS (
+r AS MATERIALIZED (
     SELECT p.HospNum AS HospNum, l.Idnum AS IdNum, l.RefNum AS RefNum, l.ItemDescription AS ItemDescription,
            l.ItemID AS ItemID, l.RequestDate AS RequestDate, 'I' AS PatientType,
            l.RevenueID AS RevenueID, l.ExamStatus AS ExamStatus, l.RecordStatus AS RecordStatus
       FROM HEMODIALYSIS..tbHemodialysisLogbook l
-      CROSS JOIN f
       JOIN PATIENT_DATA..tbPatient p ON p.Idnum = l.Idnum
-     WHERE :p1 = '0' AND l.RequestDate >= f.dayStart AND l.RequestDate < f.dayEnd
+     WHERE :p1 = '0' AND l.RequestDate >= date(:p3) AND l.RequestDate < date(:p3, '+1 day')
     UNION ALL
     SELECT o.Hospnum, l.Idnum, l.RefNum, l.ItemDescription, l.ItemID, l.RequestDate, 'O',
            l.RevenueID, l.ExamStatus, l.RecordStatus
       FROM PATIENT_DATA..tbOutPatient o
-      CROSS JOIN f
       JOIN HEMODIALYSIS..tbHemodialysisLogbook l ON l.Idnum = o.Idnum
-     WHERE :p1 = '1' AND o.AdmDate >= f.dayStart AND o.AdmDate < f.dayEnd
+     WHERE :p1 = '1' AND o.AdmDate >= date(:p3) AND o.AdmDate < date(:p3, '+1 day')
 )
 SELECT r.HospNum AS HospNum,
        r.IdNum AS IdNum,
@@ -38,8 +34,9 @@ SELECT r.HospNum AS HospNum,
        r.PatientType AS PatientType
   FROM r
   CROSS JOIN f
-  JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
- WHERE m.LastName LIKE f.lastName ESCAPE '\'
+  CROSS JOIN PATIENT_DATA..tbMaster m
+ WHERE m.HospNum = r.HospNum
+   AND +m.LastName LIKE f.lastName ESCAPE '\'
    AND COALESCE(r.RevenueID, '') = 'HD'
    AND COALESCE(r.ExamStatus, '') <> 'W'
    AND COALESCE(r.RecordStatus, '') <> 'R'
