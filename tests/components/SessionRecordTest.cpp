@@ -1,6 +1,7 @@
 #include "components/session/SessionContext.h"
 #include "components/session/clsGlobal.h"
 #include "db/Error.h"
+#include "support/FakeOdbcLink.h"
 #include "support/TestDatabase.h"
 
 #include <QDialog>
@@ -395,6 +396,38 @@ TEST_F(SessionRecordTest, TwoWorkstationsDrawingAtOnceNeverShareARequestNumber)
     EXPECT_EQ(numbers.size(), 2 * kDraws);
     EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), 2 * kDraws);
     EXPECT_EQ(tc.database.scalar("SELECT Labnum FROM HEMODIALYSIS..tbKidneyChargeSlip").toInt(), 2 * kDraws + 1);
+}
+
+TEST_F(SessionRecordTest, OnSqlServerTheRequestNumberIsDrawnUnderTheApplicationLock)
+{
+    test::FakeOdbc server;
+    server.answer([](const QString& sql, const QList<db::ProcArg>& args, db::OdbcLink::Read read) {
+        if (sql.contains(QStringLiteral("SELECT Labnum")))
+            return db::OdbcLink::Result{db::Recordset({"Labnum"}, {{41}}), 0};
+        return test::FakeOdbc::defaultAnswer(sql, args, read);
+    });
+    core::AppContext ctx;
+    ctx.session.gConnection = &server.conn();
+    server.clear();
+    clsGlobal::instance(ctx).strHemoRequesNum();
+    EXPECT_EQ(clsGlobal::instance(ctx).strHnumber(), "KS41");
+
+    const QStringList sent = server.texts();
+    const auto at = [&](const QString& fragment) {
+        for (int i = 0; i < sent.size(); ++i)
+            if (sent[i].contains(fragment))
+                return i;
+        return -1;
+    };
+    const int lock = at(db::OdbcConnection::writeLockStatement());
+    const int read = at("SELECT Labnum");
+    const int write = at("UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET Labnum = ?");
+    const int commit = at("COMMIT TRANSACTION");
+    ASSERT_GE(lock, 0) << sent.join("\n").toStdString();
+    EXPECT_LT(lock, read);
+    EXPECT_LT(read, write);
+    EXPECT_LT(write, commit);
+    EXPECT_EQ(server.sent()[write].values, QVariantList{qlonglong(42)});
 }
 
 TEST_F(SessionRecordTest, CheckSummaryChoosesStoredRowsOrTheMedicinesGiven)
