@@ -3,6 +3,8 @@
 
 #include "components/session/SessionContext.h"
 #include "db/Recordset.h"
+#include "support/HostileInputs.h"
+#include "support/Keyboard.h"
 #include "support/TestDatabase.h"
 #include "ui/CellEditor.h"
 
@@ -248,6 +250,28 @@ TEST_F(Selector, TheEntryListTakesPendingDialysisRequestsByTypeNameAndDay)
     for (const QString& hostile : {QStringLiteral("'"), QStringLiteral("%"), QStringLiteral("_")})
         EXPECT_TRUE(list("0", hostile, today).isEmpty()) << qPrintable(hostile);
     EXPECT_EQ(list("1", QString(), today), (QStringList{QStringLiteral("5012B"), QStringLiteral("5013B")}));
+}
+
+TEST_F(Selector, HostileNamesAreSearchedAsTheyStandInBothModes)
+{
+    for (const char* mode : {"RESULTINQUIRY", "RESULTENTRY"}) {
+        t.ctx.flow.gResultEntryMode = QString::fromLatin1(mode);
+        frmHemoResultEntry f(t.ctx);
+        f.optType[0]->setChecked(true);
+        f.optType_Click();
+        for (const QString& input : test::hostileInputs()) {
+            t.conn().trace().clear();
+            t.conn().trace().setEnabled(true);
+            f.txtSearch->clear();
+            test::typeText(f.txtSearch, input);
+            f.cmdSearch->click();
+            EXPECT_TRUE(t.messages.shown().isEmpty()) << mode << " " << qPrintable(input);
+            const char* procedure = f.entryMode() ? "spKidney_ListKidneyPatient" : "spSearchPatientsWithResult";
+            ASSERT_FALSE(calls(procedure).isEmpty());
+            EXPECT_TRUE(calls(procedure).last().contains(input)) << qPrintable(input);
+        }
+    }
+    EXPECT_EQ(t.database.count(QStringLiteral("HEMODIALYSIS..tbHemoTreatmentSheet")), 1);
 }
 
 } // namespace
