@@ -47,6 +47,7 @@ protected:
         main.txtIDNum = &stripId;
         main.txtPatName = &stripName;
         main.txtPatInOut = &stripInOut;
+        t.database.clear(QStringLiteral("CLINICAL_AREA..tbUserLogs")); // the demo's audit lines
         t.ctx.session.gServerDateTime = test::TestDatabase::pinnedNow();
     }
 
