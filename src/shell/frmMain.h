@@ -101,8 +101,6 @@ public:
     void mnuUserSetting_Click();
     void mnuAssessment_Click();
     void mnuCash_Click();
-    void mnuResultEntry_Click();
-    void mnuResultInquiry_Click();
     // The date-range report items: WhatReport (null: left as it is), ReportType, shown modally or not.
     void OpenReportRange(const QString* whatReport, int reportType, bool modal);
     void mnuStockCard_Click(const QString& stockCardType);

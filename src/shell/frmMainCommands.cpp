@@ -31,7 +31,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
-#include <stdexcept>
 
 namespace shell {
 
@@ -70,8 +69,6 @@ void frmMain::connectCommands()
     item(mnuUserSetting, "open the user settings", [](W w) { w->mnuUserSetting_Click(); });
     item(mnuAssessment, "open the assessment", [](W w) { w->mnuAssessment_Click(); });
     item(mnuCash, "open the cash patients", [](W w) { w->mnuCash_Click(); });
-    item(mnuResultEntry, "open the result entry", [](W w) { w->mnuResultEntry_Click(); });
-    item(mnuResultInquiry, "open the result inquiry", [](W w) { w->mnuResultInquiry_Click(); });
 
     struct RangeItem {
         QAction* action;
@@ -359,30 +356,6 @@ void frmMain::mnuCash_Click()
 {
     components::SessionContext::instance(ctx_).blnCash(true);
     notAvailable(); // the cash patients
-}
-
-void frmMain::mnuResultEntry_Click()
-{
-    ctx_.flow.gResultEntryMode = QStringLiteral("RESULTENTRY");
-    components::SessionContext& session = components::SessionContext::instance(ctx_);
-    session.Dialysis(true);
-    session.CheckHemologbook();
-    bool number = false;
-    const qlonglong count = session.checkLogbook().trimmed().toLongLong(&number);
-    if (!number)
-        throw std::runtime_error(
-            QStringLiteral("The log-book count \"%1\" is not a number.").arg(session.checkLogbook()).toStdString());
-    if (count == 0) {
-        ctx_.messages->show(this, kNoLogbookText, QStringLiteral("Verification"), ui::Icon::None, ui::Buttons::Ok);
-        return;
-    }
-    notAvailable(); // the result-entry selector
-}
-
-void frmMain::mnuResultInquiry_Click()
-{
-    ctx_.flow.gResultEntryMode = QStringLiteral("RESULTINQUIRY");
-    notAvailable(); // the selector in its inquiry layout
 }
 
 void frmMain::OpenReportRange(const QString* whatReport, int reportType, bool modal)

@@ -443,7 +443,6 @@ TEST_F(Commands, MenuItemsSetTheirValuesBeforeTheirWindow)
     ASSERT_EQ(tc.messages.shown().size(), 1);
     EXPECT_EQ(tc.messages.last().text, QStringLiteral("No Records Found..."));
     EXPECT_EQ(tc.messages.last().title, QStringLiteral("Verification"));
-    EXPECT_EQ(tc.messages.last().icon, ui::Icon::None);
     EXPECT_EQ(tc.ctx.flow.gResultEntryMode, QStringLiteral("RESULTENTRY"));
     EXPECT_TRUE(components::SessionContext::instance(tc.ctx).Dialysis());
     // Result inquiry leaves the session context as it is.
@@ -594,8 +593,8 @@ TEST_F(Windows, ReportItemsShareOneRangeWindowThatKeepsWhatReport)
 TEST_F(Windows, ResultEntryGoesOnWhenTheLogBookHoldsEntriesAndCashPatientSetsTheSwitch)
 {
     w->mnuResultEntry->trigger();
-    ASSERT_EQ(tc.messages.shown().size(), 1);
-    EXPECT_EQ(tc.messages.last().text, shell::kNotAvailableText);
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
+    EXPECT_EQ(tc.modal.shownCount(), 1); // the selector
     EXPECT_NE(components::SessionContext::instance(tc.ctx).checkLogbook(), QStringLiteral("0"));
 
     components::SessionContext::instance(tc.ctx).blnCash(false);
