@@ -51,3 +51,15 @@ INSERT OR IGNORE INTO HEMODIALYSIS..tbHemoItemClassification (ItemID, Classifica
     ('KM0001', 'I'), ('KM0002', 'I');
 INSERT OR IGNORE INTO STATION..tbPNFList (ItemID, Description) VALUES
     ('KM0001', 'EPOETIN ALFA 4000 IU/ML INJ');
+
+-- Two formulary medicines kept under their numeric codes at the unit's medicine
+-- location, so that a code typed as digits is found at once.
+INSERT INTO INVENTORY..tbInvLocationItem (ItemID, LocationID, DrugName, SellingPriceIn, SellingPriceOut)
+SELECT v.column1, '199', v.column2, v.column3, v.column4 FROM (VALUES
+    ('000101', 'EPOETIN ALFA 4000 IU/ML INJ (PNF)', 1150.00, 1100.00),
+    ('000104', 'SEVELAMER 800 MG TAB', 36.00, 34.50)
+) AS v WHERE NOT EXISTS (SELECT 1 FROM INVENTORY..tbInvLocationItem i
+                         WHERE i.ItemID = v.column1 AND i.LocationID = '199');
+INSERT INTO INVENTORY..tbinvent (ItemID, LocationID, OnHand)
+SELECT v.column1, '199', v.column2 FROM (VALUES ('000101', 20), ('000104', 120)) AS v
+WHERE NOT EXISTS (SELECT 1 FROM INVENTORY..tbinvent i WHERE i.ItemID = v.column1 AND i.LocationID = '199');

@@ -429,5 +429,5 @@ TEST_F(ChargeWindow, HostileCodesAreTakenAsTextAndNeverBreakTheWindow)
     // The only message is the department step's refusal of a code that is not in the list.
     for (const QString& text : tc.messages.texts())
         EXPECT_EQ(text, "Department Code Not Exist!!!");
-    EXPECT_EQ(tc.database.count("INVENTORY..tbInvLocationItem"), 11);
+    EXPECT_EQ(tc.database.count("INVENTORY..tbInvLocationItem"), 13); // the demo items, none added
 }
