@@ -504,13 +504,13 @@ void frmCharge::changeEvent(QEvent* event)
 
 void frmCharge::closeWindow()
 {
-    closing_ = true;
     // The remark and the log-in row update are written before the window goes,
     // so that a failure leaves it open and usable.
     shared::clsUserLogs::Update_LogFile(ctx_, ctx_.session.gLoginEmployeeCode, QStringLiteral("Exit program;"));
     shared::UserLoginUpdate(ctx_, ctx_.session.gLoginEmployeeCode);
     unloadControls();
     loaded_ = false;
+    closing_ = true;
     done(QDialog::Accepted);
     closing_ = false;
 }

@@ -9,8 +9,10 @@
 #include "shared/PatientLookups.h"
 #include "shell/Announcer.h"
 #include "shell/UserRights.h"
+#include "shell/frmSplash.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
+#include "ui/Modal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,8 +149,12 @@ frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
         ui::guarded(ctx_, this, QStringLiteral("count the discharge notices"), [this] { CountDischargeNotices(); });
     });
     connect(tmrMerlin, &QTimer::timeout, this, [this] { AnnounceDischargeNotice(); });
-    // Its splash and patient-search windows are not part of the program yet.
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1->setEnabled(false); });
+    // Nothing enables it. The patient search it opens after the splash is not part of the program yet.
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->setEnabled(false);
+        frmSplash splash;
+        ui::runModal(ctx_, splash);
+    });
 
     buildMenus();
 

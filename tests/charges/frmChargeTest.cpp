@@ -431,3 +431,29 @@ TEST_F(ChargeWindow, HostileCodesAreTakenAsTextAndNeverBreakTheWindow)
         EXPECT_EQ(text, "Department Code Not Exist!!!");
     EXPECT_EQ(tc.database.count("INVENTORY..tbInvLocationItem"), 13); // the demo items, none added
 }
+
+TEST_F(ChargeWindow, ADatabaseErrorIsReportedAndTheWindowStaysUsable)
+{
+    auto& f = open("10020031", "260140");
+    f.show();
+    tc.conn().execute("ALTER TABLE BUILD_FILE..tbCoRevenueCode RENAME TO tbCoRevenueCodeGone");
+    typeCells({"ks", "1001", "2"}); // Quantity asks whether the department is a stock one
+    ASSERT_FALSE(tc.messages.shown().isEmpty());
+    EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
+    EXPECT_EQ(grid().cell(1, 4), "2");
+    EXPECT_EQ(tc.conn().transactionDepth(), 0);
+    tc.conn().execute("ALTER TABLE BUILD_FILE..tbCoRevenueCodeGone RENAME TO tbCoRevenueCode");
+
+    tc.conn().execute("ALTER TABLE HEMODIALYSIS..tbHemo_UserLogin RENAME TO tbHemo_UserLoginGone");
+    tc.messages.clear();
+    tc.messages.answer(ui::Answer::Ok);
+    f.vkCommand1[2]->click(); // Exit cannot write its remark: the window stays
+    ASSERT_EQ(tc.messages.shown().size(), 2);
+    EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_TRUE(f.isVisible());
+    tc.conn().execute("ALTER TABLE HEMODIALYSIS..tbHemo_UserLoginGone RENAME TO tbHemo_UserLogin");
+    tc.messages.answer(ui::Answer::Ok);
+    f.vkCommand1[2]->click();
+    EXPECT_FALSE(f.isLoaded());
+}

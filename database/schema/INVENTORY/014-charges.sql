@@ -15,7 +15,8 @@ CREATE INDEX IF NOT EXISTS INVENTORY..ix_tbInvLocationItem_Name ON tbInvLocation
 
 -- The values a stock-card row is appended with (Drug.AppendStockCard), in named
 -- columns besides those already there (HospNum, IdNum, ItemID, TransDate,
--- RefNum, Quantity, Amount, UserID, LocationID, CreditMemoNum). QtyIssued: the
+-- RefNum, Quantity, Amount, UserID, LocationID, CreditMemoNum; Quantity is the
+-- stock movement, negative for an issue). QtyIssued: the
 -- quantity issued of a returned line; DoctorID: the doctor of the line; RoomID:
 -- the patient's room; RevenueID and StockCardRevenueID: "PH" or "CS";
 -- TransType: "C" for a charge; PatientType: "I" or "O"; CardKind: 2 on a credit
