@@ -437,10 +437,11 @@ TEST_F(ChargeWindow, ADatabaseErrorIsReportedAndTheWindowStaysUsable)
     auto& f = open("10020031", "260140");
     f.show();
     tc.conn().execute("ALTER TABLE BUILD_FILE..tbCoRevenueCode RENAME TO tbCoRevenueCodeGone");
-    typeCells({"ks", "1001", "2"}); // Quantity asks whether the department is a stock one
+    typeCells({"ks", "1001", "2"}); // the item step asks whether the department is a stock one
     ASSERT_FALSE(tc.messages.shown().isEmpty());
     EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
-    EXPECT_EQ(grid().cell(1, 4), "2");
+    EXPECT_EQ(grid().cell(1, 1), "KS"); // the line stays in Item Code, nothing of it lost
+    EXPECT_EQ(grid().col(), 2);
     EXPECT_EQ(tc.conn().transactionDepth(), 0);
     tc.conn().execute("ALTER TABLE BUILD_FILE..tbCoRevenueCodeGone RENAME TO tbCoRevenueCode");
 
