@@ -161,6 +161,9 @@ TEST_F(ChargePricing, OtherRevenuePriceFollowsThePatientAndTheSwitches)
         {false, false, true, "100", "120"},
         {false, false, true, "7B", "100"},
         // A number of neither kind gets no price unless the all-patients step gives one.
+        // A blank after the "B" misses the outpatient branch, not the all-patients step.
+        {true, false, false, "6B ", none},
+        {true, false, true, "6B ", "200.00"},
         {false, false, false, "ABC", none},
         {false, false, true, "ABC", "100"},
     };
