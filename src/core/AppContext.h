@@ -156,6 +156,12 @@ struct Flow {
     bool gHasOldBalance = false;
     core::Money gOldBalanceAmount;
     QString gFormattedChargeSlip;
+    // The exam and machine lookup (frmSearcher): its mode, the initial search text
+    // and the exam picked (code and name).
+    bool gSearcherMachineMode = false;
+    QString gSearcherText;
+    QString gSearcherPick;
+    QString gSearcherPickName;
     // The charge entry: the receivable mode of the charge window, the slip number
     // drawn by the current entry, the package picker's grid layout, the in-patient
     // price flag asked for the posting patient, the stock location of the last

@@ -3,9 +3,11 @@
 #include "charges/frmCharge.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
+#include "flowsheet/frmBuildMachine.h"
 #include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
+#include "registration/frmSearchPatient.h"
 #include "shared/PatientLookups.h"
 #include "shell/Announcer.h"
 #include "shell/UserRights.h"
@@ -491,11 +493,19 @@ void frmMain::buildMenus()
             a->setShortcutContext(Qt::WidgetShortcut);
 
     // Every exit runs the shut-down.
+    connect(cmdRegister, &QToolButton::clicked, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("open the patient search"), [this] { ShowSearchPatient(); });
+    });
+    connect(mnuHemoTransac, &QAction::triggered, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("open the patient search"), [this] { ShowSearchPatient(); });
+    });
     connect(mnuExit2, &QAction::triggered, this, &QWidget::close);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuDischargeNotice, &QAction::triggered, this, [this] {
         ui::guarded(ctx_, this, QStringLiteral("show the discharge notices"), [this] { mnuDischargeNotice_Click(); });
     });
+    ui::connectGuarded(ctx_, mnuMachine, &QAction::triggered, this, QStringLiteral("open the machine master"),
+                       [this] { mnuMachine_Click(); });
 }
 
 void frmMain::setAnnouncer(std::unique_ptr<Announcer> agent)
@@ -662,6 +672,55 @@ void frmMain::mnuDischargeNotice_Click()
     }
     // The notice list and the clearance window are opened here once they exist.
     CountDischargeNotices();
+}
+
+void frmMain::mnuMachine_Click()
+{
+    // The window writes the machine table; the menu's right is its only check.
+    if (!ReadUserRights(ctx_.db(), ctx_.session.gLoginEmployeeCode).isMaintenance) {
+        ctx_.messages->information(this, QStringLiteral("You don't have enough rights to perform this operation."),
+                                   QStringLiteral("Information"));
+        return;
+    }
+    flowsheet::frmBuildMachine window(ctx_, this);
+    ui::runModal(ctx_, window);
+}
+
+registration::frmSearchPatient* frmMain::searchPatient() const
+{
+    return static_cast<registration::frmSearchPatient*>(searchPatient_.data());
+}
+
+void frmMain::ShowSearchPatient()
+{
+    for (QToolButton* b : {cmdCash, cmdPostCharge, cmdResultEntry, cmdCSRRequest, cmdPharmacy})
+        b->setEnabled(false);
+    mnuViewResults->setEnabled(false);
+    if (searchPatient_) {
+        searchPatient_->parentWidget()->showMaximized();
+        mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(searchPatient_->parentWidget()));
+        return;
+    }
+    registration::SearchPatientMainItems items;
+    items.buttons = {cmdCash, cmdPostCharge, cmdResultEntry, cmdCSRRequest, cmdPharmacy};
+    items.mnuViewResults = mnuViewResults;
+    items.mnuMLedger = mnuMLedger;
+    auto* search = new registration::frmSearchPatient(ctx_, controls_, items);
+    search->setAttribute(Qt::WA_DeleteOnClose);
+    search->pressPatientListSearch = [this] {
+        if (patientList_)
+            patientList_->Command2->click();
+    };
+    QMdiSubWindow* sub = mdiArea->addSubWindow(search, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    searchPatient_ = search;
+    // The patient list comes forward again when the search closes.
+    connect(search, &QObject::destroyed, this, [this] {
+        if (patientList_ && patientList_->parentWidget())
+            patientList_->parentWidget()->showMaximized();
+    });
+    sub->showMaximized();
+    search->Load();
 }
 
 void frmMain::CloseChildForms()
