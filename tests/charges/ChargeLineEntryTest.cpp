@@ -378,3 +378,31 @@ TEST_F(LineEntry, DiscountRowTakesItsAmountAndEnds)
     EXPECT_EQ(grid().rows(), 3);
     EXPECT_TRUE(tc.messages.shown().isEmpty()) << tc.messages.texts().join("\n").toStdString();
 }
+
+TEST_F(LineEntry, DemoPatientsOfEachPricingKind)
+{
+    struct Case {
+        const char* hosp;
+        const char* id;
+        int socialized, allPatients;
+        const char* price;
+    };
+    const Case cases[] = {
+        {"10020281", "260167", 0, 0, "2900"},    // HMO in-patient in NICU1 (class B): room-class rate
+        {"10020281", "260167", 1, 0, "3400.00"}, // under HMO socialized pricing: HMOICURATE
+        {"10020305", "260170", 0, 0, "2800"},    // VA in-patient, class A
+        {"10020305", "260170", 0, 1, "2750"},    // HMO price for all: RateH 2500 and the 10 % mark-up
+        {"10020410", "5005B", 0, 0, "2500.00"},  // HMO visit with the HMO rate switch: RateH of the master
+        {"10020410", "5005B", 1, 0, "3200.00"},  // emergency visit under HMO socialized pricing: HMORateI
+        {"10020410", "5005B", 1, 1, "3500"},     // and HMO price for all: the record's RateI
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.socialized) + std::to_string(c.allPatients));
+        tc.conn().execute("UPDATE HEMODIALYSIS..tbHemo_settings SET allowhmosocializedpricing = ?, "
+                          "IsAllowHmoPriceToAllpatients = ?",
+                          {c.socialized, c.allPatients});
+        open(c.hosp, c.id);
+        typeCells({"ks", "1001"});
+        EXPECT_EQ(grid().cell(1, 5), c.price);
+    }
+}
