@@ -3,9 +3,9 @@
 -- today), one cancelled request, and one stored sheet of a done request.
 INSERT INTO PATIENT_DATA..tbOutPatient (Hospnum, Idnum, AdmDate, AccountNum, Userid, isHemodialysis, DoctorID1,
     OPDStatus, HemoNum, DcrDate, BillingDate, PatientType) VALUES
-    ('10020333', '5012B', datetime('now', 'localtime', 'start of day', '+7 hours'), '10020333', 'DEMO', 1, 'D010', 'H',
+    ('10020333', '5014B', datetime('now', 'localtime', 'start of day', '+7 hours'), '10020333', 'DEMO', 1, 'D010', 'H',
      '12', NULL, NULL, 'O'),
-    ('10020356', '5013B', datetime('now', 'localtime', 'start of day', '+7 hours', '+30 minutes'), '10020356', 'DEMO', 1,
+    ('10020356', '5015B', datetime('now', 'localtime', 'start of day', '+7 hours', '+30 minutes'), '10020356', 'DEMO', 1,
      'D011', 'H', '13', NULL, NULL, 'O');
 
 INSERT INTO HEMODIALYSIS..tbHemodialysisLogbook (Idnum, ItemID, RefNum, ExamStatus, RecordStatus, RevenueID,
@@ -16,9 +16,9 @@ INSERT INTO HEMODIALYSIS..tbHemodialysisLogbook (Idnum, ItemID, RefNum, ExamStat
      datetime('now', 'localtime', 'start of day', '+8 hours', '+15 minutes')),
     ('260158', 'HEMO1', 'KS1012', NULL, 'R', 'HD', 'HEMODIALYSIS SESSION', NULL,
      datetime('now', 'localtime', 'start of day', '+8 hours', '+30 minutes')),
-    ('5012B', 'HEMO1', 'KS1013', NULL, '', 'HD', 'HEMODIALYSIS SESSION', NULL,
+    ('5014B', 'HEMO1', 'KS1013', NULL, '', 'HD', 'HEMODIALYSIS SESSION', NULL,
      datetime('now', 'localtime', 'start of day', '+9 hours')),
-    ('5013B', 'HEMO1', 'KS1014', NULL, '', 'HD', 'HEMODIALYSIS SESSION', NULL,
+    ('5015B', 'HEMO1', 'KS1014', NULL, '', 'HD', 'HEMODIALYSIS SESSION', NULL,
      datetime('now', 'localtime', 'start of day', '+9 hours', '+15 minutes'));
 
 UPDATE HEMODIALYSIS..tbHemoTreatmentSheetNum SET LastNumber = 1;
@@ -26,3 +26,6 @@ INSERT INTO HEMODIALYSIS..tbHemoTreatmentSheet (RequestNum, HospNum, IdNum, Pati
     UserID, RefNum, ItemID, DateSaved) VALUES
     ('TS000001', '10020031', '260140', 'I', '54', 'M', 'M', 'W201', '02/10/2026', 'NON-REACTIVE', 'NON-REACTIVE', 'REACTIVE', 'RN SANTOS', 'RN SANTOS', 'RN REYES', 'RN REYES', '63.0', '61.5', '150/90', '148/88', '84', '82', '98', 'NONE', 'NONE', 'NONE', 'Regular Pulse', 'Clear BS', 'Alert', '15', ' ', 'Feet Edema', 'AVF', 'Normal', '61.6', '130/80', '128/80', '78', '76', '99', 'Regular Pulse', 'Clear BS', 'Alert', '15', 'No Edema', 'Normal', '1.5', '12', '4 HRS', '1', '08:00', 'am', '12:00', 'pm', 'Passed', '14.0', '37', 'Negative', 'BICARBONATE', 'NONE', 'F8', '0', 'Regular: 3:1:1:1', 'Patient tolerated the treatment well.', 'Continue EPO 4000 IU every session.', '08:30', '145/88', '78', '300', '-120', '110', '40', '0.2', '09:30', '138/84', '76', '300', '-130', '120', '45', '0.6', '10:30', '132/80', '74', '300', '-130', '120', '45', '1.1', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '10.2', '31', 'PHILHEALTH', '12', '', 'HEMODIALYSIS',
      'DEMO', 'KS1000', 'HEMO1', '2026-02-27 12:30:00');
+
+-- The visits above are issued numbers: the next visit is 5016B.
+UPDATE PATIENT_DATA..tbAdmLastNumber SET opdID = 5015 WHERE opdID < 5015;

@@ -61,7 +61,7 @@ TEST_F(Selector, EntryOpensOnTodaysOutpatientRequestsAndAsksForTheTypeOnTheFirst
     ASSERT_EQ(calls("spKidney_ListKidneyPatient").size(), 1);
     EXPECT_EQ(calls("spKidney_ListKidneyPatient").first(),
               (QVariantList{QStringLiteral("1"), QString(), QDate::currentDate()}));
-    EXPECT_EQ(column(f.MSHKidneyPatient, 2), (QStringList{QStringLiteral("5012B"), QStringLiteral("5013B")}));
+    EXPECT_EQ(column(f.MSHKidneyPatient, 2), (QStringList{QStringLiteral("5014B"), QStringLiteral("5015B")}));
     EXPECT_TRUE(f.Frame1->isHidden());
     EXPECT_TRUE(f.cmdExit[1]->isHidden());
     EXPECT_FALSE(f.Frame3->isEnabled());
@@ -249,7 +249,7 @@ TEST_F(Selector, TheEntryListTakesPendingDialysisRequestsByTypeNameAndDay)
     EXPECT_EQ(list("0", last.left(2).toLower(), today), QStringList{QStringLiteral("260152")});
     for (const QString& hostile : {QStringLiteral("'"), QStringLiteral("%"), QStringLiteral("_")})
         EXPECT_TRUE(list("0", hostile, today).isEmpty()) << qPrintable(hostile);
-    EXPECT_EQ(list("1", QString(), today), (QStringList{QStringLiteral("5012B"), QStringLiteral("5013B")}));
+    EXPECT_EQ(list("1", QString(), today), (QStringList{QStringLiteral("5014B"), QStringLiteral("5015B")}));
 }
 
 TEST_F(Selector, HostileNamesAreSearchedAsTheyStandInBothModes)
