@@ -32,6 +32,9 @@ class SessionContext;
 namespace charges {
 class frmCharge;
 }
+namespace flowsheet {
+class clsSaveTreatmentRecord;
+}
 namespace shared {
 class frmSearch;
 }
@@ -224,6 +227,9 @@ public:
     std::shared_ptr<components::DrugItem> gDrugItem;
     std::shared_ptr<components::DrugListing> gDrugListing;
     std::shared_ptr<charges::frmCharge> gFrmCharge;
+    // The flow-sheet record gTreatmentRecord, created on first use
+    // (flowsheet::clsSaveTreatmentRecord::instance).
+    std::shared_ptr<flowsheet::clsSaveTreatmentRecord> gTreatmentRecord;
 
     db::Connection& db() const; // the shared connection; throws when there is none
 };
