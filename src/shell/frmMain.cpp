@@ -7,10 +7,12 @@
 #include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
+#include "registration/frmSearchPatient.h"
 #include "shared/PatientLookups.h"
 #include "shell/Announcer.h"
 #include "shell/UserRights.h"
 #include "shell/frmSplash.h"
+#include "treatment/frmHemoResultEntry.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
@@ -492,6 +494,16 @@ void frmMain::buildMenus()
             a->setShortcutContext(Qt::WidgetShortcut);
 
     // Every exit runs the shut-down.
+    connect(cmdRegister, &QToolButton::clicked, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("open the patient search"), [this] { ShowSearchPatient(); });
+    });
+    connect(mnuHemoTransac, &QAction::triggered, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("open the patient search"), [this] { ShowSearchPatient(); });
+    });
+    ui::connectGuarded(ctx_, mnuResultEntry, &QAction::triggered, this, QStringLiteral("open Result Entry"),
+                       [this] { treatment::openResultSelector(ctx_, this, QStringLiteral("RESULTENTRY")); });
+    ui::connectGuarded(ctx_, mnuResultInquiry, &QAction::triggered, this, QStringLiteral("open Result Inquiry"),
+                       [this] { treatment::openResultSelector(ctx_, this, QStringLiteral("RESULTINQUIRY")); });
     connect(mnuExit2, &QAction::triggered, this, &QWidget::close);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuDischargeNotice, &QAction::triggered, this, [this] {
@@ -677,6 +689,43 @@ void frmMain::mnuMachine_Click()
     }
     flowsheet::frmBuildMachine window(ctx_, this);
     ui::runModal(ctx_, window);
+}
+
+registration::frmSearchPatient* frmMain::searchPatient() const
+{
+    return static_cast<registration::frmSearchPatient*>(searchPatient_.data());
+}
+
+void frmMain::ShowSearchPatient()
+{
+    for (QToolButton* b : {cmdCash, cmdPostCharge, cmdResultEntry, cmdCSRRequest, cmdPharmacy})
+        b->setEnabled(false);
+    mnuViewResults->setEnabled(false);
+    if (searchPatient_) {
+        searchPatient_->parentWidget()->showMaximized();
+        mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(searchPatient_->parentWidget()));
+        return;
+    }
+    registration::SearchPatientMainItems items;
+    items.buttons = {cmdCash, cmdPostCharge, cmdResultEntry, cmdCSRRequest, cmdPharmacy};
+    items.mnuViewResults = mnuViewResults;
+    items.mnuMLedger = mnuMLedger;
+    auto* search = new registration::frmSearchPatient(ctx_, controls_, items);
+    search->setAttribute(Qt::WA_DeleteOnClose);
+    search->pressPatientListSearch = [this] {
+        if (patientList_)
+            patientList_->Command2->click();
+    };
+    QMdiSubWindow* sub = mdiArea->addSubWindow(search, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    searchPatient_ = search;
+    // The patient list comes forward again when the search closes.
+    connect(search, &QObject::destroyed, this, [this] {
+        if (patientList_ && patientList_->parentWidget())
+            patientList_->parentWidget()->showMaximized();
+    });
+    sub->showMaximized();
+    search->Load();
 }
 
 void frmMain::CloseChildForms()

@@ -3,6 +3,7 @@
 #include "shared/MainWindowControls.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -25,6 +26,9 @@ class AppContext;
 }
 namespace patients {
 class frmHemoPatients;
+}
+namespace registration {
+class frmSearchPatient;
 }
 
 namespace shell {
@@ -64,6 +68,11 @@ public:
     void AnnounceDischargeNotice();
     // Closes every working window but the patient list and the main window.
     void CloseChildForms();
+
+    // Register and "Hemodialysis Transaction": the admission search, without
+    // waiting, after turning off the buttons it gives back when it closes.
+    void ShowSearchPatient();
+    registration::frmSearchPatient* searchPatient() const;
 
     // The "Discharge Notice" command of the Maintenance menu.
     void mnuDischargeNotice_Click();
@@ -218,6 +227,7 @@ private:
     core::AppContext& ctx_;
     shared::MainWindowControls controls_;
     patients::frmHemoPatients* patientList_ = nullptr;
+    QPointer<QWidget> searchPatient_; // the open admission search
     std::unique_ptr<Announcer> agent_;
     std::function<void()> unload_;
     bool unloaded_ = false;
