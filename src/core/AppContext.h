@@ -33,6 +33,9 @@ class SessionContext;
 namespace charges {
 class frmCharge;
 }
+namespace flowsheet {
+class clsSaveTreatmentRecord;
+}
 namespace shared {
 class frmSearch;
 }
@@ -227,6 +230,9 @@ public:
     std::shared_ptr<charges::frmCharge> gFrmCharge;
     // The insurer's claim-form component, created on first use (components::ClaimEntry::instance).
     std::shared_ptr<components::ClaimEntry> gClaimEntry;
+    // The flow-sheet record gTreatmentRecord, created on first use
+    // (flowsheet::clsSaveTreatmentRecord::instance).
+    std::shared_ptr<flowsheet::clsSaveTreatmentRecord> gTreatmentRecord;
 
     db::Connection& db() const; // the shared connection; throws when there is none
 };
