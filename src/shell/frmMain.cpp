@@ -625,11 +625,8 @@ void frmMain::AnnounceDischargeNotice()
 void frmMain::cmdPostCharge_Click()
 {
     lblStatus->setText(ctx_.patient.gPatientStatusCaption);
-    if (!cmdPostCharge->isEnabled()) {
-        ctx_.messages->information(this, QStringLiteral("You don't have enough rights to perform this operation."),
-                                   QStringLiteral("Information"));
+    if (refusedRight(userRights.isPostCharge, cmdPostCharge))
         return;
-    }
     if (txtHospNum->text().isEmpty()) {
         ctx_.messages->show(this, QStringLiteral("Select a patient."), QString(), ui::Icon::None, ui::Buttons::Ok);
         return;
