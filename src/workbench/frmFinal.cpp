@@ -14,6 +14,7 @@
 #include "ui/Messages.h"
 #include "ui/Modal.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -330,6 +331,7 @@ void frmFinal::buildTracking(QWidget* page)
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->verticalHeader()->setVisible(false);
         grid->horizontalHeader()->setVisible(false);
+        grid->horizontalHeader()->setMinimumSectionSize(1);
         mshflexProcessed[i] = grid;
         connect(grid, &QTableWidget::cellDoubleClicked, this, [this, i] { mshflexProcessed_DblClick(i); });
         connect(grid, &QTableWidget::currentCellChanged, this, [this, i](int row) {
@@ -496,7 +498,8 @@ void frmFinal::Load_PatientInfo()
                         QStringLiteral("the patient finder is not open"));
 
     if (inPatient) {
-        if (finder->ValidateAdmission(txtId->text())) {
+        // The finder finds visits too: on this path only an admission counts.
+        if (finder->ValidateAdmission(txtId->text()) && finder->Admission().InPatient) {
             const components::FinderAdmission& a = finder->Admission();
             const components::FinderPatient& p = a.Patient;
             txtPatient->setText(BannerName(p.LastName, p.FirstName, p.MiddleName));
@@ -777,6 +780,13 @@ void frmFinal::done(int result)
 {
     QDialog::done(result);
     Form_Unload();
+}
+
+void frmFinal::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        Form_Unload();
 }
 
 void frmFinal::Form_Unload()

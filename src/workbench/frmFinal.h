@@ -155,6 +155,7 @@ public:
 
 protected:
     void done(int result) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
