@@ -27,6 +27,8 @@ class ActiveUser;
 class CodeDialog;
 class FinderDialog;
 class RequestList;
+class clsGlobal;
+class SessionContext;
 } // namespace components
 namespace shared {
 class frmSearch;
@@ -155,6 +157,12 @@ struct Flow {
     bool gHasOldBalance = false;
     core::Money gOldBalanceAmount;
     QString gFormattedChargeSlip;
+    // The exam and machine lookup (frmSearcher): its mode, the initial search text
+    // and the exam picked (code and name).
+    bool gSearcherMachineMode = false;
+    QString gSearcherText;
+    QString gSearcherPick;
+    QString gSearcherPickName;
 };
 
 // The report frame's state and the dates and times the report windows hand on.
@@ -231,6 +239,10 @@ public:
     components::FinderDialog* gFinderDialog = nullptr;
     components::CodeDialog* gCodeDialog = nullptr;
     std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
+    // The session record and the session context component, each created on first use
+    // (components::clsGlobal::instance, components::SessionContext::instance).
+    std::shared_ptr<components::clsGlobal> gSessionRecord;
+    std::shared_ptr<components::SessionContext> gSessionContext;
     // The ward-work request component, created on first use (components::RequestList::instance).
     std::shared_ptr<components::RequestList> gRequestList;
     // The nurse workbench while it is loaded (workbench::frmFinal::instance); null when closed.

@@ -2,11 +2,16 @@
 
 #include "core/AppContext.h"
 #include "db/Connection.h"
+#include "flowsheet/frmBuildMachine.h"
 #include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "shell/Announcer.h"
+#include "shell/UserRights.h"
+#include "shell/frmSplash.h"
 #include "ui/ErrorBoundary.h"
+#include "ui/Messages.h"
+#include "ui/Modal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,8 +148,12 @@ frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
         ui::guarded(ctx_, this, QStringLiteral("count the discharge notices"), [this] { CountDischargeNotices(); });
     });
     connect(tmrMerlin, &QTimer::timeout, this, [this] { AnnounceDischargeNotice(); });
-    // Its splash and patient-search windows are not part of the program yet.
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1->setEnabled(false); });
+    // Nothing enables it. The patient search it opens after the splash is not part of the program yet.
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->setEnabled(false);
+        frmSplash splash;
+        ui::runModal(ctx_, splash);
+    });
 
     buildMenus();
 
@@ -494,6 +503,8 @@ void frmMain::buildMenus()
     connect(mnuDischargeNotice, &QAction::triggered, this, [this] {
         ui::guarded(ctx_, this, QStringLiteral("show the discharge notices"), [this] { mnuDischargeNotice_Click(); });
     });
+    ui::connectGuarded(ctx_, mnuMachine, &QAction::triggered, this, QStringLiteral("open the machine master"),
+                       [this] { mnuMachine_Click(); });
 }
 
 void frmMain::setAnnouncer(std::unique_ptr<Announcer> agent)
@@ -611,6 +622,18 @@ void frmMain::mnuDischargeNotice_Click()
     }
     // The notice list and the clearance window are opened here once they exist.
     CountDischargeNotices();
+}
+
+void frmMain::mnuMachine_Click()
+{
+    // The window writes the machine table; the menu's right is its only check.
+    if (!ReadUserRights(ctx_.db(), ctx_.session.gLoginEmployeeCode).isMaintenance) {
+        ctx_.messages->information(this, QStringLiteral("You don't have enough rights to perform this operation."),
+                                   QStringLiteral("Information"));
+        return;
+    }
+    flowsheet::frmBuildMachine window(ctx_, this);
+    ui::runModal(ctx_, window);
 }
 
 void frmMain::CloseChildForms()
