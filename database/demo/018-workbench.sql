@@ -32,15 +32,15 @@ SELECT v.column1, v.column2, v.column3, v.column4, v.column5, v.column6, v.colum
     ('5002B', 'EASY FATIGABILITY', 'CKD STAGE 5', '3', '130/80', '37.0', '71.0')
 ) AS v WHERE NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbOutPatientHistory h WHERE h.idnum = v.column1);
 
--- Diets of the admissions: renal, diabetic, and one diet code the diet file lacks.
-INSERT INTO PATIENT_DATA..tbpatient2 (idnum, OkeyCS, OkeyPH, DietID, Okeylab, Okeyxray, Okeyultra, okeymri,
-    okeymammo, OkeyDI)
-SELECT v.column1, v.column2, v.column3, v.column4, v.column5, v.column6, v.column7, v.column8, v.column9, v.column10
-FROM (VALUES
-    ('260140', 1, 1, '02', 1, 1, 1, 0, 0, 1),
-    ('260143', 1, 1, '03', 1, 0, 0, 0, 0, 1),
-    ('260146', 0, 0, 'ZZ', 0, 0, 0, 0, 0, 0)
+-- Diets and billing clearances of the admissions; 260152's diet code is one the
+-- diet file lacks.
+INSERT INTO PATIENT_DATA..tbpatient2 (idnum, DietID)
+SELECT v.column1, v.column2 FROM (VALUES
+    ('260140', '02'), ('260143', '03'), ('260152', 'ZZ')
 ) AS v WHERE NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbpatient2 p WHERE p.idnum = v.column1);
+UPDATE PATIENT_DATA..tbpatient2 SET OkeyCS = 1, OkeyPH = 1, Okeylab = 1, Okeyxray = 1, Okeyultra = 1, OkeyDI = 1
+    WHERE idnum = '260140';
+UPDATE PATIENT_DATA..tbpatient2 SET OkeyCS = 1, OkeyPH = 1, Okeylab = 1, OkeyDI = 1 WHERE idnum = '260143';
 
 INSERT INTO BILLING..tbPatientBillSummary (IdNum, AccountNum, RevenueID, Department, DoctorID, DoctorName, Amount,
     Discount, Payment) VALUES

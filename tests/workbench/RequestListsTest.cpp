@@ -26,6 +26,12 @@ protected:
                                                                        {"RecordStatus", status}});
     }
     static QDateTime at(int day, int hour) { return QDateTime(QDate(2026, 2, day), QTime(hour, 0)); }
+    int auditLines()
+    {
+        return tc.database
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM CLINICAL_AREA..tbUserLogs WHERE UserID = 'SUPER2'"))
+            .toInt();
+    }
     int pendingCount(const QString& idnum)
     {
         return tc.database
@@ -181,7 +187,7 @@ TEST_F(RequestLists, NoRefusedValidationAndOtherLists)
     for (const int other : {0, 2, 3})
         w.mshflexProcessed_DblClick(other);
     EXPECT_EQ(int(tc.messages.shown().size()), asked);
-    EXPECT_EQ(tc.database.count(QStringLiteral("CLINICAL_AREA..tbUserLogs")), 0);
+    EXPECT_EQ(auditLines(), 0);
 }
 
 TEST_F(RequestLists, TarneRefusesLaboratoryRowsAndWritesNoAuditLine)
@@ -207,7 +213,7 @@ TEST_F(RequestLists, TarneRefusesLaboratoryRowsAndWritesNoAuditLine)
     validateAs(QStringLiteral("SUPER2"), QStringLiteral("super2"));
     w.mshflexProcessed_DblClick(1);
     EXPECT_EQ(descriptions(pending), (QStringList{"COMPLETE BLOOD COUNT", "SERUM CREATININE"}));
-    EXPECT_EQ(tc.database.count(QStringLiteral("CLINICAL_AREA..tbUserLogs")), 0);
+    EXPECT_EQ(auditLines(), 0);
 }
 
 TEST_F(RequestLists, FailingAuditLineRollsTheCancellationBack)

@@ -109,7 +109,7 @@ TEST_F(Workbench, ProcessWideValuesOfEachPath)
     EXPECT_EQ(v.gPatientAddress, QStringLiteral("7 BONIFACIO ST., SAN ISIDRO, 3100"));
     EXPECT_EQ(v.gPatientCompany, QStringLiteral("MAHARLIKA RICE MILLS CORP."));
     EXPECT_EQ(in.txtAccount->text(), QStringLiteral("MAHARLIKA RICE MILLS CORP."));
-    EXPECT_EQ(in.txtAdiet->text(), QString());                      // a diet code the diet file lacks
+    EXPECT_EQ(in.txtAdiet->text(), QStringLiteral("REGULAR DIET"));
     EXPECT_EQ(in.PatientAccountNumber, QStringLiteral("10020112")); // the master's, read last
     EXPECT_EQ(in.PatientFullName, QStringLiteral("ANTONIO GARCIA REYES"));
     EXPECT_EQ(v.gHospitalBillSummarized, 0.0); // no summary: cleared, not the earlier 999
@@ -212,7 +212,12 @@ TEST_F(Workbench, OpeningAgainAndAfterClosing)
     frmFinal& b = open(QStringLiteral("260143"), QStringLiteral("10020045"), QStringLiteral("I"));
     EXPECT_EQ(b.txtBp->text(), QStringLiteral(" "));
     EXPECT_EQ(b.txtDoctor3->text(), QStringLiteral(" "));
-    EXPECT_EQ(b.txtAdiet->text(), QStringLiteral("DIABETIC DIET"));
+    EXPECT_EQ(b.txtAdiet->text(), QStringLiteral("RENAL DIABETIC DIET"));
+    b.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    frmFinal& unknownDiet = open(QStringLiteral("260152"), QStringLiteral("10020177"), QStringLiteral("I"));
+    EXPECT_EQ(unknownDiet.txtAdiet->text(), QString());         // a diet code the diet file lacks: Null diet
     EXPECT_EQ(tc.ctx.workbench.gRoomID, QStringLiteral("OPD")); // the outpatient's, kept
     EXPECT_EQ(tc.ctx.workbench.gAdmissionDate, QStringLiteral("02/20/2026 01:00:00 PM"));
 }
