@@ -6,6 +6,7 @@
 #include "Ratio.h"
 
 #include "components/finder/FinderDialog.h"
+#include "components/wardwork/RequestList.h"
 #include "core/AppContext.h"
 #include "db/EmbeddedConnection.h"
 #include "db/Schema.h"
@@ -196,36 +197,32 @@ void BM_WorkbenchPatientLoad(benchmark::State& state)
 }
 BENCHMARK(BM_WorkbenchPatientLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The same reads without the window: the visit and diet rows, the patient
+// finder's admission and patient master, and the three request lists, on the
+// program's connection.
 void BM_WorkbenchBareQueries(benchmark::State& state)
 {
-    Bare st(QDir(dataFolder()).filePath(QStringLiteral("STATION.sqlite")));
-    const char* const states[] = {
-        "(RecordStatus = '' OR RecordStatus = ' ') AND ProcessDate IS NULL AND ResultDate IS NULL",
-        "COALESCE(RecordStatus, '') <> 'R' AND ProcessDate IS NOT NULL AND ResultDate IS NULL",
-        "COALESCE(RecordStatus, '') <> 'R' AND ResultDate IS NOT NULL"};
-    std::vector<sqlite3_stmt*> statements;
-    for (const char* cond : states) {
-        const std::string sql = std::string("SELECT ItemName, Quantity, RevenueID, Requestdate, ItemID, RequestBy, "
-                                            "ProcessDate, ProcessBy, ResultDate, ResultBy FROM tbNurseLogBook "
-                                            "WHERE idnum = ?1 AND ") +
-                                cond + " ORDER BY Requestdate";
-        statements.push_back(st.prepare(sql.c_str()));
-    }
+    Bench& b = Bench::get();
+    db::Connection& c = *b.conn;
+    const QString id = QString::fromLatin1(kPatient);
+    components::RequestList& list = components::RequestList::instance(b.ctx);
     int rows = 0;
     for (auto _ : state) {
+        auto reading = c.transaction(db::TransactionMode::Deferred);
+        benchmark::DoNotOptimize(
+            c.firstRows(QStringLiteral("select * from patient_data..tboutpatient where idnum = ?"), 1, {id}));
+        benchmark::DoNotOptimize(b.finder.ValidateAdmission(id));
+        benchmark::DoNotOptimize(b.finder.PatientMaster().LoadPatient(QStringLiteral("H777777")));
+        benchmark::DoNotOptimize(c.firstRows(
+            QStringLiteral("SELECT tbCoDiet.Diet, tbpatient2.DietID FROM PATIENT_DATA..tbpatient2 AS tbpatient2 "
+                           "LEFT OUTER JOIN BUILD_FILE..tbCoDiet AS tbCoDiet ON tbpatient2.DietID = tbCoDiet.DietID "
+                           "WHERE tbpatient2.Idnum = ?"),
+            1, {id}));
         rows = 0;
-        for (sqlite3_stmt* s : statements) {
-            bindText(s, 1, kPatient);
-            while (sqlite3_step(s) == SQLITE_ROW) {
-                for (int c = 0; c < 10; ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-                ++rows;
-            }
-            sqlite3_reset(s);
-        }
+        for (const char* kind : {"2", "1", "3"})
+            rows += list.GetRequests(c, id, QString::fromLatin1(kind)).recordCount();
+        reading.commit();
     }
-    for (sqlite3_stmt* s : statements)
-        sqlite3_finalize(s);
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_WorkbenchBareQueries)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -33,6 +34,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace workbench {
 
@@ -65,18 +68,32 @@ QString rtrim(const QString& s)
     return s.left(n);
 }
 
-// A value as the banner shows it: dates as mm/dd/yyyy (with the time when it
-// has one), Null as empty.
+// mm/dd/yyyy, without the locale's date machinery (the lists format many).
+QString dayText(const QDate& d)
+{
+    char buf[16];
+    const int n = std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.month(), d.day(), d.year());
+    return QString::fromLatin1(buf, n);
+}
+
+// A value as the banner and the lists show it: dates as mm/dd/yyyy, with the
+// time (hh:mm:ss AM/PM) when it has one; Null as empty.
 QString valueText(const QVariant& v)
 {
     if (v.isNull())
         return {};
     if (v.metaType().id() == QMetaType::QDate)
-        return v.toDate().toString(QStringLiteral("MM/dd/yyyy"));
+        return dayText(v.toDate());
     if (v.metaType().id() == QMetaType::QDateTime) {
         const QDateTime d = v.toDateTime();
-        return d.time() == QTime(0, 0) ? d.toString(QStringLiteral("MM/dd/yyyy"))
-                                       : d.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+        const QTime t = d.time();
+        if (t == QTime(0, 0))
+            return dayText(d.date());
+        const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+        char buf[32];
+        const int n = std::snprintf(buf, sizeof buf, "%s %02d:%02d:%02d %s", qPrintable(dayText(d.date())), hour12,
+                                    t.minute(), t.second(), t.hour() < 12 ? "AM" : "PM");
+        return QString::fromLatin1(buf, n);
     }
     if (v.metaType().id() == QMetaType::Double) {
         const double d = v.toDouble();
@@ -88,7 +105,7 @@ QString valueText(const QVariant& v)
 
 QString dateText(const QDateTime& d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    return d.isValid() ? dayText(d.date()) : QString();
 }
 
 QLineEdit* bannerBox(QWidget* parent, const QString& initial)
@@ -195,12 +212,17 @@ frmFinal::frmFinal(core::AppContext& ctx) : ctx_(ctx)
     root->addWidget(tabSSTab1, 1);
 
     pctMeter = new QWidget(this);
+    pctMeter->setAutoFillBackground(true);
     auto* meter = new QHBoxLayout(pctMeter);
     lblMeter = new QLabel(QStringLiteral("Loading Patient Records"), pctMeter);
     ProgressBarMeter = new QProgressBar(pctMeter);
     ProgressBarMeter->setRange(0, 100);
     meter->addWidget(lblMeter);
     meter->addWidget(ProgressBarMeter, 1);
+    // The meter's place stays reserved, so that showing it lays nothing out again.
+    QSizePolicy keep = pctMeter->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    pctMeter->setSizePolicy(keep);
     pctMeter->setVisible(false);
     root->addWidget(pctMeter);
 
@@ -288,6 +310,7 @@ void frmFinal::buildSendRequests(QWidget* page)
 
     mshflexOrders = new QTableWidget(page);
     mshflexOrders->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mshflexOrders->verticalHeader()->setVisible(false);
     v->addWidget(mshflexOrders, 1);
     mshflexProfileList = new QTableWidget(page);
     mshflexProfileList->setVisible(false);
@@ -332,6 +355,7 @@ void frmFinal::buildTracking(QWidget* page)
         grid->verticalHeader()->setVisible(false);
         grid->horizontalHeader()->setVisible(false);
         grid->horizontalHeader()->setMinimumSectionSize(1);
+        grid->setWordWrap(false);
         mshflexProcessed[i] = grid;
         connect(grid, &QTableWidget::cellDoubleClicked, this, [this, i] { mshflexProcessed_DblClick(i); });
         connect(grid, &QTableWidget::currentCellChanged, this, [this, i](int row) {
@@ -474,7 +498,10 @@ void frmFinal::Form_Initialize()
 void frmFinal::Timer1_Timer()
 {
     Timer1->stop();
+    // One read transaction for the whole load: the files are locked once, not at every statement.
+    auto reading = ctx_.db().transaction(db::TransactionMode::Deferred);
     Load_PatientInfo();
+    reading.commit();
     tabSSTab2->setCurrentIndex(0);
 }
 
@@ -634,7 +661,8 @@ void frmFinal::layGrid(QTableWidget* grid)
         h->setFont(f);
         grid->setItem(0, c, h);
     }
-    const int widthTwips = grid->width() * kTwipsPerPixel;
+    // A list on a page not shown yet has no size of its own: it takes its half of the page.
+    const int widthTwips = std::max(grid->width(), tabSSTab1->width() / 2 - 24) * kTwipsPerPixel;
     for (int c = 0; c < 11; ++c) {
         const int twips = kListWidths[c] < 0 ? int(double(widthTwips) / -kListWidths[c] + 0.5) : kListWidths[c];
         grid->setColumnWidth(c, std::max(1, twips / kTwipsPerPixel));
@@ -658,26 +686,50 @@ void frmFinal::fillList(int member, const QString& kind)
     for (int f = 0; f < 10; ++f)
         columns[f] = rs.fieldIndex(fields.at(f));
     const int total = rs.recordCount();
+    // Where each record goes: row 1 until a record with a description holds
+    // it (one without is replaced by the next), then a new row each.
+    QList<int> target;
+    target.reserve(total);
+    int rows = 2;
+    bool described = false;
+    for (int r = 0; r < total; ++r) {
+        if (described)
+            target << rows++;
+        else
+            target << 1;
+        if (!described && columns[0] >= 0 && !valueText(rs.at(r, columns[0])).isEmpty())
+            described = true;
+    }
     grid->setUpdatesEnabled(false);
+    grid->setRowCount(rows);
     while (!rs.eof()) {
-        const int percent = int(float(rs.position() + 1) / float(total) * 100.0f);
-        if (ProgressBarMeter->value() != percent)
-            ProgressBarMeter->setValue(percent);
-        int row = 1;
-        const QTableWidgetItem* description = grid->item(1, 1);
-        if (description && !description->text().isEmpty()) {
-            row = grid->rowCount();
-            grid->setRowCount(row + 1);
-        }
+        setMeter(int(float(rs.position() + 1) / float(total) * 100.0f));
+        const int row = target.at(rs.position());
         for (int f = 0; f < 10; ++f) {
             const QVariant v = columns[f] >= 0 ? rs.value(columns[f]) : QVariant();
             auto* cell = new QTableWidgetItem(valueText(v));
-            cell->setData(Qt::UserRole, v); // the value itself, for what is sent back
+            if (f == 3)
+                cell->setData(Qt::UserRole, v); // the request's date-time itself, sent back by the cancellation
             grid->setItem(row, f + 1, cell);
         }
         rs.next();
     }
     grid->setUpdatesEnabled(true);
+}
+
+void frmFinal::setMeter(int percent)
+{
+    if (ProgressBarMeter->value() == percent)
+        return;
+    // The bar paints itself at each new value; painting the window that often
+    // would cost more than the reading, so it is painted every few
+    // milliseconds and at the end of each list.
+    const bool paint = percent >= 100 || !meterClock_.isValid() || meterClock_.elapsed() >= 40;
+    ProgressBarMeter->setUpdatesEnabled(paint);
+    ProgressBarMeter->setValue(percent);
+    if (paint)
+        meterClock_.start();
+    ProgressBarMeter->setUpdatesEnabled(true);
 }
 
 void frmFinal::Get_Requests()

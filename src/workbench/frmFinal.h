@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -169,10 +170,12 @@ private:
     void fillList(int member, const QString& kind);
     void Form_Unload();
     void notAvailable();
+    void setMeter(int percent);
 
     core::AppContext& ctx_;
     std::array<int, 4> anchorRow_{{1, 1, 1, 1}};
     bool unloaded_ = false;
+    QElapsedTimer meterClock_;
 };
 
 } // namespace workbench
