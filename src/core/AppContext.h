@@ -25,11 +25,16 @@ class Report;
 namespace components {
 class ActiveUser;
 class CodeDialog;
+class DrugItem;
+class DrugListing;
 class FinderDialog;
 class RequestList;
 class clsGlobal;
 class SessionContext;
 } // namespace components
+namespace charges {
+class frmCharge;
+}
 namespace shared {
 class frmSearch;
 }
@@ -163,6 +168,15 @@ struct Flow {
     QString gSearcherText;
     QString gSearcherPick;
     QString gSearcherPickName;
+    // The charge entry: the receivable mode of the charge window, the slip number
+    // drawn by the current entry, the package picker's grid layout, the in-patient
+    // price flag asked for the posting patient, the stock location of the last
+    // stock department or item search.
+    bool gReceivableEntryMode = false;
+    bool gChargeSlipDrawn = false;
+    bool gPackageForReceivable = false;
+    bool gUseMainWindowPatient = false;
+    QString gLocationID;
 };
 
 // The report frame's state and the dates and times the report windows hand on.
@@ -243,6 +257,10 @@ public:
     // (components::clsGlobal::instance, components::SessionContext::instance).
     std::shared_ptr<components::clsGlobal> gSessionRecord;
     std::shared_ptr<components::SessionContext> gSessionContext;
+    // The drug components and the charge entry window, created on first use.
+    std::shared_ptr<components::DrugItem> gDrugItem;
+    std::shared_ptr<components::DrugListing> gDrugListing;
+    std::shared_ptr<charges::frmCharge> gFrmCharge;
     // The ward-work request component, created on first use (components::RequestList::instance).
     std::shared_ptr<components::RequestList> gRequestList;
     // The nurse workbench while it is loaded (workbench::frmFinal::instance); null when closed.

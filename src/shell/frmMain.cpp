@@ -1,11 +1,14 @@
 #include "shell/frmMain.h"
 
+#include "charges/frmCharge.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "flowsheet/frmBuildMachine.h"
 #include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
+#include "registration/frmSearchPatient.h"
+#include "shared/PatientLookups.h"
 #include "shell/Announcer.h"
 #include "shell/UserRights.h"
 #include "shell/frmSplash.h"
@@ -169,6 +172,11 @@ frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     controls_.mnuEntries = mnuEntries;
 
     // The nurse workbench takes the in/out decision from the patient list's selected row.
+    // The workbench's Exit closes the patient search too.
+    ctx_.workbench.closePatientSearch = [this] {
+        if (searchPatient_ && searchPatient_->parentWidget())
+            searchPatient_->parentWidget()->close();
+    };
     ctx_.workbench.selectedPatientType = [this]() -> std::optional<QString> {
         if (!patientList_)
             return std::nullopt;
@@ -182,6 +190,8 @@ frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
 frmMain::~frmMain()
 {
     ctx_.workbench.selectedPatientType = nullptr;
+    ctx_.workbench.closePatientSearch = nullptr;
+    ctx_.gFrmFinal.reset();
     // The MDI children may read the strip while they go.
     if (mdiArea)
         mdiArea->closeAllSubWindows();
@@ -217,6 +227,9 @@ void frmMain::buildCommandStrip()
     button(cmdCSRRequest, "cmdCSRRequest", QStringLiteral("CSR Request"), QStringLiteral("csr"), 1335);
     button(cmdPharmacy, "cmdPharmacy", QStringLiteral("Pharmacy "), QStringLiteral("pharmacy"), 1335);
     cmdDatasheet->setVisible(false);
+    connect(cmdPostCharge, &QToolButton::clicked, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("open the charge entry"), [this] { cmdPostCharge_Click(); });
+    });
     cmdCSRRequest->setVisible(false);
     cmdPharmacy->setVisible(false);
 
@@ -498,6 +511,12 @@ void frmMain::buildMenus()
             a->setShortcutContext(Qt::WidgetShortcut);
 
     // Every exit runs the shut-down.
+    connect(cmdRegister, &QToolButton::clicked, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("open the patient search"), [this] { ShowSearchPatient(); });
+    });
+    connect(mnuHemoTransac, &QAction::triggered, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("open the patient search"), [this] { ShowSearchPatient(); });
+    });
     connect(mnuExit2, &QAction::triggered, this, &QWidget::close);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuDischargeNotice, &QAction::triggered, this, [this] {
@@ -612,6 +631,55 @@ void frmMain::AnnounceDischargeNotice()
     agent_->Play(QStringLiteral("idle1_1"));
 }
 
+void frmMain::cmdPostCharge_Click()
+{
+    lblStatus->setText(ctx_.patient.gPatientStatusCaption);
+    if (!cmdPostCharge->isEnabled()) {
+        ctx_.messages->information(this, QStringLiteral("You don't have enough rights to perform this operation."),
+                                   QStringLiteral("Information"));
+        return;
+    }
+    if (txtHospNum->text().isEmpty()) {
+        ctx_.messages->show(this, QStringLiteral("Select a patient."), QString(), ui::Icon::None, ui::Buttons::Ok);
+        return;
+    }
+    if (!ctx_.flow.gReceivableEntryMode && !txtBillingDate->text().isEmpty()) {
+        ctx_.messages->warning(this,
+                               QStringLiteral("The patient's account has already been closed . ") +
+                                   QStringLiteral("If you have charges to make, notify the Billing staff") +
+                                   QStringLiteral(" immediateley for further instructions."),
+                               QStringLiteral("Message"));
+        return;
+    }
+    ctx_.flow.gUseMainWindowPatient = true;
+    if (txtPatInOut->text() == QStringLiteral("I")) {
+        ctx_.patient.gPatientType = QStringLiteral("I");
+        // The admission's room class: "A" without an admission row, empty for a room without a class.
+        const db::Recordset rs = shared::UserConnection(ctx_).firstRows(
+            QStringLiteral("Select B.RoomClassID from Patient_data..tbPatient A left outer join build_file..tbcoroom "
+                           "B on A.Roomid = B.roomid where A.Idnum = ?"),
+            1, {txtIDNum->text()});
+        ctx_.patient.gRoomClassID = rs.isEmpty() ? QStringLiteral("A") : rs.value(0).toString();
+    } else {
+        ctx_.patient.gPatientType = QStringLiteral("O");
+        ctx_.patient.gRoomClassID = QStringLiteral("A");
+    }
+    ctx_.patient.gPostingHospNum = txtHospNum->text();
+    ctx_.patient.gPostingIdNum = txtIDNum->text();
+    if (ctx_.unit.gIsAllowPostChargePersonalAccount && ctx_.patient.gPatientType == QStringLiteral("O") &&
+        shared::IsPersonalAccount(ctx_, ctx_.patient.gPostingIdNum)) {
+        ctx_.messages->information(
+            this, QStringLiteral("This patient is under personal account. Please update account if necessary."),
+            QStringLiteral("Information"));
+        return;
+    }
+    charges::frmCharge& charge = charges::frmCharge::instance(ctx_);
+    charge.main = controls_;
+    charge.ApplyUserRights = [this](const QString& code) { ApplyUserRights(ctx_, *this, code); };
+    charge.receivableModeButtons = {cmdPatientList, cmdRegister, cmdPharmacy, cmdCSRRequest, cmdResultEntry};
+    charge.PostChargeFromMainWindow(txtPatName->text());
+}
+
 void frmMain::mnuDischargeNotice_Click()
 {
     tmrNotice->setEnabled(false);
@@ -634,6 +702,43 @@ void frmMain::mnuMachine_Click()
     }
     flowsheet::frmBuildMachine window(ctx_, this);
     ui::runModal(ctx_, window);
+}
+
+registration::frmSearchPatient* frmMain::searchPatient() const
+{
+    return static_cast<registration::frmSearchPatient*>(searchPatient_.data());
+}
+
+void frmMain::ShowSearchPatient()
+{
+    for (QToolButton* b : {cmdCash, cmdPostCharge, cmdResultEntry, cmdCSRRequest, cmdPharmacy})
+        b->setEnabled(false);
+    mnuViewResults->setEnabled(false);
+    if (searchPatient_) {
+        searchPatient_->parentWidget()->showMaximized();
+        mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(searchPatient_->parentWidget()));
+        return;
+    }
+    registration::SearchPatientMainItems items;
+    items.buttons = {cmdCash, cmdPostCharge, cmdResultEntry, cmdCSRRequest, cmdPharmacy};
+    items.mnuViewResults = mnuViewResults;
+    items.mnuMLedger = mnuMLedger;
+    auto* search = new registration::frmSearchPatient(ctx_, controls_, items);
+    search->setAttribute(Qt::WA_DeleteOnClose);
+    search->pressPatientListSearch = [this] {
+        if (patientList_)
+            patientList_->Command2->click();
+    };
+    QMdiSubWindow* sub = mdiArea->addSubWindow(search, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    searchPatient_ = search;
+    // The patient list comes forward again when the search closes.
+    connect(search, &QObject::destroyed, this, [this] {
+        if (patientList_ && patientList_->parentWidget())
+            patientList_->parentWidget()->showMaximized();
+    });
+    sub->showMaximized();
+    search->Load();
 }
 
 void frmMain::CloseChildForms()

@@ -3,6 +3,7 @@
 #include "shared/MainWindowControls.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -25,6 +26,9 @@ class AppContext;
 }
 namespace patients {
 class frmHemoPatients;
+}
+namespace registration {
+class frmSearchPatient;
 }
 
 namespace shell {
@@ -65,11 +69,18 @@ public:
     // Closes every working window but the patient list and the main window.
     void CloseChildForms();
 
+    // Register and "Hemodialysis Transaction": the admission search, without
+    // waiting, after turning off the buttons it gives back when it closes.
+    void ShowSearchPatient();
+    registration::frmSearchPatient* searchPatient() const;
+
     // The "Discharge Notice" command of the Maintenance menu.
     void mnuDischargeNotice_Click();
     // "Build Machine" of the Maintenance menu: the machine master, modal, for an
     // employee whose rights row has isMaintenance.
     void mnuMachine_Click();
+    // "Post &Charge": the posting checks, then the charge entry for the strip's patient.
+    void cmdPostCharge_Click();
 
     // The patient list child; the main window does not own it (its sub-window does).
     void setPatientList(patients::frmHemoPatients* list) { patientList_ = list; }
@@ -216,6 +227,7 @@ private:
     core::AppContext& ctx_;
     shared::MainWindowControls controls_;
     patients::frmHemoPatients* patientList_ = nullptr;
+    QPointer<QWidget> searchPatient_; // the open admission search
     std::unique_ptr<Announcer> agent_;
     std::function<void()> unload_;
     bool unloaded_ = false;
