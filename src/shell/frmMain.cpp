@@ -12,6 +12,7 @@
 #include "shell/Announcer.h"
 #include "shell/UserRights.h"
 #include "shell/frmSplash.h"
+#include "treatment/frmHemoResultEntry.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
@@ -517,6 +518,10 @@ void frmMain::buildMenus()
     connect(mnuHemoTransac, &QAction::triggered, this, [this] {
         ui::guarded(ctx_, this, QStringLiteral("open the patient search"), [this] { ShowSearchPatient(); });
     });
+    ui::connectGuarded(ctx_, mnuResultEntry, &QAction::triggered, this, QStringLiteral("open Result Entry"),
+                       [this] { treatment::openResultSelector(ctx_, this, QStringLiteral("RESULTENTRY")); });
+    ui::connectGuarded(ctx_, mnuResultInquiry, &QAction::triggered, this, QStringLiteral("open Result Inquiry"),
+                       [this] { treatment::openResultSelector(ctx_, this, QStringLiteral("RESULTINQUIRY")); });
     connect(mnuExit2, &QAction::triggered, this, &QWidget::close);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuDischargeNotice, &QAction::triggered, this, [this] {

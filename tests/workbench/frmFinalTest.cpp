@@ -1,5 +1,7 @@
 #include "WorkbenchTestSupport.h"
 
+#include "support/HostileInputs.h"
+
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -265,6 +267,47 @@ TEST_F(Workbench, PlaceholdersOfTheControlsStillToCome)
     QTest::keyClick(&w, Qt::Key_F6);
     ASSERT_EQ(int(tc.messages.shown().size()), before + 3);
     EXPECT_EQ(tc.messages.last().text, QStringLiteral("This function is not available yet."));
+}
+
+} // namespace
+
+namespace {
+
+class WorkbenchChecks : public test::WorkbenchFixture {};
+
+// Billing has closed an account when its billing date is neither Null nor the zero date.
+TEST_F(WorkbenchChecks, HasBillingDateReadsTheBannerNumber)
+{
+    tc.database.insert(
+        QStringLiteral("PATIENT_DATA..tbPatient"),
+        {{"Idnum", "269998"}, {"HospNum", "10020031"}, {"BillingDate", QDateTime(QDate(1900, 1, 1), QTime(0, 0))}});
+    struct Case {
+        const char* id;
+        bool closed;
+    };
+    frmFinal& w = open(QStringLiteral("260140"), QStringLiteral("10020031"), QStringLiteral("I"));
+    for (const Case c : {Case{"260140", false}, Case{"260149", true}, Case{"5003B", true}, Case{"5001B", false},
+                         Case{"269998", false}, Case{"999999", false}, Case{"1' OR '1'='1", false}}) {
+        w.txtId->setText(QString::fromUtf8(c.id));
+        EXPECT_EQ(w.HasBillingDate(), c.closed) << c.id;
+    }
+}
+
+// Numbers nobody knows, hostile ones included: no message, the banner keeps
+// the numbers, the account boxes and its initial texts.
+TEST_F(WorkbenchChecks, UnknownAndHostileNumbersLoadNothing)
+{
+    for (const QString& id : test::hostileInputs()) {
+        SCOPED_TRACE(id.toStdString());
+        frmFinal& w = open(id, id, std::nullopt);
+        EXPECT_EQ(w.txtId->text(), id);
+        EXPECT_EQ(w.txtPatient->text(), QStringLiteral(" "));
+        EXPECT_EQ(w.txtAccount->text(), QStringLiteral(" "));
+        EXPECT_FALSE(w.mshflexProcessed[1]->isEnabled());
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
 }
 
 } // namespace
