@@ -24,6 +24,7 @@ class Report;
 }
 namespace components {
 class ActiveUser;
+class ClaimEntry;
 class CodeDialog;
 class DrugItem;
 class DrugListing;
@@ -261,6 +262,8 @@ public:
     std::shared_ptr<components::DrugItem> gDrugItem;
     std::shared_ptr<components::DrugListing> gDrugListing;
     std::shared_ptr<charges::frmCharge> gFrmCharge;
+    // The insurer's claim-form component, created on first use (components::ClaimEntry::instance).
+    std::shared_ptr<components::ClaimEntry> gClaimEntry;
     // The ward-work request component, created on first use (components::RequestList::instance).
     std::shared_ptr<components::RequestList> gRequestList;
     // The nurse workbench while it is loaded (workbench::frmFinal::instance); null when closed.

@@ -505,6 +505,12 @@ void frmMain::buildMenus()
     mnuAbout = bare("mnuAbout", QStringLiteral("&About"));
     mnuAbout->setVisible(false);
 
+    // Hidden titles leave the bar: a hidden entry still claims its access key
+    // there, which would make Alt+D and Alt+A of the Datasheet and Cash Assess.
+    // buttons ambiguous (the buttons would then only take the focus).
+    for (QAction* hidden : {mnuRequest->menuAction(), mnuEntries->menuAction(), mnuAbout})
+        bar->removeAction(hidden);
+
     // Items of a hidden title answer their shortcuts only while their menu is
     // up as a pop-up, never from the main window.
     for (QMenu* hidden : {mnuRequest, mnuEntries})
@@ -524,11 +530,9 @@ void frmMain::buildMenus()
                        [this] { treatment::openResultSelector(ctx_, this, QStringLiteral("RESULTINQUIRY")); });
     connect(mnuExit2, &QAction::triggered, this, &QWidget::close);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(mnuDischargeNotice, &QAction::triggered, this, [this] {
-        ui::guarded(ctx_, this, QStringLiteral("show the discharge notices"), [this] { mnuDischargeNotice_Click(); });
-    });
     ui::connectGuarded(ctx_, mnuMachine, &QAction::triggered, this, QStringLiteral("open the machine master"),
                        [this] { mnuMachine_Click(); });
+    connectCommands();
 }
 
 void frmMain::setAnnouncer(std::unique_ptr<Announcer> agent)
@@ -693,7 +697,8 @@ void frmMain::mnuDischargeNotice_Click()
         agent_->Stop();
         agent_->Hide();
     }
-    // The notice list and the clearance window are opened here once they exist.
+    // The notice list and its clearance window are not part of the program yet.
+    notAvailable();
     CountDischargeNotices();
 }
 

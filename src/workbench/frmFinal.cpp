@@ -136,7 +136,11 @@ frmFinal& frmFinal::instance(core::AppContext& ctx)
     if (!ctx.gFrmFinal) {
         // The window is released through the event loop: it may be closing
         // from one of its own handlers.
-        ctx.gFrmFinal = std::shared_ptr<frmFinal>(new frmFinal(ctx), [](frmFinal* w) { w->deleteLater(); });
+        // A released window takes no further tick: its patient load would find the context gone.
+        ctx.gFrmFinal = std::shared_ptr<frmFinal>(new frmFinal(ctx), [](frmFinal* w) {
+            w->Timer1->stop();
+            w->deleteLater();
+        });
         ctx.gFrmFinal->Form_Load();
     }
     return *ctx.gFrmFinal;
