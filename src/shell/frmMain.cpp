@@ -171,10 +171,28 @@ frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     controls_.lblStatus = lblStatus;
     controls_.cmdDatasheet = cmdDatasheet;
     controls_.mnuEntries = mnuEntries;
+
+    // The nurse workbench takes the in/out decision from the patient list's selected row.
+    // The workbench's Exit closes the patient search too.
+    ctx_.workbench.closePatientSearch = [this] {
+        if (searchPatient_ && searchPatient_->parentWidget())
+            searchPatient_->parentWidget()->close();
+    };
+    ctx_.workbench.selectedPatientType = [this]() -> std::optional<QString> {
+        if (!patientList_)
+            return std::nullopt;
+        const int row = patientList_->ListView1->selectedRow();
+        if (row < 0)
+            return std::nullopt;
+        return patientList_->ListView1->itemText(row, 6);
+    };
 }
 
 frmMain::~frmMain()
 {
+    ctx_.workbench.selectedPatientType = nullptr;
+    ctx_.workbench.closePatientSearch = nullptr;
+    ctx_.gFrmFinal.reset();
     // The MDI children may read the strip while they go.
     if (mdiArea)
         mdiArea->closeAllSubWindows();
