@@ -9,6 +9,9 @@
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
+#include "ui/WindowFit.h"
+
+#include <QSize>
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -204,7 +207,7 @@ void frmHemoResultEntry::build()
     bottom->addWidget(cmdExit[1]);
     bottom->addWidget(cmdExit[0]);
     root->addLayout(bottom);
-    resize(twips(15500), sizeHint().height());
+    ui::fitToScreen(*this, QSize(twips(15500), sizeHint().height()));
 }
 
 void frmHemoResultEntry::preparePatientGrid()
