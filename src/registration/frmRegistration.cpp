@@ -20,6 +20,9 @@
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
+#include "ui/WindowFit.h"
+
+#include <QSize>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -427,7 +430,7 @@ void frmRegistration::buildWindow()
     setTabOrder(txtTelNum, txtReligionID);
     setTabOrder(txtReligionID, txtDoctorID);
     setTabOrder(txtDoctorID, txtChiefComplain);
-    resize(1055, 585); // 15825 x 8775 twips
+    ui::fitToScreen(*this, QSize(1055, 585)); // 15825 x 8775 twips
 }
 
 void frmRegistration::connectCommands()

@@ -9,6 +9,9 @@
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
+#include "ui/WindowFit.h"
+
+#include <QSize>
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -130,6 +133,8 @@ frmHemoResultEntry::frmHemoResultEntry(core::AppContext& ctx, QWidget* parent) :
     ui::connectGuarded(ctx_, cmdExit[1], &QPushButton::clicked, this, QStringLiteral("open the treatment sheet"),
                        [this] { MSHFlexKidneyList_DblClick(); });
     txtSearch->installEventFilter(this);
+    MSHKidneyPatient->installEventFilter(this);
+    MSHFlexKidneyList->installEventFilter(this);
 
     if (entryMode())
         ui::guarded(ctx_, this, QStringLiteral("load the patient list"),
@@ -204,7 +209,7 @@ void frmHemoResultEntry::build()
     bottom->addWidget(cmdExit[1]);
     bottom->addWidget(cmdExit[0]);
     root->addLayout(bottom);
-    resize(twips(15500), sizeHint().height());
+    ui::fitToScreen(*this, QSize(twips(15500), sizeHint().height()));
 }
 
 void frmHemoResultEntry::preparePatientGrid()
@@ -268,6 +273,23 @@ bool frmHemoResultEntry::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtSearch && event->type() == QEvent::KeyPress && !entryMode()) {
         // The search runs on the text as it stands before the key takes effect.
         ui::guarded(ctx_, this, QStringLiteral("search the patients"), [this] { txtSearch_KeyPress(); });
+    }
+    // Enter on a grid row does what the mouse does on it, rather than pressing Search.
+    if ((watched == MSHKidneyPatient || watched == MSHFlexKidneyList) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* grid = static_cast<QTableWidget*>(watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && grid->currentRow() >= 0) {
+            if (watched == MSHFlexKidneyList)
+                ui::guarded(ctx_, this, QStringLiteral("open the treatment sheet"),
+                            [this] { MSHFlexKidneyList_DblClick(); });
+            else if (entryMode())
+                ui::guarded(ctx_, this, QStringLiteral("open the treatment sheet"),
+                            [this] { MSHKidneyPatient_DblClick(); });
+            else
+                ui::guarded(ctx_, this, QStringLiteral("list the patient's sheets"),
+                            [this] { MSHKidneyPatient_Click(); });
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

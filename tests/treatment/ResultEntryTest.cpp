@@ -189,6 +189,43 @@ TEST_F(Selector, InquirySearchesOneKeyBehindAndReloadsEveryStoredValue)
     EXPECT_FALSE(f.isVisible());
 }
 
+TEST_F(Selector, EnterOnAGridRowDoesWhatTheMouseDoes)
+{
+    // Entry: Enter on a request opens its sheet (and presses no Search).
+    t.ctx.flow.gResultEntryMode = QStringLiteral("RESULTENTRY");
+    t.conn().trace().setEnabled(true);
+    {
+        frmHemoResultEntry f(t.ctx);
+        select(f.MSHKidneyPatient, 2, QStringLiteral("5015B"));
+        QString opened;
+        t.modal.then([&](QDialog& d) {
+            opened = dynamic_cast<frmTreatmentSheet&>(d).txtIdNum->text();
+            return int(QDialog::Rejected);
+        });
+        QTest::keyClick(f.MSHKidneyPatient, Qt::Key_Return);
+        EXPECT_EQ(opened, QStringLiteral("5015B"));
+        EXPECT_TRUE(t.messages.texts().isEmpty());
+    }
+
+    // Inquiry: Enter on a patient lists the sheets, Enter on a sheet opens it.
+    t.ctx.flow.gResultEntryMode = QStringLiteral("RESULTINQUIRY");
+    frmHemoResultEntry f(t.ctx);
+    f.cmdSearch->click();
+    select(f.MSHKidneyPatient, 1, QStringLiteral("10020031"));
+    QTest::keyClick(f.MSHKidneyPatient, Qt::Key_Enter);
+    ASSERT_FALSE(calls("spGetResults").isEmpty());
+    EXPECT_EQ(calls("spGetResults").last().first(), QStringLiteral("10020031"));
+    select(f.MSHFlexKidneyList, 4, QStringLiteral("TS000001"));
+    QString transNum;
+    t.modal.then([&](QDialog& d) {
+        transNum = dynamic_cast<frmTreatmentSheet&>(d).txtTransNum->text();
+        return int(QDialog::Rejected);
+    });
+    QTest::keyClick(f.MSHFlexKidneyList, Qt::Key_Return);
+    EXPECT_EQ(transNum, QStringLiteral("TS000001"));
+    EXPECT_TRUE(t.messages.texts().isEmpty());
+}
+
 TEST_F(Selector, SelectRightAfterOpeningGivesAnEmptySheet)
 {
     t.ctx.flow.gResultEntryMode = QStringLiteral("RESULTINQUIRY");

@@ -1,0 +1,13 @@
+#pragma once
+
+class QSize;
+class QWidget;
+
+namespace ui {
+
+// Resizes a top-level window to its designed size, shrunk where needed to the
+// available area of its screen, and moves it so that the whole of it lies
+// within that area (a 1024 x 768 station must reach every control).
+void fitToScreen(QWidget& window, const QSize& designed);
+
+} // namespace ui
