@@ -8,11 +8,11 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-using flowtest::FakeSheet;
 using flowsheet::clsSaveTreatmentRecord;
 using flowsheet::FieldKind;
 using flowsheet::SheetControl;
 using flowsheet::TreatmentField;
+using flowtest::FakeSheet;
 
 namespace {
 
