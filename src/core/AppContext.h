@@ -17,11 +17,21 @@ namespace ui {
 class Messages;
 class ModalHook;
 } // namespace ui
+namespace shared::reports {
+class Report;
+}
 namespace components {
 class ActiveUser;
 class CodeDialog;
+class DrugItem;
+class DrugListing;
 class FinderDialog;
+class clsGlobal;
+class SessionContext;
 } // namespace components
+namespace charges {
+class frmCharge;
+}
 namespace shared {
 class frmSearch;
 }
@@ -146,6 +156,31 @@ struct Flow {
     bool gHasOldBalance = false;
     core::Money gOldBalanceAmount;
     QString gFormattedChargeSlip;
+    // The exam and machine lookup (frmSearcher): its mode, the initial search text
+    // and the exam picked (code and name).
+    bool gSearcherMachineMode = false;
+    QString gSearcherText;
+    QString gSearcherPick;
+    QString gSearcherPickName;
+    // The charge entry: the receivable mode of the charge window, the slip number
+    // drawn by the current entry, the package picker's grid layout, the in-patient
+    // price flag asked for the posting patient, the stock location of the last
+    // stock department or item search.
+    bool gReceivableEntryMode = false;
+    bool gChargeSlipDrawn = false;
+    bool gPackageForReceivable = false;
+    bool gUseMainWindowPatient = false;
+    QString gLocationID;
+};
+
+// The report frame's state and the dates and times the report windows hand on.
+struct ReportState {
+    std::shared_ptr<shared::reports::Report> gCurrentReport; // the one report being prepared or shown
+    QString gRangeStartDate;                                 // "mm/dd/yyyy", set by frmReportRange
+    QString gRangeEndDate;
+    QString gLedgerAdmTime; // "hh:mmAM/PM", set by frmLedger
+    QString gLedgerDcrTime;
+    QString printToFile; // tests only: printing writes this PDF file instead of using a printer
 };
 
 // Workstation settings (settings file and command line), not from the database.
@@ -173,6 +208,7 @@ public:
     ValidatedUser validated;
     Flow flow;
     LocalSettings local;
+    ReportState report;
 
     // Services; owned by the application or the test fixture.
     ui::Messages* messages = nullptr;
@@ -180,6 +216,14 @@ public:
     components::FinderDialog* gFinderDialog = nullptr;
     components::CodeDialog* gCodeDialog = nullptr;
     std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
+    // The session record and the session context component, each created on first use
+    // (components::clsGlobal::instance, components::SessionContext::instance).
+    std::shared_ptr<components::clsGlobal> gSessionRecord;
+    std::shared_ptr<components::SessionContext> gSessionContext;
+    // The drug components and the charge entry window, created on first use.
+    std::shared_ptr<components::DrugItem> gDrugItem;
+    std::shared_ptr<components::DrugListing> gDrugListing;
+    std::shared_ptr<charges::frmCharge> gFrmCharge;
 
     db::Connection& db() const; // the shared connection; throws when there is none
 };

@@ -1,13 +1,20 @@
 #include "shell/frmMain.h"
 
+#include "charges/frmCharge.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
+#include "flowsheet/frmBuildMachine.h"
 #include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "registration/frmSearchPatient.h"
+#include "shared/PatientLookups.h"
 #include "shell/Announcer.h"
+#include "shell/UserRights.h"
+#include "shell/frmSplash.h"
 #include "ui/ErrorBoundary.h"
+#include "ui/Messages.h"
+#include "ui/Modal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -144,8 +151,12 @@ frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
         ui::guarded(ctx_, this, QStringLiteral("count the discharge notices"), [this] { CountDischargeNotices(); });
     });
     connect(tmrMerlin, &QTimer::timeout, this, [this] { AnnounceDischargeNotice(); });
-    // Its splash and patient-search windows are not part of the program yet.
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1->setEnabled(false); });
+    // Nothing enables it. The patient search it opens after the splash is not part of the program yet.
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->setEnabled(false);
+        frmSplash splash;
+        ui::runModal(ctx_, splash);
+    });
 
     buildMenus();
 
@@ -198,6 +209,9 @@ void frmMain::buildCommandStrip()
     button(cmdCSRRequest, "cmdCSRRequest", QStringLiteral("CSR Request"), QStringLiteral("csr"), 1335);
     button(cmdPharmacy, "cmdPharmacy", QStringLiteral("Pharmacy "), QStringLiteral("pharmacy"), 1335);
     cmdDatasheet->setVisible(false);
+    connect(cmdPostCharge, &QToolButton::clicked, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("open the charge entry"), [this] { cmdPostCharge_Click(); });
+    });
     cmdCSRRequest->setVisible(false);
     cmdPharmacy->setVisible(false);
 
@@ -490,6 +504,8 @@ void frmMain::buildMenus()
     connect(mnuDischargeNotice, &QAction::triggered, this, [this] {
         ui::guarded(ctx_, this, QStringLiteral("show the discharge notices"), [this] { mnuDischargeNotice_Click(); });
     });
+    ui::connectGuarded(ctx_, mnuMachine, &QAction::triggered, this, QStringLiteral("open the machine master"),
+                       [this] { mnuMachine_Click(); });
 }
 
 void frmMain::setAnnouncer(std::unique_ptr<Announcer> agent)
@@ -597,6 +613,55 @@ void frmMain::AnnounceDischargeNotice()
     agent_->Play(QStringLiteral("idle1_1"));
 }
 
+void frmMain::cmdPostCharge_Click()
+{
+    lblStatus->setText(ctx_.patient.gPatientStatusCaption);
+    if (!cmdPostCharge->isEnabled()) {
+        ctx_.messages->information(this, QStringLiteral("You don't have enough rights to perform this operation."),
+                                   QStringLiteral("Information"));
+        return;
+    }
+    if (txtHospNum->text().isEmpty()) {
+        ctx_.messages->show(this, QStringLiteral("Select a patient."), QString(), ui::Icon::None, ui::Buttons::Ok);
+        return;
+    }
+    if (!ctx_.flow.gReceivableEntryMode && !txtBillingDate->text().isEmpty()) {
+        ctx_.messages->warning(this,
+                               QStringLiteral("The patient's account has already been closed . ") +
+                                   QStringLiteral("If you have charges to make, notify the Billing staff") +
+                                   QStringLiteral(" immediateley for further instructions."),
+                               QStringLiteral("Message"));
+        return;
+    }
+    ctx_.flow.gUseMainWindowPatient = true;
+    if (txtPatInOut->text() == QStringLiteral("I")) {
+        ctx_.patient.gPatientType = QStringLiteral("I");
+        // The admission's room class: "A" without an admission row, empty for a room without a class.
+        const db::Recordset rs = shared::UserConnection(ctx_).firstRows(
+            QStringLiteral("Select B.RoomClassID from Patient_data..tbPatient A left outer join build_file..tbcoroom "
+                           "B on A.Roomid = B.roomid where A.Idnum = ?"),
+            1, {txtIDNum->text()});
+        ctx_.patient.gRoomClassID = rs.isEmpty() ? QStringLiteral("A") : rs.value(0).toString();
+    } else {
+        ctx_.patient.gPatientType = QStringLiteral("O");
+        ctx_.patient.gRoomClassID = QStringLiteral("A");
+    }
+    ctx_.patient.gPostingHospNum = txtHospNum->text();
+    ctx_.patient.gPostingIdNum = txtIDNum->text();
+    if (ctx_.unit.gIsAllowPostChargePersonalAccount && ctx_.patient.gPatientType == QStringLiteral("O") &&
+        shared::IsPersonalAccount(ctx_, ctx_.patient.gPostingIdNum)) {
+        ctx_.messages->information(
+            this, QStringLiteral("This patient is under personal account. Please update account if necessary."),
+            QStringLiteral("Information"));
+        return;
+    }
+    charges::frmCharge& charge = charges::frmCharge::instance(ctx_);
+    charge.main = controls_;
+    charge.ApplyUserRights = [this](const QString& code) { ApplyUserRights(ctx_, *this, code); };
+    charge.receivableModeButtons = {cmdPatientList, cmdRegister, cmdPharmacy, cmdCSRRequest, cmdResultEntry};
+    charge.PostChargeFromMainWindow(txtPatName->text());
+}
+
 void frmMain::mnuDischargeNotice_Click()
 {
     tmrNotice->setEnabled(false);
@@ -644,6 +709,18 @@ void frmMain::ShowSearchPatient()
     });
     sub->showMaximized();
     search->Load();
+}
+
+void frmMain::mnuMachine_Click()
+{
+    // The window writes the machine table; the menu's right is its only check.
+    if (!ReadUserRights(ctx_.db(), ctx_.session.gLoginEmployeeCode).isMaintenance) {
+        ctx_.messages->information(this, QStringLiteral("You don't have enough rights to perform this operation."),
+                                   QStringLiteral("Information"));
+        return;
+    }
+    flowsheet::frmBuildMachine window(ctx_, this);
+    ui::runModal(ctx_, window);
 }
 
 void frmMain::CloseChildForms()

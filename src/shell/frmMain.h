@@ -76,6 +76,11 @@ public:
 
     // The "Discharge Notice" command of the Maintenance menu.
     void mnuDischargeNotice_Click();
+    // "Build Machine" of the Maintenance menu: the machine master, modal, for an
+    // employee whose rights row has isMaintenance.
+    void mnuMachine_Click();
+    // "Post &Charge": the posting checks, then the charge entry for the strip's patient.
+    void cmdPostCharge_Click();
 
     // The patient list child; the main window does not own it (its sub-window does).
     void setPatientList(patients::frmHemoPatients* list) { patientList_ = list; }

@@ -56,7 +56,8 @@ TEST(SearchRevenueTest, CandidatesByCodeOrNamePrefix)
         EXPECT_EQ(codes(searchRevenue(db, QString::fromUtf8(mode), QStringLiteral("c"))),
                   (QStringList{QStringLiteral("CS"), QStringLiteral("WC"), QStringLiteral("CT")}));
         EXPECT_TRUE(searchRevenue(db, QString::fromUtf8(mode), QStringLiteral("ZZ")).isEmpty());
-        EXPECT_EQ(searchRevenue(db, QString::fromUtf8(mode), QString()).recordCount(), 18);
+        EXPECT_EQ(searchRevenue(db, QString::fromUtf8(mode), QString()).recordCount(),
+                  19); // with SM of the charge demo
         EXPECT_TRUE(searchRevenue(db, QString::fromUtf8(mode), QStringLiteral("%")).isEmpty()); // no wildcard
         EXPECT_TRUE(searchRevenue(db, QString::fromUtf8(mode), QStringLiteral("_B")).isEmpty());
     }

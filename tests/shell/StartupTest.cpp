@@ -46,6 +46,7 @@ protected:
         shelltest::writeCharacter(program.path());
         tc.ctx.local.dataFolder = tc.database.folder();
         tc.ctx.local.programFolder = program.path();
+        tc.database.clear(kLoginTable); // the demo's earlier sessions
     }
 
     QString remarksOf(const QString& employee)

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "shared/MainWindowControls.h"
+#include "ui/EntryGrid.h"
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace core {
+class AppContext;
+}
+
+namespace charges {
+
+// "Post Charges": the window in which the nurse enters the charges of the
+// posting patient line by line in the entry grid. One object serves the whole
+// run (instance()); closing it unloads its controls, while the grid's skip
+// settings and FixRateItem carry over to the next opening. Modal from the main
+// window, modeless from the nurse workbench; it has no close box and closes
+// through Exit.
+class frmCharge : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCharge(core::AppContext& ctx, QWidget* parent = nullptr);
+    ~frmCharge() override;
+
+    // The one window object of the run (ctx.gFrmCharge), created on first use.
+    static frmCharge& instance(core::AppContext& ctx);
+
+    // The Post Charge of the main window after its own checks: hands the strip's
+    // patient over and shows the window modally. The posting numbers are set
+    // before the window is touched, so that its load reads them.
+    void PostChargeFromMainWindow(const QString& patientName);
+    // The nurse workbench's Post Charges: the banner's patient; refuses a
+    // personal account, otherwise shows the window without waiting for it.
+    // Answers True when the window was shown (the workbench then closes).
+    static bool Open_PostCharges(core::AppContext& ctx, const QString& patientName, const QString& hospNum,
+                                 const QString& idNum);
+
+    // The main window: its strip (the in/out box is read at load), the rights
+    // it applies at every load, and the buttons the receivable mode disables.
+    shared::MainWindowControls main;
+    std::function<void(const QString& employeeCode)> ApplyUserRights;
+    QList<QWidget*> receivableModeButtons;
+
+    // The step of each grid column (Enter in 1, 2, 4, 5, 7). Until the line
+    // entry provides its own, a step takes the typed text into the cell and,
+    // in column 1, the department's skip settings.
+    std::function<ui::StepResult(int column)> columnStep;
+
+    // The load runs when an opener first touches a closed window, and again after a save.
+    void ensureLoaded();
+    bool isLoaded() const { return loaded_; }
+    void Form_Load();
+    void Form_Activate();
+
+    // Window operations.
+    void GetPatientRoom(const QString& idnum);
+    void InitDepartmentGrid();
+    void LoadChargingCodes();
+    void LoadSeniorCitizenFlag(const QString& hospnum);
+    QString GetIpdPriceFlag(const QString& idnum);
+    bool Check_LocationID(const QString& strRevenueID);
+    void ApplyCancelRight(const QString& employeeCode);
+    void ComputeGrandTotal();
+
+    // Events.
+    void vkCommand1_Click(int index);
+    void chkDiscounted_Click();
+    void txtDoctorID_Enter(int doctor); // 1 or 2
+    void cmdDoctor_Click(int doctor);
+    void txtDoctor_Enter();
+    void vkbtnHemoPckge_Click();
+    void vkcmdHelpCode_Click();
+    void fraDept_Click();
+    void F3();
+
+    // Header.
+    QLabel* llbPatientName;
+    QLineEdit* txtPxName;
+    QLabel* Label8;
+    QLineEdit* txtHospNum;
+    QLabel* Label7;
+    QLineEdit* txtIDNum;
+    QLineEdit* txtRoomid; // hidden
+    QLabel* Label4;
+    QLineEdit* txtDoctorID;
+    QLineEdit* txtDoctor;
+    QPushButton* cmdDoctor;
+    QLabel* Label9;
+    QLineEdit* txtDoctorID2;
+    QLineEdit* txtDoctor2;
+    QPushButton* cmdDoctor2;
+    QGroupBox* fmSenior;
+    QLabel* Label5;
+    QCheckBox* chkDiscounted;
+    QPushButton* vkbtnHemoPckge;
+    QPushButton* btnHemoPckge; // the older twin, below the visible area
+    QPushButton* vkcmdHelpCode;
+    QGroupBox* fraDept;
+    QTableWidget* grdRevenue;
+    QLabel* lblDepartment;
+
+    // The entry grid and its box.
+    ui::EntryGrid* entryGrid;
+    QTableWidget* mshflexEntry;
+    QLineEdit* txtEntry;
+    QGroupBox* fraMessage;
+    QLabel* lblMessage;
+    QLineEdit* txtTotal;
+
+    // Commands: indexes 0 Save, 1 Clear, 2 Exit, 3 List of Charges Entered, 5 Print/Save, 8 Delete.
+    std::array<QPushButton*, 9> vkCommand1{};
+    std::array<QPushButton*, 2> vkcmdOption{}; // Re-print ChargeSlip, Cancel Charges
+    QTabWidget* SSTab1;
+    QGroupBox* fraList;
+    QTableWidget* mshflexList;
+    QLineEdit* txtMessage;
+    QGroupBox* fraPackage;
+    QTableWidget* mshflexPackage;
+    QTableWidget* mshflexPackageList;
+    QLineEdit* Text1;
+    std::array<QLabel*, 2> lblLabel{};
+    QLabel* Label6;
+    QLabel* lblCSNum;    // never filled
+    QLabel* lblDeptCode; // stays empty; read by the posting
+    // The VISA percentage, present but unreachable: Command2 is hidden and disabled.
+    QGroupBox* fraVisaOuter;
+    QGroupBox* fraVisa;
+    QLineEdit* txtVisa;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+
+    QString PackageName;
+    QString StockcardRevenueID; // kept by Check_LocationID for the posting
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    void build();
+    void unloadControls();
+    void closeWindow();
+    ui::StepResult acceptTyped(int column);
+    QString employeeCode() const;
+    void guard(const QString& action, const std::function<void()>& handler);
+
+    core::AppContext& ctx_;
+    bool loaded_ = false;
+    bool closing_ = false;
+};
+
+} // namespace charges

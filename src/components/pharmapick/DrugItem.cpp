@@ -1,0 +1,129 @@
+#include "components/pharmapick/DrugItem.h"
+
+#include "core/AppContext.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
+
+#include <QLineEdit>
+
+namespace components {
+
+namespace {
+
+QVariant transDate(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate)
+        return value.toDateTime();
+    const QString text = value.toString().trimmed();
+    for (const char* format : {"MM/dd/yyyy hh:mm:ss AP", "MM/dd/yyyy h:mm:ss AP", "MM/dd/yyyy hh:mm:ss"}) {
+        const QDateTime at = QDateTime::fromString(text, QString::fromLatin1(format));
+        if (at.isValid())
+            return at;
+    }
+    return QVariant(); // not a date: no date on the card
+}
+
+} // namespace
+
+DrugItem& DrugItem::instance(core::AppContext& ctx)
+{
+    if (!ctx.gDrugItem)
+        ctx.gDrugItem = std::make_shared<DrugItem>(ctx);
+    return *ctx.gDrugItem;
+}
+
+db::Connection& Drug::conn() const
+{
+    return Connection ? *Connection : ctx_.db();
+}
+
+bool Drug::SearchDrug(const QLineEdit* box, QString& location)
+{
+    return SearchDrug(box ? box->text() : QString(), location);
+}
+
+bool Drug::SearchDrug(const QString& itemCode, QString& location)
+{
+    const QString code = itemCode.trimmed();
+    const QString at = location.trimmed();
+    if (code.isEmpty())
+        return false;
+    QString sql =
+        QStringLiteral("SELECT i.ItemID, i.LocationID, i.DrugName, i.SellingPriceIn, i.SellingPriceOut, "
+                       "(SELECT MAX(COALESCE(v.OnHand, 0)) FROM INVENTORY..tbinvent v WHERE v.ItemID = i.ItemID AND "
+                       "v.LocationID = i.LocationID) AS OnHand FROM INVENTORY..tbInvLocationItem i WHERE i.ItemID = ?");
+    QVariantList params{code};
+    if (!at.isEmpty()) {
+        sql += QStringLiteral(" AND i.LocationID = ?");
+        params.append(at);
+    } else {
+        sql += QStringLiteral(" ORDER BY i.LocationID");
+    }
+    const db::Recordset rs = conn().firstRows(sql, 1, params);
+    if (rs.isEmpty())
+        return false;
+    DrugCode = rs.value(QStringLiteral("ItemID")).toString().trimmed();
+    DrugName = rs.value(QStringLiteral("DrugName")).toString().trimmed();
+    LocationID = rs.value(QStringLiteral("LocationID")).toString().trimmed();
+    Invent.SellingPriceIn =
+        core::Money::fromVariant(rs.value(QStringLiteral("SellingPriceIn"))).value_or(core::Money());
+    Invent.SellingPriceOut =
+        core::Money::fromVariant(rs.value(QStringLiteral("SellingPriceOut"))).value_or(core::Money());
+    Invent.stockOnhand = rs.value(QStringLiteral("OnHand")).toDouble();
+    return true;
+}
+
+void Drug::AppendStockCard(const StockCardLine& l)
+{
+    db::Connection& c = conn();
+    // The card row and the stock it moves commit together.
+    auto tx = c.transaction();
+    const db::Recordset item = c.firstRows(QStringLiteral("SELECT DrugName FROM INVENTORY..tbInvLocationItem "
+                                                          "WHERE ItemID = ? AND LocationID = ?"),
+                                           1, {l.ItemID, l.LocationID});
+    const QVariant name = item.isEmpty() ? QVariant() : item.value(QStringLiteral("DrugName"));
+    c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (HospNum, IdNum, ItemID, TransDate, RefNum, "
+                             "Quantity, QtyIssued, Amount, UserID, Extra10, DoctorID, LocationID, Extra13, RoomID, "
+                             "Extra15, RevenueID, StockCardRevenueID, Extra18, TransType, Extra20, Extra21, "
+                             "PatientType, Extra23, CardKind, CreditMemoNum, Extra26, Extra27, EncoderID, "
+                             "Description) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                             "?, ?, ?, ?, ?, ?, ?, ?)"),
+              {l.HospNum,
+               l.IdNum,
+               l.ItemID,
+               transDate(l.TransDate),
+               l.RefNum,
+               -l.Quantity,
+               l.QtyIssued,
+               l.Amount.toString(),
+               l.UserID,
+               l.Extra10,
+               l.DoctorID,
+               l.LocationID,
+               l.Extra13,
+               l.RoomID,
+               l.Extra15,
+               l.RevenueID,
+               l.StockCardRevenueID,
+               l.Extra18,
+               l.TransType,
+               l.Extra20,
+               l.Extra21,
+               l.PatientType,
+               l.Extra23,
+               l.CardKind,
+               l.CreditMemoNum,
+               l.Extra26,
+               l.Extra27,
+               l.EncoderID,
+               name});
+    const int moved = c.execute(QStringLiteral("UPDATE INVENTORY..tbinvent SET OnHand = COALESCE(OnHand, 0) - ? "
+                                               "WHERE ItemID = ? AND LocationID = ?"),
+                                {l.Quantity, l.ItemID, l.LocationID});
+    if (moved == 0)
+        c.execute(QStringLiteral("INSERT INTO INVENTORY..tbinvent (ItemID, LocationID, OnHand) VALUES (?, ?, ?)"),
+                  {l.ItemID, l.LocationID, -l.Quantity});
+    tx.commit();
+}
+
+} // namespace components

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace core {
+class AppContext;
+}
+
+namespace shell {
+
+class frmMain;
+
+// The lock screen: "STAND BY MODE" over the main window until someone signs in again with
+// "&Unlock". Another employee takes the session over (rights, status bar and log-in row);
+// the same employee goes on as before; a failed sign-in ends the program through its
+// shut-down.
+class frmStandBy : public QDialog {
+    Q_OBJECT
+public:
+    frmStandBy(core::AppContext& ctx, frmMain& main);
+
+    void vkCmdOK_Click();
+
+    QLabel* lblShadow = nullptr; // the title in the default colour, behind
+    QLabel* lblTitle = nullptr;  // the yellow title
+    QPushButton* vkCmdOK = nullptr;
+
+public slots:
+    // Neither Escape nor the window manager unlocks.
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The new employee's rights, status bar and log-in row; the first employee's row is
+    // closed. Nothing changes unless the log-in rows are written.
+    void takeOver(const QString& employeeCode, const QString& employeeName);
+    // Ends the program as closing the main window does.
+    void endProgram();
+
+    core::AppContext& ctx_;
+    frmMain& main_;
+    bool leaving_ = false;
+};
+
+} // namespace shell

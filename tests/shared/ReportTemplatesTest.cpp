@@ -1,0 +1,124 @@
+// Every template of reports/ opened from its launcher's value list and rendered
+// on the demo data: the pages hold the heading, the rows and the totals.
+
+#include "shared/ReportTestSupport.h"
+#include "shared/frmLedger.h"
+#include "shared/frmReportRange.h"
+#include "shared/reports/Report.h"
+#include "shared/reports/ReportFrame.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using shared::reports::Report;
+
+QString render(test::ReportContext& tc, const QString& name)
+{
+    const QString html = tc.ctx.report.gCurrentReport->renderHtml(tc.conn());
+    auto doc = Report::layOut(html);
+    const QByteArray pdf = Report::toPdf(*doc);
+    if (qEnvironmentVariableIsSet("HD_REPORT_OUT")) { // to look at the pages: HD_REPORT_OUT=/tmp/
+        QFile f(qEnvironmentVariable("HD_REPORT_OUT") + name + QStringLiteral(".pdf"));
+        f.open(QIODevice::WriteOnly);
+        f.write(pdf);
+    }
+    return test::pdfText(pdf);
+}
+
+struct RangeCase {
+    int type;
+    const char* what;
+    const char* idNum;
+    QStringList expected;
+};
+
+} // namespace
+
+TEST(ReportTemplates, RangeReportsRenderTheirRows)
+{
+    const QList<RangeCase> cases = {
+        {1, "A", "", {"HEMODIALYSIS AUDIT REPORT ALLPATIENT", "C1401K", "DELA CRUZ", "GRAND TOTAL", "KS1020"}},
+        {1, "I", "", {"HEMODIALYSIS AUDIT REPORT INPATIENT", "260140", "GRAND TOTAL"}},
+        {1, "C", "", {"HEMODIALYSIS AUDIT REPORT CASHPATIENT", "KS1021", "ORTIZ"}},
+        {2, "A", "", {"Hemodialysis Monthly Report - ALL PATIENT", "DELA CRUZ", "DELA ROSA", "TOTAL"}},
+        {2, "I", "", {"INPATIENT", "SANTOS", "TOTAL"}},
+        {2, "O", "", {"OUTPATIENT", "DOMINGO", "TOTAL"}},
+        {2, "C", "", {"CASH PATIENT", "ORTIZ", "TOTAL"}},
+        {7, "D", "10020031", {"PATIENT HEMODIALYSIS LEDGER", "DELA CRUZ", "260140", "GRAND TOTAL"}},
+        {7, "E", "10020333", {"C E R T I F I C A T I O N", "CORAZON", "MAINTENANCE HEMODIALYSIS"}},
+        {3, "", "", {"UNPAID ASSESSMENT REPORT", "KS1021", "TOTAL UNPAID"}},
+        {4, "", "", {"HEMODIALYSIS TRANSACTION REPORT", "C1401K", "GRAND TOTAL"}},
+        {5, "", "", {"ADJUSTMENTS AND CANCELLATIONS", "WRONG PATIENT", "-650.00"}},
+        {8, "", "", {"STOCKS ON HAND REPORT (CS)", "DIALYZER F8 HPS", "RR-0202"}},
+        {10, "", "", {"HEMODIALYSIS COMMISSION REPORT", "DR. JOSE P. RIZAL", "GRAND TOTAL"}},
+    };
+    test::ReportContext tc;
+    tc.ctx.flow.gStockCardType = QStringLiteral("CS");
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ReportType " << c.type << " " << c.what);
+        const shared::RangeReport r =
+            shared::rangeReport(tc.ctx, c.type, QString::fromLatin1(c.what), QString::fromLatin1(c.idNum),
+                                QStringLiteral("02/16/2026"), QStringLiteral("03/02/2026"));
+        ASSERT_FALSE(r.templatePath.isEmpty());
+        shared::LoadReport(tc.ctx, shared::ReportPath(tc.ctx, r.templatePath), r.values);
+        const QString text =
+            render(tc, QFileInfo(r.templatePath.section(u'\\', -1)).baseName() + QString::fromLatin1(c.what));
+        for (const QString& e : c.expected)
+            EXPECT_TRUE(text.contains(e)) << e.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("02/16/2026")) || c.type == 7);
+    }
+}
+
+TEST(ReportTemplates, CensusLayouts)
+{
+    test::ReportContext tc;
+    for (const char* name : {"CensusAll", "CensusByStation", "CensusByAdmission"}) {
+        SCOPED_TRACE(name);
+        shared::LoadReport(
+            tc.ctx, shared::ReportPath(tc.ctx, QStringLiteral("\\Reports\\%1.rpt").arg(QString::fromLatin1(name))),
+            {QStringLiteral("02/01/2026"), QStringLiteral("03/02/2026")});
+        const QString text = render(tc, QString::fromLatin1(name));
+        EXPECT_TRUE(text.contains(QStringLiteral("HEMODIALYSIS CENSUS")));
+        EXPECT_TRUE(text.contains(QStringLiteral("KELVOR GENERAL HOSPITAL")));
+        EXPECT_TRUE(text.contains(QStringLiteral("DELA CRUZ")));
+        EXPECT_FALSE(text.contains(QStringLiteral("REMEDIOS"))) << "the revoked registration is not counted";
+    }
+}
+
+TEST(ReportTemplates, StatementsWithSubreports)
+{
+    test::ReportContext tc;
+    const QVariantList values =
+        shared::ledgerStatementValues(tc.ctx, QStringLiteral("260140"), QStringLiteral("10020031"),
+                                      QStringLiteral("10020031"), QStringLiteral("260140"), true);
+    ASSERT_EQ(values.size(), 16);
+    EXPECT_EQ(values[3].toString(), QStringLiteral("DELA CRUZ, JUAN SANTOS"));
+    EXPECT_EQ(values[7].toString(), QStringLiteral("02/10/2026"));
+    EXPECT_EQ(values[11].toString(), QStringLiteral("08:00AM"));
+    EXPECT_EQ(values[8].toString(), QString()) << "not discharged: an empty discharge date";
+
+    shared::LoadReportForDatabase(
+        tc.ctx,
+        shared::ReportPath(tc.ctx, QStringLiteral("\\Reports\\StatementOfAccountPatientsLedgerByDepartment.rpt")),
+        QStringLiteral("BILLING"), values);
+    QString text = render(tc, QStringLiteral("SOAByDepartment"));
+    EXPECT_TRUE(text.contains(QStringLiteral("STATEMENT OF ACCOUNT (BY DEPARTMENT)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CENTRAL SUPPLIES")));
+    EXPECT_TRUE(text.contains(QStringLiteral("TOTAL CHARGES")));
+
+    shared::LoadReportForDatabase(tc.ctx,
+                                  shared::ReportPath(tc.ctx, QStringLiteral("\\Reports\\SOACompleteDetailed.rpt")),
+                                  QStringLiteral("BILLING"), values);
+    shared::LoadBillingSubreport(tc.ctx, QStringLiteral("HospitalBill"),
+                                 {QStringLiteral("260140"), QStringLiteral("10020031")});
+    shared::LoadBillingSubreport(tc.ctx, QStringLiteral("MedicalFee"),
+                                 {QStringLiteral("260140"), QStringLiteral("10020031")});
+    text = render(tc, QStringLiteral("SOACompleteDetailed"));
+    EXPECT_TRUE(text.contains(QStringLiteral("COMPLETE DETAILED STATEMENT OF ACCOUNT")));
+    EXPECT_TRUE(text.contains(QStringLiteral("HOSPITAL BILL")));
+    EXPECT_TRUE(text.contains(QStringLiteral("DR. JOSE P. RIZAL")));
+    EXPECT_TRUE(text.contains(QStringLiteral("KELVOR GENERAL HOSPITAL"))) << "the title is the hospital name";
+}
