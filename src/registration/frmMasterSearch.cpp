@@ -253,6 +253,9 @@ void frmMasterSearch::buildWindow()
     });
     connect(tabSearch, &QTabWidget::currentChanged, this, [this](int page) { tabSearch_Click(page); });
 
+    // Enter moves the focus on; it never presses a default button.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
     // Key preview: every key of every control passes the window first.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);

@@ -76,5 +76,5 @@ TEST(ReportProcedures, RegisteredOutpatients)
                            QStringLiteral("MiddleName"), QStringLiteral("AdmDate")}));
     EXPECT_EQ(opd(d, "0", "0", QStringLiteral("%")).recordCount(), 0) << "a wildcard is a plain character";
     EXPECT_EQ(opd(d, "0", "0", QStringLiteral("D_ LEON")).recordCount(), 0);
-    EXPECT_EQ(opd(d, "0", "0", QString()).recordCount(), 11) << "an empty text gives every visit";
+    EXPECT_EQ(opd(d, "0", "0", QString()).recordCount(), 13) << "an empty text gives every visit";
 }

@@ -13,7 +13,7 @@ SELECT TRIM(COALESCE(m.LastName, '')) AS "Last Name",
             COALESCE(z.Town || ', ' || z.Province, '')) AS "Address"
 FROM PATIENT_DATA..tbMaster m
 LEFT JOIN BUILD_FILE..tbCoAddress z ON z.ZipCode = m.ZipCode
-WHERE m.LastName LIKE COALESCE(:p1, '') || '%'
+WHERE m.LastName LIKE :p1 || '%'
   AND (COALESCE(:p2, '') = '' OR m.FirstName LIKE :p2 || '%')
   AND (COALESCE(:p3, '') = '' OR m.MiddleName LIKE :p3 || '%')
   AND (COALESCE(:p4, '') = '' OR m.Sex = :p4)
