@@ -2,6 +2,7 @@
 
 #include "components/audit/DepartmentAudit.h"
 #include "components/codefinder/CodeDialog.h"
+#include "components/codefinder/CodeLists.h"
 #include "components/keyfilter/KeyFilter.h"
 #include "components/logon/ActiveUser.h"
 #include "core/AppContext.h"
@@ -851,12 +852,7 @@ void frmRegistration::LoadMedicareType(const QString& searchText)
     QVariantList params;
     if (!searchText.isEmpty()) {
         sql += QStringLiteral("and PHICDescription like ? ESCAPE '\\' ");
-        QString literal = searchText;
-        literal.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-            .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-            .replace(QLatin1Char('_'), QStringLiteral("\\_"))
-            .replace(QLatin1Char('['), QStringLiteral("\\["));
-        params << literal + QLatin1Char('%');
+        params << components::codefinder::likeLiteral(searchText) + QLatin1Char('%');
     }
     sql += QStringLiteral("Order By Sequence, PHICCode");
     const db::Recordset rs = ctx_.db().query(sql, params);

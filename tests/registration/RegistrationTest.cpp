@@ -17,13 +17,16 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <thread>
@@ -231,6 +234,24 @@ TEST_F(Registration, TheRevokeRightDecidesTheRevokeButtonAtActivation)
     auto other = registerAdmission(QStringLiteral("10020560"), QStringLiteral("5012B"), QStringLiteral("O"));
     other->show();
     EXPECT_FALSE(other->vkRevoke->isVisible());
+}
+
+TEST_F(Registration, MedicareTypePanelListsByDescriptionAndTakesThePickedRow)
+{
+    auto w = registerAdmission(QStringLiteral("10020560"), QStringLiteral("5012B"), QStringLiteral("O"));
+    w->chkClaimant->setChecked(true);
+    w->chkClaimant_Click();
+    w->txtMedTypeID->setText(QStringLiteral("employed"));
+    w->cmdMedType->click();
+    EXPECT_TRUE(w->frameMed->isVisibleTo(w.get()));
+    ASSERT_EQ(w->grdTable->rowCount(), 2);
+    EXPECT_EQ(w->grdTable->item(1, 1)->text(), QStringLiteral("EMPLOYED - GOVERNMENT"));
+    w->LoadMedicareType(QStringLiteral("%")); // a wildcard typed matches itself: no row, the grid stays
+    EXPECT_EQ(w->grdTable->rowCount(), 2);
+    emit w->grdTable->cellDoubleClicked(1, 0);
+    EXPECT_EQ(w->txtMedTypeID->text(), QStringLiteral("G"));
+    EXPECT_EQ(w->txtMedType->text(), QStringLiteral("EMPLOYED - GOVERNMENT"));
+    EXPECT_FALSE(w->frameMed->isVisibleTo(w.get()));
 }
 
 // --- ValidateRegistration -------------------------------------------------------
