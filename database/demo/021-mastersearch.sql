@@ -39,3 +39,9 @@ INSERT INTO PATIENT_DATA..tbOutPatient (Hospnum, Idnum, AdmDate, AccountNum, Use
      '2025-12-10 11:30:00', 'O');
 INSERT INTO PATIENT_DATA..tbOutPatientHistory (idnum, chiefcomplaints, findings) VALUES
     ('4801B', 'LEG SWELLING', 'HYPERTENSIVE KIDNEY DISEASE');
+
+-- Two walk-in cash patients, one with an unknown sex and civil status.
+INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode,
+    BirthDate, Age, CivilStatus, Sex) VALUES
+    ('W0000001', 'AGUSTIN', 'NESTOR', 'RAMOS', '12 BURGOS ST.', 'SAN ROQUE', '3100', '1980-02-03', 46, '2', 'M'),
+    ('W0000002', 'AGUILAR', 'LOLITA', 'SY', '4 QUEZON AVE.', 'POBLACION', '3119', NULL, 39, NULL, 'X');

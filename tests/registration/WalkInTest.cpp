@@ -45,7 +45,7 @@ TEST_F(WalkIn, AnEmptySaveIsRefusedUntilBothNamesAreFilled)
     w.cmdSave_Click();
     EXPECT_EQ(w.result(), int(QDialog::Accepted));
     EXPECT_EQ(walkInRow(QStringLiteral("REYES")),
-              (QVariantList{QStringLiteral("W0000001"), QStringLiteral("LUZ"), QStringLiteral("2"), QStringLiteral("F"),
+              (QVariantList{QStringLiteral("W0000003"), QStringLiteral("LUZ"), QStringLiteral("2"), QStringLiteral("F"),
                             41, QStringLiteral("7 LUNA ST.")}));
 }
 
