@@ -1,4 +1,5 @@
 #include "registration/frmCashPatients.h"
+#include "registration/ListGrid.h"
 
 #include "components/finder/FinderDialog.h"
 #include "components/keyfilter/KeyFilter.h"
@@ -51,10 +52,7 @@ frmCashPatients::frmCashPatients(core::AppContext& ctx, QWidget* parent) : QDial
     outer->addLayout(row);
     auto* list = new QGroupBox(QStringLiteral("Patient List"), this);
     auto* ll = new QVBoxLayout(list);
-    grdTable = new QTableWidget(list);
-    grdTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdTable->verticalHeader()->setVisible(false);
+    grdTable = makeListGrid(list);
     ll->addWidget(grdTable);
     outer->addWidget(list, 1);
     auto* buttons = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "registration/frmClinicalInfo.h"
+#include "registration/ListGrid.h"
 
 #include "core/AppContext.h"
 #include "db/Connection.h"
@@ -41,9 +42,7 @@ frmClinicalInfo::frmClinicalInfo(core::AppContext& ctx, QWidget* parent) : QDial
     outer->addWidget(upper);
     auto* lower = new QGroupBox(QStringLiteral("List of Consultation"), this);
     auto* ll = new QVBoxLayout(lower);
-    grdConsultation = new QTableWidget(lower);
-    grdConsultation->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdConsultation->verticalHeader()->setVisible(false);
+    grdConsultation = makeListGrid(lower);
     ll->addWidget(grdConsultation);
     outer->addWidget(lower, 1);
 }

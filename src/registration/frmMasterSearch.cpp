@@ -1,4 +1,5 @@
 #include "registration/frmMasterSearch.h"
+#include "registration/ListGrid.h"
 
 #include "components/finder/FinderDialog.h"
 #include "components/keyfilter/KeyFilter.h"
@@ -200,12 +201,8 @@ void frmMasterSearch::buildWindow()
     strip->addWidget(cboBirthDay);
     strip->addStretch(1);
 
-    grdPatient = new QTableWidget(this);
+    grdPatient = makeListGrid(this);
     grdPatient->setObjectName(QStringLiteral("grdPatient"));
-    grdPatient->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdPatient->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdPatient->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdPatient->verticalHeader()->setVisible(false);
     outer->addWidget(grdPatient, 1);
     connect(grdPatient, &QTableWidget::cellDoubleClicked, this, [this] {
         ui::guarded(ctx_, this, QStringLiteral("register the patient"), [this] { grdPatient_DblClick(); });

@@ -1,4 +1,5 @@
 #include "registration/frmWalkInUpdate.h"
+#include "registration/ListGrid.h"
 
 #include "components/codefinder/CodeDialog.h"
 #include "components/keyfilter/KeyFilter.h"
@@ -50,10 +51,7 @@ frmWalkInUpdate::frmWalkInUpdate(core::AppContext& ctx, QWidget* parent) : QDial
     sl->addLayout(by);
     auto* list = new QGroupBox(QStringLiteral("Search List"), search);
     auto* ll = new QVBoxLayout(list);
-    grdTable = new QTableWidget(list);
-    grdTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdTable->verticalHeader()->setVisible(false);
+    grdTable = makeListGrid(list);
     ll->addWidget(grdTable);
     sl->addWidget(list, 1);
     cmdEdit = new QPushButton(QStringLiteral("&Edit"), search);
