@@ -12,6 +12,7 @@
 #include "shell/Announcer.h"
 #include "shell/UserRights.h"
 #include "shell/frmSplash.h"
+#include "treatment/frmHemoResultEntry.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
@@ -170,10 +171,28 @@ frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     controls_.lblStatus = lblStatus;
     controls_.cmdDatasheet = cmdDatasheet;
     controls_.mnuEntries = mnuEntries;
+
+    // The nurse workbench takes the in/out decision from the patient list's selected row.
+    // The workbench's Exit closes the patient search too.
+    ctx_.workbench.closePatientSearch = [this] {
+        if (searchPatient_ && searchPatient_->parentWidget())
+            searchPatient_->parentWidget()->close();
+    };
+    ctx_.workbench.selectedPatientType = [this]() -> std::optional<QString> {
+        if (!patientList_)
+            return std::nullopt;
+        const int row = patientList_->ListView1->selectedRow();
+        if (row < 0)
+            return std::nullopt;
+        return patientList_->ListView1->itemText(row, 6);
+    };
 }
 
 frmMain::~frmMain()
 {
+    ctx_.workbench.selectedPatientType = nullptr;
+    ctx_.workbench.closePatientSearch = nullptr;
+    ctx_.gFrmFinal.reset();
     // The MDI children may read the strip while they go.
     if (mdiArea)
         mdiArea->closeAllSubWindows();
@@ -486,6 +505,12 @@ void frmMain::buildMenus()
     mnuAbout = bare("mnuAbout", QStringLiteral("&About"));
     mnuAbout->setVisible(false);
 
+    // Hidden titles leave the bar: a hidden entry still claims its access key
+    // there, which would make Alt+D and Alt+A of the Datasheet and Cash Assess.
+    // buttons ambiguous (the buttons would then only take the focus).
+    for (QAction* hidden : {mnuRequest->menuAction(), mnuEntries->menuAction(), mnuAbout})
+        bar->removeAction(hidden);
+
     // Items of a hidden title answer their shortcuts only while their menu is
     // up as a pop-up, never from the main window.
     for (QMenu* hidden : {mnuRequest, mnuEntries})
@@ -499,13 +524,15 @@ void frmMain::buildMenus()
     connect(mnuHemoTransac, &QAction::triggered, this, [this] {
         ui::guarded(ctx_, this, QStringLiteral("open the patient search"), [this] { ShowSearchPatient(); });
     });
+    ui::connectGuarded(ctx_, mnuResultEntry, &QAction::triggered, this, QStringLiteral("open Result Entry"),
+                       [this] { treatment::openResultSelector(ctx_, this, QStringLiteral("RESULTENTRY")); });
+    ui::connectGuarded(ctx_, mnuResultInquiry, &QAction::triggered, this, QStringLiteral("open Result Inquiry"),
+                       [this] { treatment::openResultSelector(ctx_, this, QStringLiteral("RESULTINQUIRY")); });
     connect(mnuExit2, &QAction::triggered, this, &QWidget::close);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(mnuDischargeNotice, &QAction::triggered, this, [this] {
-        ui::guarded(ctx_, this, QStringLiteral("show the discharge notices"), [this] { mnuDischargeNotice_Click(); });
-    });
     ui::connectGuarded(ctx_, mnuMachine, &QAction::triggered, this, QStringLiteral("open the machine master"),
                        [this] { mnuMachine_Click(); });
+    connectCommands();
 }
 
 void frmMain::setAnnouncer(std::unique_ptr<Announcer> agent)
@@ -616,11 +643,8 @@ void frmMain::AnnounceDischargeNotice()
 void frmMain::cmdPostCharge_Click()
 {
     lblStatus->setText(ctx_.patient.gPatientStatusCaption);
-    if (!cmdPostCharge->isEnabled()) {
-        ctx_.messages->information(this, QStringLiteral("You don't have enough rights to perform this operation."),
-                                   QStringLiteral("Information"));
+    if (refusedRight(userRights.isPostCharge, cmdPostCharge))
         return;
-    }
     if (txtHospNum->text().isEmpty()) {
         ctx_.messages->show(this, QStringLiteral("Select a patient."), QString(), ui::Icon::None, ui::Buttons::Ok);
         return;
@@ -670,8 +694,21 @@ void frmMain::mnuDischargeNotice_Click()
         agent_->Stop();
         agent_->Hide();
     }
-    // The notice list and the clearance window are opened here once they exist.
+    // The notice list and its clearance window are not part of the program yet.
+    notAvailable();
     CountDischargeNotices();
+}
+
+void frmMain::mnuMachine_Click()
+{
+    // The window writes the machine table; the menu's right is its only check.
+    if (!ReadUserRights(ctx_.db(), ctx_.session.gLoginEmployeeCode).isMaintenance) {
+        ctx_.messages->information(this, QStringLiteral("You don't have enough rights to perform this operation."),
+                                   QStringLiteral("Information"));
+        return;
+    }
+    flowsheet::frmBuildMachine window(ctx_, this);
+    ui::runModal(ctx_, window);
 }
 
 registration::frmSearchPatient* frmMain::searchPatient() const
@@ -709,18 +746,6 @@ void frmMain::ShowSearchPatient()
     });
     sub->showMaximized();
     search->Load();
-}
-
-void frmMain::mnuMachine_Click()
-{
-    // The window writes the machine table; the menu's right is its only check.
-    if (!ReadUserRights(ctx_.db(), ctx_.session.gLoginEmployeeCode).isMaintenance) {
-        ctx_.messages->information(this, QStringLiteral("You don't have enough rights to perform this operation."),
-                                   QStringLiteral("Information"));
-        return;
-    }
-    flowsheet::frmBuildMachine window(ctx_, this);
-    ui::runModal(ctx_, window);
 }
 
 void frmMain::CloseChildForms()

@@ -48,6 +48,10 @@ protected:
         main.txtIDNum = &stripId;
         main.txtPatName = &stripName;
         main.txtPatInOut = &stripInOut;
+        t.database.clear(QStringLiteral("CLINICAL_AREA..tbUserLogs")); // the demo's audit lines
+        // The cases start from the demo's visits up to 5012B, the next visit being 5013B.
+        t.conn().execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbOutPatient WHERE Idnum IN ('5014B', '5015B')"));
+        t.conn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbAdmLastNumber SET opdID = 5012"));
         t.ctx.session.gServerDateTime = test::TestDatabase::pinnedNow();
         demoPeople = t.database.count(QStringLiteral("PATIENT_DATA..tbMaster"));
         demoVisits = t.database.count(QStringLiteral("PATIENT_DATA..tbOutPatient"));
