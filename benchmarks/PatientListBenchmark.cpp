@@ -371,4 +371,28 @@ BENCHMARK(BM_MasterNameSearchBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 const bool registeredSearch =
     hdbench::registerRatio("master name search", "BM_MasterNameSearch", "BM_MasterNameSearchBare", 1.5);
 
+// The master patient search as the registration clerk runs it: the embedded
+// procedure with a last and a first name prefix typed in lower case, every
+// other criterion empty, against the same bare reading.
+void BM_MasterPatientSearchProcedure(benchmark::State& state)
+{
+    db::EmbeddedConnection conn(dataFolder());
+    int rows = 0;
+    for (auto _ : state) {
+        db::Recordset rs = conn.callProcedure(
+            QStringLiteral("PATIENT_DATA"), QStringLiteral("sp_Adm_MasterPatientSearch"),
+            {QStringLiteral("muñoz"), QStringLiteral("jo"), QString(), QString(), QString(), QString(), 0, 0});
+        rows = rs.recordCount();
+        for (; !rs.eof(); rs.next())
+            benchmark::DoNotOptimize(rs.value(1).constData());
+    }
+    state.counters["rows"] = rows;
+    if (rows == 0)
+        state.SkipWithError("the master search found nobody named MUÑOZ, JO...");
+}
+BENCHMARK(BM_MasterPatientSearchProcedure)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+const bool registeredMasterSearch =
+    hdbench::registerRatio("master patient search", "BM_MasterPatientSearchProcedure", "BM_MasterNameSearchBare", 2.0);
+
 } // namespace

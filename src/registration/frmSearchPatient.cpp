@@ -7,11 +7,13 @@
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
 #include "shared/PatientLookups.h"
 #include "shared/StartupReadings.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
+#include "ui/Modal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -296,6 +298,13 @@ frmRegistration* frmSearchPatient::registration()
         registration_->searchWindow = this;
     }
     registration_->pressPatientListSearch = pressPatientListSearch;
+    registration_->openMasterSearch = [this] {
+        frmMasterSearch search(ctx_, window());
+        search.ReturnColumn = 3;
+        search.registrationWindow = [this] { return registration(); };
+        search.Load();
+        ui::runModal(ctx_, search);
+    };
     return registration_;
 }
 
@@ -334,7 +343,10 @@ void frmSearchPatient::notAvailable()
 
 void frmSearchPatient::lblEdit_Click()
 {
-    notAvailable();
+    frmMasterSearch search(ctx_, window());
+    search.registrationWindow = [this] { return registration(); };
+    search.Load();
+    ui::runModal(ctx_, search);
 }
 
 void frmSearchPatient::Label7_Click(int index)

@@ -24,7 +24,7 @@ TEST_F(RegistrationProcedures, AdmissionSearchSelectsEachModeAndFiltersByPrefix)
 {
     db.insert("PATIENT_DATA..tbOutPatient",
               {{"Hospnum", "10020560"}, {"Idnum", "5100B"}, {"AdmDate", "2026-03-02 07:00:00"}, {"PatientType", "W"}});
-    EXPECT_EQ(admissions("I").size(), 12);
+    EXPECT_EQ(admissions("I").size(), 13);
     EXPECT_TRUE(admissions("I").contains("260173"));
     EXPECT_FALSE(admissions("O").contains("5009B")); // revoked visit
     EXPECT_FALSE(admissions("O").contains("5010B")); // discharged visit

@@ -5,6 +5,7 @@
 #include "db/Error.h"
 #include "db/Recordset.h"
 #include "registration/RegistrationNumbers.h"
+#include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
 #include "registration/frmSearchPatient.h"
 #include "support/HostileInputs.h"
@@ -52,7 +53,15 @@ protected:
         t.conn().execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbOutPatient WHERE Idnum IN ('5014B', '5015B')"));
         t.conn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbAdmLastNumber SET opdID = 5012"));
         t.ctx.session.gServerDateTime = test::TestDatabase::pinnedNow();
+        demoPeople = t.database.count(QStringLiteral("PATIENT_DATA..tbMaster"));
+        demoVisits = t.database.count(QStringLiteral("PATIENT_DATA..tbOutPatient"));
+        demoLogRow = t.database.scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM CLINICAL_AREA..tbUserLogs"))
+                         .toLongLong();
     }
+    qint64 demoLogRow = 0; // the demo's own log lines end here
+    // The demo's people and out-patient visits before a case writes anything.
+    int demoPeople = 0;
+    int demoVisits = 0;
 
     // The user validation dialog answers for `user` (or is left with Escape).
     void validateAs(const QString& user)
@@ -98,8 +107,9 @@ protected:
     QStringList auditLines()
     {
         QStringList out;
-        const db::Recordset rs =
-            t.conn().query(QStringLiteral("SELECT Remarks FROM CLINICAL_AREA..tbUserLogs ORDER BY rowid"));
+        const db::Recordset rs = t.conn().query(
+            QStringLiteral("SELECT Remarks FROM CLINICAL_AREA..tbUserLogs WHERE rowid > ? ORDER BY rowid"),
+            {demoLogRow});
         for (const QVariantList& r : rs.rows())
             out << r.value(0).toString();
         return out;
@@ -425,7 +435,7 @@ TEST_F(Registration, InPatientAdmissionIsRegisteredOnItsCompanyAccount)
     EXPECT_EQ(hm.text(QStringLiteral("DoctorID")), QStringLiteral("D014"));
     EXPECT_EQ(hm.text(QStringLiteral("ChiefComplaints")), QStringLiteral("DIFFICULTY OF BREATHING"));
     EXPECT_EQ(db::toDateTime(hm.value(QStringLiteral("HemoAdmDate"))), QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
-    EXPECT_EQ(rows(QStringLiteral("PATIENT_DATA..tbOutPatient")), 12); // no visit row for an in-patient
+    EXPECT_EQ(rows(QStringLiteral("PATIENT_DATA..tbOutPatient")), demoVisits); // no visit row for an in-patient
 }
 
 TEST_F(Registration, NewAdmissionOfAKnownPersonDrawsTheNextVisitNumber)
@@ -498,7 +508,7 @@ TEST_F(Registration, SimilarRecordQuestionDeclinedDrawsAndWritesNothing)
     EXPECT_FALSE(w->SaveRegistration());
     EXPECT_EQ(t.messages.texts().last(), QStringLiteral("Registration Cancelled."));
     EXPECT_EQ(scalar(QStringLiteral("SELECT opdID FROM PATIENT_DATA..tbAdmLastNumber")).toInt(), 5012);
-    EXPECT_EQ(rows(QStringLiteral("PATIENT_DATA..tbMaster")), 24);
+    EXPECT_EQ(rows(QStringLiteral("PATIENT_DATA..tbMaster")), demoPeople);
 }
 
 TEST_F(Registration, RefusedValidationAndANumberBoxWithoutMarkerWriteNothing)
@@ -531,8 +541,8 @@ TEST_F(Registration, AFailureInTheMiddleOfTheSaveLeavesNothingWrittenAndTheWindo
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->txtHospNum->text(), kAutoMarker);
     EXPECT_FALSE(t.conn().inTransaction());
-    EXPECT_EQ(rows(QStringLiteral("PATIENT_DATA..tbMaster")), 24);
-    EXPECT_EQ(rows(QStringLiteral("PATIENT_DATA..tbOutPatient")), 12);
+    EXPECT_EQ(rows(QStringLiteral("PATIENT_DATA..tbMaster")), demoPeople);
+    EXPECT_EQ(rows(QStringLiteral("PATIENT_DATA..tbOutPatient")), demoVisits);
     EXPECT_EQ(rows(QStringLiteral("HEMODIALYSIS..tbHemoMaster")), 22);
     EXPECT_EQ(scalar(QStringLiteral("SELECT opdID FROM PATIENT_DATA..tbAdmLastNumber")).toInt(), 5012);
     EXPECT_TRUE(auditLines().filter(QStringLiteral("DEL ROSARIO")).isEmpty());
@@ -570,7 +580,7 @@ TEST_F(Registration, HostileTextIsStoredAndReadBackUnchanged)
         w->LoadMedicareType(input);
         search.txtSearch[0]->setText(input);
         search.txtSearch_Enter(0);
-        EXPECT_EQ(rows(QStringLiteral("PATIENT_DATA..tbMaster")), 24);
+        EXPECT_EQ(rows(QStringLiteral("PATIENT_DATA..tbMaster")), demoPeople);
     }
 }
 
@@ -734,7 +744,7 @@ TEST_F(Registration, AdmissionSearchListsSelectsAndOpensTheRegistration)
     EXPECT_EQ(t.ctx.patient.gPatientType, QStringLiteral("I"));
     EXPECT_TRUE(t.ctx.flow.gSearchPatientOpened);
     const int inPatients = s.ListView1->topLevelItemCount();
-    EXPECT_EQ(inPatients, 12); // the open in-patient admissions, registered or not
+    EXPECT_EQ(inPatients, 13); // the open in-patient admissions, registered or not
 
     s.optPatientType[1]->click();
     EXPECT_EQ(t.ctx.patient.gPatientType, QStringLiteral("O"));
@@ -763,8 +773,13 @@ TEST_F(Registration, AdmissionSearchListsSelectsAndOpensTheRegistration)
     EXPECT_EQ(t.messages.last().text, QStringLiteral("This patient is already registered as Hemodialysis patient."));
     EXPECT_TRUE(stripHosp.text().isEmpty());
 
+    // The link opens the master search.
+    t.modal.then([](QDialog& d) {
+        EXPECT_NE(dynamic_cast<registration::frmMasterSearch*>(&d), nullptr);
+        return int(QDialog::Rejected);
+    });
     s.lblEdit_Click();
-    EXPECT_EQ(t.messages.last().text, QStringLiteral("This function is not available yet."));
+    EXPECT_EQ(t.modal.titles().size(), 1);
 }
 
 } // namespace

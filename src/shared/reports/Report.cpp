@@ -130,7 +130,16 @@ std::shared_ptr<Report> Report::open(const QString& path)
     p.replace(u'\\', u'/');
     const QFileInfo info(p);
     const QString stem = info.fileName().section(u'.', 0, 0);
-    const QDir dir = info.dir();
+    QDir dir = info.dir();
+    if (!dir.exists()) { // the folder in another letter case ("REPORTS" for Reports/)
+        const QDir parent(QFileInfo(dir.path()).path());
+        for (const QString& d : parent.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (d.compare(dir.dirName(), Qt::CaseInsensitive) == 0) {
+                dir = QDir(parent.filePath(d));
+                break;
+            }
+        }
+    }
     QString found;
     if (!stem.isEmpty() && dir.exists()) {
         const QStringList files = dir.entryList(QDir::Files);
