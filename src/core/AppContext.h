@@ -36,6 +36,8 @@ namespace shared {
 class frmSearch;
 }
 
+class QDialog;
+
 namespace core {
 
 // Station constants, set by InitStationInfo and start-up.
@@ -223,6 +225,11 @@ public:
     // The drug components and the charge entry window, created on first use.
     std::shared_ptr<components::DrugItem> gDrugItem;
     std::shared_ptr<components::DrugListing> gDrugListing;
+    // The second list: by generic name when gPharmacyByGeneric, else by brand name.
+    std::shared_ptr<components::DrugListing> gDrugPicker;
+    // The pharmacy and supply request windows, created on first use.
+    std::shared_ptr<QDialog> gFrmPHEntry;
+    std::shared_ptr<QDialog> gFrmCSREntry;
     std::shared_ptr<charges::frmCharge> gFrmCharge;
 
     db::Connection& db() const; // the shared connection; throws when there is none

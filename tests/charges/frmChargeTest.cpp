@@ -398,6 +398,7 @@ TEST_F(ChargeWindow, HostileCodesAreTakenAsTextAndNeverBreakTheWindow)
 {
     auto& f = open("10020031", "260140");
     f.show();
+    const int items = tc.database.count("INVENTORY..tbInvLocationItem");
     const QStringList inputs = test::hostileInputs();
     ASSERT_FALSE(inputs.isEmpty());
     for (const QString& input : inputs) {
@@ -422,7 +423,7 @@ TEST_F(ChargeWindow, HostileCodesAreTakenAsTextAndNeverBreakTheWindow)
         EXPECT_FALSE(components::DrugItem::instance(tc.ctx).Drug.SearchDrug(input, at));
     }
     EXPECT_TRUE(tc.messages.shown().isEmpty()) << tc.messages.texts().join("\n").toStdString();
-    EXPECT_EQ(tc.database.count("INVENTORY..tbInvLocationItem"), 11);
+    EXPECT_EQ(tc.database.count("INVENTORY..tbInvLocationItem"), items);
 }
 
 TEST_F(ChargeWindow, ADatabaseErrorIsReportedAndTheWindowStaysUsable)
