@@ -228,13 +228,17 @@ core::Money RequestGrid::unitPrice(int row) const
     return core::Money::fromString(m_.cell(row, layout_.priceColumn())).value_or(core::Money());
 }
 
+double StockOnHand(db::Connection& c, const QString& code, const QString& location)
+{
+    const db::Recordset rs = c.firstRows(QStringLiteral("SELECT COALESCE(OnHand, 0) AS Onhand FROM INVENTORY..tbinvent "
+                                                        "WHERE ItemID = ? AND LocationID = ?"),
+                                         1, {code, location});
+    return rs.isEmpty() ? 0 : rs.value(QStringLiteral("Onhand")).toDouble();
+}
+
 double RequestGrid::GetStockOnHand(const QString& code)
 {
-    const db::Recordset rs = ctx_.db().firstRows(
-        QStringLiteral(
-            "SELECT COALESCE(OnHand, 0) AS Onhand FROM INVENTORY..tbinvent WHERE ItemID = ? AND LocationID = ?"),
-        1, {code, layout_.location});
-    stockOnHand = rs.isEmpty() ? 0 : rs.value(QStringLiteral("Onhand")).toDouble();
+    stockOnHand = StockOnHand(ctx_.db(), code, layout_.location);
     return stockOnHand;
 }
 

@@ -18,6 +18,9 @@ class QWidget;
 namespace core {
 class AppContext;
 }
+namespace db {
+class Connection;
+}
 
 namespace requests {
 
@@ -114,6 +117,9 @@ private:
     ui::EntryGridModel& m_;
     RequestLayout layout_;
 };
+
+// The stock on hand of an item at a location; 0 when it has no stock row.
+double StockOnHand(db::Connection& c, const QString& code, const QString& location);
 
 // The numeric value of a text: its leading digits (blanks ignored), 0 when it
 // does not begin with a digit.

@@ -90,7 +90,9 @@ frmRequestEntry::frmRequestEntry(core::AppContext& ctx, RequestLayout layout, QW
     outer->addLayout(left, 1);
     outer->addLayout(right);
     const int gridWidth = pharmacy ? 10860 : 10395;
-    resize((pharmacy ? 13125 : 12600) / 15, (pharmacy ? 5970 : 5775) / 15);
+    // The grid keeps its designed width beside the button column.
+    entryGrid->setMinimumWidth(gridWidth / 15 + 20);
+    resize((pharmacy ? 13125 : 12600) / 15 + 40, (pharmacy ? 5970 : 5775) / 15);
     if (pharmacy)
         setFixedSize(size());
 
