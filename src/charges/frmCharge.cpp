@@ -1,5 +1,7 @@
 #include "charges/frmCharge.h"
 
+#include "charges/ChargeLineEntry.h"
+
 #include "components/codefinder/CodeDialog.h"
 #include "components/keyfilter/KeyFilter.h"
 #include "components/logon/ActiveUser.h"
@@ -77,7 +79,8 @@ frmCharge::frmCharge(core::AppContext& ctx, QWidget* parent) : QDialog(parent), 
     arial.setPointSize(9);
     setFont(arial);
     build();
-    columnStep = [this](int column) { return acceptTyped(column); };
+    lineEntry = std::make_unique<ChargeLineEntry>(ctx_, *this);
+    columnStep = [this](int column) { return lineEntry->step(column); };
 
     ui::EntryGridModel& m = entryGrid->model;
     m.Check_LocationID = [this](const QString& dept) { return Check_LocationID(dept); };

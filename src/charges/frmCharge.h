@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -21,6 +22,8 @@ class AppContext;
 }
 
 namespace charges {
+
+class ChargeLineEntry;
 
 // "Post Charges": the window in which the nurse enters the charges of the
 // posting patient line by line in the entry grid. One object serves the whole
@@ -53,10 +56,9 @@ public:
     std::function<void(const QString& employeeCode)> ApplyUserRights;
     QList<QWidget*> receivableModeButtons;
 
-    // The step of each grid column (Enter in 1, 2, 4, 5, 7). Until the line
-    // entry provides its own, a step takes the typed text into the cell and,
-    // in column 1, the department's skip settings.
+    // The step of each grid column (Enter in 1, 2, 4, 5, 7): the line entry's.
     std::function<ui::StepResult(int column)> columnStep;
+    std::unique_ptr<ChargeLineEntry> lineEntry;
 
     // The load runs when an opener first touches a closed window, and again after a save.
     void ensureLoaded();

@@ -22,6 +22,7 @@ class Report;
 }
 namespace components {
 class ActiveUser;
+class ClaimEntry;
 class CodeDialog;
 class DrugItem;
 class DrugListing;
@@ -31,6 +32,9 @@ class SessionContext;
 } // namespace components
 namespace charges {
 class frmCharge;
+}
+namespace flowsheet {
+class clsSaveTreatmentRecord;
 }
 namespace shared {
 class frmSearch;
@@ -231,6 +235,11 @@ public:
     std::shared_ptr<QDialog> gFrmPHEntry;
     std::shared_ptr<QDialog> gFrmCSREntry;
     std::shared_ptr<charges::frmCharge> gFrmCharge;
+    // The insurer's claim-form component, created on first use (components::ClaimEntry::instance).
+    std::shared_ptr<components::ClaimEntry> gClaimEntry;
+    // The flow-sheet record gTreatmentRecord, created on first use
+    // (flowsheet::clsSaveTreatmentRecord::instance).
+    std::shared_ptr<flowsheet::clsSaveTreatmentRecord> gTreatmentRecord;
 
     db::Connection& db() const; // the shared connection; throws when there is none
 };

@@ -1,5 +1,8 @@
 #include "db/EmbeddedConnectionImpl.h"
 
+#include <QFile>
+#include <QMutex>
+
 namespace db {
 
 namespace {
@@ -24,9 +27,29 @@ int databaseIndex(QStringView word)
     return -1;
 }
 
+// The databases a function script names, so that a statement calling it attaches them too.
+quint32 scriptDatabases(const QString& key)
+{
+    static QMutex mutex;
+    static QHash<QString, quint32> known;
+    {
+        const QMutexLocker lock(&mutex);
+        const auto it = known.constFind(key);
+        if (it != known.constEnd())
+            return *it;
+    }
+    quint32 used = 0;
+    QFile f(functionScripts().value(key));
+    if (f.open(QIODevice::ReadOnly))
+        translateNames(QString::fromUtf8(f.readAll()), &used);
+    const QMutexLocker lock(&mutex);
+    known.insert(key, used);
+    return used;
+}
+
 // A function script called as DATABASE..name( (the name from `at`): writes its plain name
-// and moves `i` past the name.
-bool callsFunction(const QString& sql, QStringView database, qsizetype at, qsizetype* i, QString* out)
+// and moves `i` past the name; the databases the script names are noted in `used`.
+bool callsFunction(const QString& sql, QStringView database, qsizetype at, qsizetype* i, QString* out, quint32* used)
 {
     qsizetype end = at;
     while (end < sql.size() && identChar(sql[end]))
@@ -37,8 +60,11 @@ bool callsFunction(const QString& sql, QStringView database, qsizetype at, qsize
     if (end == at || k >= sql.size() || sql[k] != u'(')
         return false;
     const QStringView name = QStringView(sql).mid(at, end - at);
-    if (!functionScripts().contains((database.toString() + QStringLiteral("..") + name.toString()).toLower()))
+    const QString key = (database.toString() + QStringLiteral("..") + name.toString()).toLower();
+    if (!functionScripts().contains(key))
         return false;
+    if (used)
+        *used |= scriptDatabases(key);
     *out += name;
     *i = end;
     return true;
@@ -122,7 +148,7 @@ QString translateNames(const QString& sql, quint32* used)
             if (index >= 0) {
                 if (used)
                     *used |= 1u << index;
-                if (skip && callsFunction(sql, word, j + skip, &i, &out))
+                if (skip && callsFunction(sql, word, j + skip, &i, &out, used))
                     continue;
                 if (skip) {
                     out += index == 0 ? QStringLiteral("main.") : hospitalDatabases()[index] + u'.';

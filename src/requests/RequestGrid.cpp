@@ -503,6 +503,9 @@ bool RequestGrid::pharmacyItem(const QString& text)
     if (m_.cell(r, kCode).isEmpty())
         m_.setCell(r, kCode, text);
     const bool byGeneric = ctx_.hospital.gPharmacyByGeneric;
+    // Items are found at the pharmacy, where their stock is checked and their list shows
+    // them; the same code at another location (a unit's own stock) is another item.
+    const QString location = layout_.location;
     QString code = text;
     if (leadingDigits(text) <= 0) {
         code = picked(true);
@@ -513,7 +516,7 @@ bool RequestGrid::pharmacyItem(const QString& text)
             return false;
         }
         if (stockChecking()) {
-            const QString name = drug.SearchDrug(code) ? drug.DrugName : code;
+            const QString name = drug.SearchDrug(code, location, QVariant(), QString()) ? drug.DrugName : code;
             if (noStock(code, name))
                 return false;
         }
@@ -523,13 +526,13 @@ bool RequestGrid::pharmacyItem(const QString& text)
             genericFill();
             return true;
         }
-        if (!drug.SearchDrug(code))
+        if (!drug.SearchDrug(code, location, QVariant(), QString()))
             return notFound();
         if (drug.Status)
             return inactive();
         return brandFill(true);
     }
-    if (!drug.SearchDrug(code))
+    if (!drug.SearchDrug(code, location, QVariant(), QString()))
         return notFound();
     if (code == text && noStock(code, drug.DrugName))
         return false;

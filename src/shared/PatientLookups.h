@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/DateHelpers.h" // IsDateInRange, ComputeAge
+#include "shared/TextHelpers.h" // kEmptyDateMask
 
 // The small questions working windows ask before they let the nurse go on:
 // patient, account, doctor and exam lookups, the date-range test and the age.
@@ -27,8 +28,6 @@ db::Connection& UserConnection(core::AppContext& ctx);
 // VB's IsNumeric for an admission number: in-patient numbers are all digits,
 // outpatient visit numbers end in "B".
 bool IsNumericText(const QString& text);
-// The text of an empty masked date box.
-inline const QString kEmptyDateMask = QStringLiteral("  /  /    ");
 
 QString GetLabSectionID(core::AppContext& ctx, const QString& labExamCode);
 bool DoctorExists(core::AppContext& ctx, const QString& doctorCode);

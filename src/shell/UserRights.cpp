@@ -56,6 +56,7 @@ UserRights ReadUserRights(db::Connection& conn, const QString& EmpID)
 void ApplyUserRights(frmMain& main, const UserRights& r)
 {
     // A missing row leaves every switch False: the fully locked window.
+    main.userRights = r;
     main.cmdRegister->setEnabled(r.isRegister);
     main.cmdCash->setEnabled(r.isCashAssessment);
     main.cmdResultEntry->setEnabled(r.isNurseActivity);

@@ -9,10 +9,12 @@
 #include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
+#include "registration/frmSearchPatient.h"
 #include "shared/PatientLookups.h"
 #include "shell/Announcer.h"
 #include "shell/UserRights.h"
 #include "shell/frmSplash.h"
+#include "treatment/frmHemoResultEntry.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
@@ -491,6 +493,12 @@ void frmMain::buildMenus()
     mnuAbout = bare("mnuAbout", QStringLiteral("&About"));
     mnuAbout->setVisible(false);
 
+    // Hidden titles leave the bar: a hidden entry still claims its access key
+    // there, which would make Alt+D and Alt+A of the Datasheet and Cash Assess.
+    // buttons ambiguous (the buttons would then only take the focus).
+    for (QAction* hidden : {mnuRequest->menuAction(), mnuEntries->menuAction(), mnuAbout})
+        bar->removeAction(hidden);
+
     // Items of a hidden title answer their shortcuts only while their menu is
     // up as a pop-up, never from the main window.
     for (QMenu* hidden : {mnuRequest, mnuEntries})
@@ -498,13 +506,21 @@ void frmMain::buildMenus()
             a->setShortcutContext(Qt::WidgetShortcut);
 
     // Every exit runs the shut-down.
+    connect(cmdRegister, &QToolButton::clicked, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("open the patient search"), [this] { ShowSearchPatient(); });
+    });
+    connect(mnuHemoTransac, &QAction::triggered, this, [this] {
+        ui::guarded(ctx_, this, QStringLiteral("open the patient search"), [this] { ShowSearchPatient(); });
+    });
+    ui::connectGuarded(ctx_, mnuResultEntry, &QAction::triggered, this, QStringLiteral("open Result Entry"),
+                       [this] { treatment::openResultSelector(ctx_, this, QStringLiteral("RESULTENTRY")); });
+    ui::connectGuarded(ctx_, mnuResultInquiry, &QAction::triggered, this, QStringLiteral("open Result Inquiry"),
+                       [this] { treatment::openResultSelector(ctx_, this, QStringLiteral("RESULTINQUIRY")); });
     connect(mnuExit2, &QAction::triggered, this, &QWidget::close);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(mnuDischargeNotice, &QAction::triggered, this, [this] {
-        ui::guarded(ctx_, this, QStringLiteral("show the discharge notices"), [this] { mnuDischargeNotice_Click(); });
-    });
     ui::connectGuarded(ctx_, mnuMachine, &QAction::triggered, this, QStringLiteral("open the machine master"),
                        [this] { mnuMachine_Click(); });
+    connectCommands();
 }
 
 void frmMain::setAnnouncer(std::unique_ptr<Announcer> agent)
@@ -669,7 +685,8 @@ void frmMain::mnuDischargeNotice_Click()
         agent_->Stop();
         agent_->Hide();
     }
-    // The notice list and the clearance window are opened here once they exist.
+    // The notice list and its clearance window are not part of the program yet.
+    notAvailable();
     CountDischargeNotices();
 }
 
@@ -683,6 +700,43 @@ void frmMain::mnuMachine_Click()
     }
     flowsheet::frmBuildMachine window(ctx_, this);
     ui::runModal(ctx_, window);
+}
+
+registration::frmSearchPatient* frmMain::searchPatient() const
+{
+    return static_cast<registration::frmSearchPatient*>(searchPatient_.data());
+}
+
+void frmMain::ShowSearchPatient()
+{
+    for (QToolButton* b : {cmdCash, cmdPostCharge, cmdResultEntry, cmdCSRRequest, cmdPharmacy})
+        b->setEnabled(false);
+    mnuViewResults->setEnabled(false);
+    if (searchPatient_) {
+        searchPatient_->parentWidget()->showMaximized();
+        mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(searchPatient_->parentWidget()));
+        return;
+    }
+    registration::SearchPatientMainItems items;
+    items.buttons = {cmdCash, cmdPostCharge, cmdResultEntry, cmdCSRRequest, cmdPharmacy};
+    items.mnuViewResults = mnuViewResults;
+    items.mnuMLedger = mnuMLedger;
+    auto* search = new registration::frmSearchPatient(ctx_, controls_, items);
+    search->setAttribute(Qt::WA_DeleteOnClose);
+    search->pressPatientListSearch = [this] {
+        if (patientList_)
+            patientList_->Command2->click();
+    };
+    QMdiSubWindow* sub = mdiArea->addSubWindow(search, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    searchPatient_ = search;
+    // The patient list comes forward again when the search closes.
+    connect(search, &QObject::destroyed, this, [this] {
+        if (patientList_ && patientList_->parentWidget())
+            patientList_->parentWidget()->showMaximized();
+    });
+    sub->showMaximized();
+    search->Load();
 }
 
 void frmMain::CloseChildForms()

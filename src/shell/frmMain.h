@@ -1,8 +1,12 @@
 #pragma once
 
 #include "shared/MainWindowControls.h"
+#include "shared/frmLedger.h"
+#include "shared/frmReportRange.h"
+#include "shell/UserRights.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -25,6 +29,12 @@ class AppContext;
 }
 namespace patients {
 class frmHemoPatients;
+}
+namespace registration {
+class frmSearchPatient;
+}
+namespace shared {
+class clsOutpatientSearch;
 }
 
 namespace shell {
@@ -65,13 +75,61 @@ public:
     // Closes every working window but the patient list and the main window.
     void CloseChildForms();
 
-    // The "Discharge Notice" command of the Maintenance menu.
-    void mnuDischargeNotice_Click();
+    // Register and "Hemodialysis Transaction": the admission search, without
+    // waiting, after turning off the buttons it gives back when it closes.
+    void ShowSearchPatient();
+    registration::frmSearchPatient* searchPatient() const;
+
+    // The toolbar commands: each tests, in its order, the right, the patient,
+    // the billing date and the account rule, sets the hand-over values and
+    // opens its window.
+    void cmdPatientList_Click();
+    void cmdCash_Click();
+    void cmdResultEntry_Click();
+    // "Post &Charge": the posting checks, then the charge entry for the strip's patient.
+    void cmdPostCharge_Click();
+    void cmdDatasheet_Click();
+    void cmdCSRRequest_Click();
+    void cmdPharmacy_Click();
+    void cmdClosePatient_Click();
+
+    // The menu commands.
+    void mnuPatientList_Click();
+    void mnuLedger_Click();
+    void mnuMLedger_Click();
+    void mnuReceivable_Click();
+    void mnuUserSetting_Click();
+    void mnuAssessment_Click();
+    void mnuCash_Click();
+    // The date-range report items: WhatReport (null: left as it is), ReportType, shown modally or not.
+    void OpenReportRange(const QString* whatReport, int reportType, bool modal);
+    void mnuStockCard_Click(const QString& stockCardType);
+    void mnuOnHand_Click();
+    void mnuHemoPriceList_Click();
+    void mnuCF4_Click();
+    void mnuBuildPack_Click();
     // "Build Machine" of the Maintenance menu: the machine master, modal, for an
     // employee whose rights row has isMaintenance.
     void mnuMachine_Click();
-    // "Post &Charge": the posting checks, then the charge entry for the strip's patient.
-    void cmdPostCharge_Click();
+    // The "Discharge Notice" command of the Maintenance menu.
+    void mnuDischargeNotice_Click();
+    void mnuReportStatus_Click();
+    void mnuViewResults_Click();
+    void mnuChange_Click();
+    void mnuSetup_Click();
+    void mnuUserLogs_Click();
+    void mnuLock_Click();
+    void mnuPrevious_Click();
+    void mnuAbout_Click();
+
+    // The rights last applied (ApplyUserRights); the commands test them as
+    // well as their button's state.
+    UserRights userRights;
+
+    // The one date-range report window of the run (created on first use; it
+    // keeps WhatReport between openings) and the ledger shown without waiting.
+    shared::frmReportRange* reportRange();
+    shared::frmLedger* openLedger() const { return ledger_.data(); }
 
     // The patient list child; the main window does not own it (its sub-window does).
     void setPatientList(patients::frmHemoPatients* list) { patientList_ = list; }
@@ -214,10 +272,22 @@ private:
     void buildMenus();
     void buildStatusBar();
     void arrangeStrip(bool oneRow);
+    void connectCommands();
+    // Shows the refusal of a missing right and answers true when the right or
+    // the button's enabled state is missing.
+    bool refusedRight(bool right, const QWidget* button);
+    bool refusedNoPatient();
+    void notAvailable();
+    void showPatientList(bool maximised);
+    void closePatientSearch();
+    void openWardRequest(bool right, QToolButton* button, bool supplies);
+    // Shows the password gate with its code; true when the right password was entered.
+    bool passedPasswordGate(int getForm);
 
     core::AppContext& ctx_;
     shared::MainWindowControls controls_;
     patients::frmHemoPatients* patientList_ = nullptr;
+    QPointer<QWidget> searchPatient_; // the open admission search
     std::unique_ptr<Announcer> agent_;
     std::function<void()> unload_;
     bool unloaded_ = false;
@@ -229,6 +299,9 @@ private:
     bool stripOneRow_ = true;
     bool settingCaption_ = false;
     QLabel* sbPanel1_ = nullptr;
+    QPointer<shared::frmReportRange> reportRange_;
+    QPointer<shared::frmLedger> ledger_;
+    std::shared_ptr<shared::clsOutpatientSearch> outpatients_;
 };
 
 // Enables or disables a menu title together with its drop-down.

@@ -37,6 +37,7 @@ protected:
         shared::WriteLoginRow(tc.ctx);
         codes = std::make_unique<components::CodeDialog>(tc.ctx);
         codes->Connection = &tc.conn();
+        codes->SearchMode = true; // as the start-up sets it
         tc.ctx.gCodeDialog = codes.get();
     }
     void TearDown() override { tc.ctx.gCodeDialog = nullptr; }
@@ -147,6 +148,10 @@ TEST_F(ChargeWindow, TypedCodesArriveUpperCasedAndClearDeleteF3RenumberAndTotal)
     EXPECT_EQ(grid().cell(1, 1), "KS");
     EXPECT_EQ(grid().cell(1, 7), "N");
     EXPECT_EQ(grid().cell(1, 4), "2");
+    // The finished line opened a new row; start again from the one row.
+    while (grid().rows() > 2)
+        grid().removeRow(grid().rows() - 1);
+    grid().RowCounter = 1;
     // Three priced lines as the line entry will leave them.
     for (int r = 1; r <= 3; ++r) {
         if (r > 1)
@@ -422,8 +427,10 @@ TEST_F(ChargeWindow, HostileCodesAreTakenAsTextAndNeverBreakTheWindow)
         QString at = input;
         EXPECT_FALSE(components::DrugItem::instance(tc.ctx).Drug.SearchDrug(input, at));
     }
-    EXPECT_TRUE(tc.messages.shown().isEmpty()) << tc.messages.texts().join("\n").toStdString();
-    EXPECT_EQ(tc.database.count("INVENTORY..tbInvLocationItem"), items);
+    // The only message is the department step's refusal of a code that is not in the list.
+    for (const QString& text : tc.messages.texts())
+        EXPECT_EQ(text, "Department Code Not Exist!!!");
+    EXPECT_EQ(tc.database.count("INVENTORY..tbInvLocationItem"), items); // none added
 }
 
 TEST_F(ChargeWindow, ADatabaseErrorIsReportedAndTheWindowStaysUsable)
@@ -431,10 +438,11 @@ TEST_F(ChargeWindow, ADatabaseErrorIsReportedAndTheWindowStaysUsable)
     auto& f = open("10020031", "260140");
     f.show();
     tc.conn().execute("ALTER TABLE BUILD_FILE..tbCoRevenueCode RENAME TO tbCoRevenueCodeGone");
-    typeCells({"ks", "1001", "2"}); // Quantity asks whether the department is a stock one
+    typeCells({"ks", "1001", "2"}); // the item step asks whether the department is a stock one
     ASSERT_FALSE(tc.messages.shown().isEmpty());
     EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
-    EXPECT_EQ(grid().cell(1, 4), "2");
+    EXPECT_EQ(grid().cell(1, 1), "KS"); // the line stays in Item Code, nothing of it lost
+    EXPECT_EQ(grid().col(), 2);
     EXPECT_EQ(tc.conn().transactionDepth(), 0);
     tc.conn().execute("ALTER TABLE BUILD_FILE..tbCoRevenueCodeGone RENAME TO tbCoRevenueCode");
 

@@ -76,5 +76,8 @@ TEST(ReportProcedures, RegisteredOutpatients)
                            QStringLiteral("MiddleName"), QStringLiteral("AdmDate")}));
     EXPECT_EQ(opd(d, "0", "0", QStringLiteral("%")).recordCount(), 0) << "a wildcard is a plain character";
     EXPECT_EQ(opd(d, "0", "0", QStringLiteral("D_ LEON")).recordCount(), 0);
-    EXPECT_EQ(opd(d, "0", "0", QString()).recordCount(), 11) << "an empty text gives every visit";
+    const int visits = d.scalar(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient o "
+                                               "JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.Hospnum"))
+                           .toInt();
+    EXPECT_EQ(opd(d, "0", "0", QString()).recordCount(), visits) << "an empty text gives every visit";
 }
