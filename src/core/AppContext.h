@@ -8,7 +8,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -27,6 +29,7 @@ class CodeDialog;
 class DrugItem;
 class DrugListing;
 class FinderDialog;
+class RequestList;
 class clsGlobal;
 class SessionContext;
 } // namespace components
@@ -38,6 +41,9 @@ class clsSaveTreatmentRecord;
 }
 namespace shared {
 class frmSearch;
+}
+namespace workbench {
+class frmFinal;
 }
 
 class QDialog;
@@ -189,6 +195,36 @@ struct ReportState {
     QString printToFile; // tests only: printing writes this PDF file instead of using a printer
 };
 
+// What the nurse workbench writes for the windows it opens, and what it asks
+// of the main window. None of the values is reset when the workbench closes.
+struct WorkbenchValues {
+    double gHospitalBillSummarized = 0; // 0 when the summary has no row or a Null
+    QString gPendingExamText;
+    QString gPendingExamSuffix;
+    QString gAttendingDoctorCode;
+    QString gAdmissionDate; // out-patients only
+    QString gDischargeDate; // out-patients only; empty while not discharged
+    QString gRoomID;        // "OPD", out-patients only
+    QString gPatientAddress;
+    QString gPatientCompany;
+    QString gRequestStat;
+    QString gRequestRemarks;
+    // The load-once flags of the result pages.
+    bool gFinalXrayTabFlag = false;
+    bool gFinalUltrasoundTabFlag = false;
+    bool gFinalLabTabFlag = false;
+    bool gFinalHeartTabFlag = false;
+    bool gFinalNuclearTabFlag = false;
+    bool gFinalPulmonaryTabFlag = false;
+    bool gFinalSummaryTabFlag = false;
+    bool gFinalSpareTabFlag = false;
+    // The patient type of the patient list's selected row ("I" in-patient);
+    // no value when no row is selected. Set by the main window.
+    std::function<std::optional<QString>()> selectedPatientType;
+    // Closes the patient search window when it is open. Set by the main window.
+    std::function<void()> closePatientSearch;
+};
+
 // Workstation settings (settings file and command line), not from the database.
 struct LocalSettings {
     QString dataFolder;       // embedded data folder
@@ -215,6 +251,7 @@ public:
     Flow flow;
     LocalSettings local;
     ReportState report;
+    WorkbenchValues workbench;
 
     // Services; owned by the application or the test fixture.
     ui::Messages* messages = nullptr;
@@ -240,6 +277,10 @@ public:
     // The flow-sheet record gTreatmentRecord, created on first use
     // (flowsheet::clsSaveTreatmentRecord::instance).
     std::shared_ptr<flowsheet::clsSaveTreatmentRecord> gTreatmentRecord;
+    // The ward-work request component, created on first use (components::RequestList::instance).
+    std::shared_ptr<components::RequestList> gRequestList;
+    // The nurse workbench while it is loaded (workbench::frmFinal::instance); null when closed.
+    std::shared_ptr<workbench::frmFinal> gFrmFinal;
 
     db::Connection& db() const; // the shared connection; throws when there is none
 };

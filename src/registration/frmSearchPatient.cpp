@@ -1,5 +1,9 @@
 #include "registration/frmSearchPatient.h"
 
+#include "workbench/frmFinal.h"
+
+#include <QTabWidget>
+
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
@@ -333,9 +337,19 @@ void frmSearchPatient::lblEdit_Click()
     notAvailable();
 }
 
-void frmSearchPatient::Label7_Click(int)
+void frmSearchPatient::Label7_Click(int index)
 {
-    notAvailable();
+    // The patient was put into gSelectedHospNum and gSelectedIdNum by a click on the list.
+    static const int pages[3] = {0, 2, 5};
+    if (index < 0 || index > 2)
+        return;
+    ui::guarded(ctx_, this, QStringLiteral("open the clinical procedures"), [this, index] {
+        workbench::frmFinal& w = workbench::frmFinal::instance(ctx_);
+        w.tabSSTab1->setCurrentIndex(pages[index]);
+        if (index == 1)
+            w.tabSSTab2->setCurrentIndex(0); // x-ray
+        workbench::frmFinal::Open(ctx_, -1, false);
+    });
 }
 
 bool frmSearchPatient::CheckCash(const QString& idNum)

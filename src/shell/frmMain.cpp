@@ -173,10 +173,28 @@ frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     controls_.lblStatus = lblStatus;
     controls_.cmdDatasheet = cmdDatasheet;
     controls_.mnuEntries = mnuEntries;
+
+    // The nurse workbench takes the in/out decision from the patient list's selected row.
+    // The workbench's Exit closes the patient search too.
+    ctx_.workbench.closePatientSearch = [this] {
+        if (searchPatient_ && searchPatient_->parentWidget())
+            searchPatient_->parentWidget()->close();
+    };
+    ctx_.workbench.selectedPatientType = [this]() -> std::optional<QString> {
+        if (!patientList_)
+            return std::nullopt;
+        const int row = patientList_->ListView1->selectedRow();
+        if (row < 0)
+            return std::nullopt;
+        return patientList_->ListView1->itemText(row, 6);
+    };
 }
 
 frmMain::~frmMain()
 {
+    ctx_.workbench.selectedPatientType = nullptr;
+    ctx_.workbench.closePatientSearch = nullptr;
+    ctx_.gFrmFinal.reset();
     // The MDI children may read the strip while they go.
     if (mdiArea)
         mdiArea->closeAllSubWindows();
@@ -631,11 +649,8 @@ void frmMain::AnnounceDischargeNotice()
 void frmMain::cmdPostCharge_Click()
 {
     lblStatus->setText(ctx_.patient.gPatientStatusCaption);
-    if (!cmdPostCharge->isEnabled()) {
-        ctx_.messages->information(this, QStringLiteral("You don't have enough rights to perform this operation."),
-                                   QStringLiteral("Information"));
+    if (refusedRight(userRights.isPostCharge, cmdPostCharge))
         return;
-    }
     if (txtHospNum->text().isEmpty()) {
         ctx_.messages->show(this, QStringLiteral("Select a patient."), QString(), ui::Icon::None, ui::Buttons::Ok);
         return;

@@ -21,6 +21,7 @@
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
+#include "workbench/frmFinal.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,6 +36,14 @@
 namespace shell {
 
 namespace {
+
+// The open workbench's admission-number box for the ledger; a workbench not
+// loaded would show gSelectedIdNum there, which the ledger reads itself.
+QLineEdit* workbenchTxtId(core::AppContext& ctx)
+{
+    workbench::frmFinal* w = workbench::frmFinal::loaded(ctx);
+    return w ? w->txtId : nullptr;
+}
 
 const QString kInformation = QStringLiteral("Information");
 const QString kMessage = QStringLiteral("Message");
@@ -217,7 +226,7 @@ void frmMain::cmdResultEntry_Click()
     ctx_.patient.gSelectedHospNum = txtHospNum->text();
     ctx_.patient.gSelectedIdNum = txtIDNum->text();
     ctx_.flow.gUseMainWindowPatient = true;
-    notAvailable(); // the nurse workbench
+    workbench::frmFinal::Open(ctx_, -1, true, this);
 }
 
 void frmMain::cmdDatasheet_Click()
@@ -306,7 +315,7 @@ void frmMain::mnuLedger_Click()
         return;
     }
     shared::clsOutpatientSearch outpatients(ctx_);
-    shared::frmLedger ledger(ctx_, controls_, outpatients, nullptr, this);
+    shared::frmLedger ledger(ctx_, controls_, outpatients, workbenchTxtId(ctx_), this);
     ledger.Form_Load();
     ui::runModal(ctx_, ledger);
 }
@@ -316,7 +325,7 @@ void frmMain::mnuMLedger_Click()
     if (!outpatients_)
         outpatients_ = std::make_shared<shared::clsOutpatientSearch>(ctx_);
     if (!ledger_) {
-        ledger_ = new shared::frmLedger(ctx_, controls_, *outpatients_, nullptr, this);
+        ledger_ = new shared::frmLedger(ctx_, controls_, *outpatients_, workbenchTxtId(ctx_), this);
         ledger_->setAttribute(Qt::WA_DeleteOnClose);
     }
     ledger_->Form_Load();
@@ -446,7 +455,7 @@ void frmMain::mnuViewResults_Click()
     ctx_.patient.gPatientType = patientList_->ListView1->itemText(row, 6);
     ctx_.patient.gSelectedHospNum = patientList_->ListView1->itemText(row, 0);
     ctx_.patient.gSelectedIdNum = patientList_->ListView1->itemText(row, 1);
-    notAvailable(); // the nurse workbench, without waiting
+    workbench::frmFinal::Open(ctx_, -1, false, this); // without waiting
 }
 
 void frmMain::mnuChange_Click()

@@ -355,7 +355,10 @@ TEST_F(ChargeWindow, PostChargeChecksThenOpensTheWindowModally)
     main.cmdPostCharge->setEnabled(false);
     main.cmdPostCharge_Click();
     EXPECT_EQ(tc.messages.last().text, "You don't have enough rights to perform this operation.");
-    main.cmdPostCharge->setEnabled(true);
+    main.cmdPostCharge->setEnabled(true); // an enabled button grants no right the user lacks
+    main.cmdPostCharge->click();
+    EXPECT_EQ(tc.messages.last().text, "You don't have enough rights to perform this operation.");
+    main.userRights.isPostCharge = true;
     main.cmdPostCharge->click();
     EXPECT_EQ(tc.messages.last().text, "Select a patient.");
     EXPECT_EQ(tc.messages.last().icon, ui::Icon::None);

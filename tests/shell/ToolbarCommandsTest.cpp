@@ -15,6 +15,7 @@
 #include "shell/frmTrails.h"
 #include "shell/frmUserSetting.h"
 #include "support/TestDatabase.h"
+#include "workbench/frmFinal.h"
 
 #include <QAction>
 #include <QDir>
@@ -227,8 +228,8 @@ const RefusalCase kRefusals[] = {
      ui::Icon::None},
     {"NursePersonalOutpatient", Cmd::Nurse, "10020031", "5001B", "", "O", true, nothing, shell::kPersonalAccountText,
      kInformation, ui::Icon::Information},
-    {"NurseBilledStillOpens", Cmd::Nurse, "10020112", "260146", "03/01/2026", "I", false, nothing, kNotYet,
-     kInformation, ui::Icon::Information},
+    {"NurseBilledStillOpens", Cmd::Nurse, "10020112", "260146", "03/01/2026", "I", false, nothing, QString(), QString(),
+     ui::Icon::None},
 
     // Pharmacy and CSR Request: right, patient, the row's billing date, then the
     // personal account (setting on) or the clearance of in-patients (setting off).
@@ -472,6 +473,14 @@ TEST_F(Commands, MenuItemsSetTheirValuesBeforeTheirWindow)
     EXPECT_EQ(tc.ctx.patient.gPatientType, QStringLiteral("I"));
     EXPECT_EQ(tc.ctx.patient.gSelectedHospNum, QStringLiteral("10020112"));
     EXPECT_EQ(tc.ctx.patient.gSelectedIdNum, QStringLiteral("260146"));
+    // The workbench opens without waiting, for that admission.
+    workbench::frmFinal* wb = workbench::frmFinal::loaded(tc.ctx);
+    ASSERT_NE(wb, nullptr);
+    EXPECT_TRUE(wb->isVisible());
+    EXPECT_FALSE(wb->isModal());
+    EXPECT_EQ(wb->txtId->text(), QStringLiteral("260146"));
+    wb->close();
+    EXPECT_EQ(workbench::frmFinal::loaded(tc.ctx), nullptr);
 }
 
 TEST_F(Commands, RightsGatedMenuItemsTestTheRightThemselves)

@@ -34,11 +34,21 @@ QString field(const db::Recordset& rs, const QString& name)
     return rs.hasField(name) ? rs.text(name).trimmed() : QString();
 }
 
+QString joined(const QStringList& parts, const QString& separator)
+{
+    QStringList kept;
+    for (const QString& p : parts)
+        if (!p.trimmed().isEmpty())
+            kept << p.trimmed();
+    return kept.join(separator);
+}
+
 std::optional<FinderPatient> readPatient(db::Connection& c, const QString& hospitalNumber)
 {
-    const db::Recordset rs = c.query(QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Sex, Age, "
-                                                    "CivilStatus FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"),
-                                     {hospitalNumber});
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Sex, Age, CivilStatus, BirthDate, "
+                       "bloodtype, HouseStreet, Barangay, ZipCode FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"),
+        {hospitalNumber});
     if (rs.isEmpty())
         return std::nullopt;
     FinderPatient p;
@@ -48,6 +58,12 @@ std::optional<FinderPatient> readPatient(db::Connection& c, const QString& hospi
     p.MiddleName = rs.text(QStringLiteral("MiddleName")).trimmed();
     p.Sex = rs.text(QStringLiteral("Sex")).trimmed();
     p.Age = rs.value(QStringLiteral("Age"));
+    p.BirthDate = rs.value(QStringLiteral("BirthDate"));
+    p.bloodtype = rs.text(QStringLiteral("bloodtype")).trimmed();
+    p.Address.CompleteAddress = joined({rs.text(QStringLiteral("HouseStreet")), rs.text(QStringLiteral("Barangay")),
+                                        rs.text(QStringLiteral("ZipCode"))},
+                                       QStringLiteral(", "));
+    p.Account.AccountNumber = p.HospitalNumber;
     p.CivilStatus.CivilStatusID = rs.text(QStringLiteral("CivilStatus")).trimmed();
     if (!p.CivilStatus.CivilStatusID.isEmpty()) {
         const db::Recordset cs =
@@ -63,6 +79,7 @@ FinderDoctor readDoctor(db::Connection& c, const QString& doctorId)
 {
     FinderDoctor d;
     d.DoctorID = doctorId;
+    d.Code = doctorId;
     if (doctorId.isEmpty())
         return d;
     // The doctor file's name columns differ between sites: read what it has.
@@ -71,8 +88,23 @@ FinderDoctor readDoctor(db::Connection& c, const QString& doctorId)
     if (!rs.isEmpty()) {
         d.FirstName = field(rs, QStringLiteral("FirstName"));
         d.LastName = field(rs, QStringLiteral("LastName"));
+        d.completename =
+            joined({d.FirstName, field(rs, QStringLiteral("MiddleName")), d.LastName}, QStringLiteral(" "));
     }
     return d;
+}
+
+FinderHowAdmitted readHowAdmitted(db::Connection& c, const QString& code)
+{
+    FinderHowAdmitted h;
+    h.HowAdmittedID = code;
+    if (code.isEmpty())
+        return h;
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT Description FROM BUILD_FILE..tbCoHowAdmitted WHERE HowAdmittedID = ?"), {code});
+    if (!rs.isEmpty())
+        h.Description = rs.text(QStringLiteral("Description")).trimmed();
+    return h;
 }
 
 // The unit's registration of the admission: its doctor and diagnosis.
@@ -92,6 +124,7 @@ std::optional<FinderAdmission> readAdmission(db::Connection& c, const QString& i
 {
     FinderAdmission a;
     QString doctorId;
+    QString doctor2Id;
     db::Recordset rs = c.query(QStringLiteral("SELECT P.*, R.RoomClassID AS RoomClassID "
                                               "FROM PATIENT_DATA..tbPatient P "
                                               "LEFT JOIN BUILD_FILE..tbcoroom R ON R.roomid = P.Roomid "
@@ -103,6 +136,12 @@ std::optional<FinderAdmission> readAdmission(db::Connection& c, const QString& i
         a.Room.text = a.Room.RoomID;
         a.Room.RoomClassID = rs.text(QStringLiteral("RoomClassID")).trimmed();
         doctorId = field(rs, QStringLiteral("AttendingDr1"));
+        doctor2Id = field(rs, QStringLiteral("AttendingDr2"));
+        a.Age = rs.hasField(QStringLiteral("Age")) ? rs.value(QStringLiteral("Age")) : QVariant();
+        a.History.AdmittingDiagnosis = field(rs, QStringLiteral("AdmittingDiagnosis"));
+        a.History.ChiefComplaint = field(rs, QStringLiteral("ChiefComplaint"));
+        a.History.AdmittingImpression = field(rs, QStringLiteral("AdmittingImpression"));
+        a.HowAdmitted = readHowAdmitted(c, field(rs, QStringLiteral("HowAdmittedID")));
     } else {
         rs = c.query(QStringLiteral("SELECT Idnum, Hospnum AS HospNum, AccountNum, AdmDate, DcrDate, BillingDate, "
                                     "DoctorID1 FROM PATIENT_DATA..tbOutPatient WHERE Idnum = ?"),
@@ -117,17 +156,39 @@ std::optional<FinderAdmission> readAdmission(db::Connection& c, const QString& i
     }
     a.IDNumber = rs.text(QStringLiteral("Idnum")).trimmed();
     a.HospitalNumber = rs.text(QStringLiteral("HospNum")).trimmed();
-    a.Account = rs.text(QStringLiteral("AccountNum")).trimmed();
+    a.Account.AccountNumber = rs.text(QStringLiteral("AccountNum")).trimmed();
     a.AdmissionDate = optionalDate(rs.value(QStringLiteral("AdmDate")));
     a.dischargeDate = optionalDate(rs.value(QStringLiteral("DcrDate")));
     a.BillingDate = optionalDate(rs.value(QStringLiteral("BillingDate")));
 
     readHemoRegistration(c, a, doctorId);
     a.AttendingDoctor1 = readDoctor(c, doctorId);
+    a.AttendingDoctor2 = readDoctor(c, doctor2Id);
+    if (!a.Account.AccountNumber.isEmpty() && a.Account.AccountNumber != a.HospitalNumber) {
+        const db::Recordset co =
+            c.query(QStringLiteral("SELECT Company FROM BUILD_FILE..tbCoCompany WHERE AccountNum = ?"),
+                    {a.Account.AccountNumber});
+        if (!co.isEmpty())
+            a.Account.Company = co.text(QStringLiteral("Company")).trimmed();
+    }
+    if (a.InPatient) {
+        const db::Recordset ok =
+            c.query(QStringLiteral("SELECT Okeylab, Okeyxray, Okeyultra FROM PATIENT_DATA..tbpatient2 "
+                                   "WHERE idnum = ?"),
+                    {a.IDNumber});
+        if (!ok.isEmpty()) {
+            a.Okeylab = db::toBool(ok.value(QStringLiteral("Okeylab")));
+            a.Okeyxray = db::toBool(ok.value(QStringLiteral("Okeyxray")));
+            a.Okeyultra = db::toBool(ok.value(QStringLiteral("Okeyultra")));
+        }
+    }
     if (auto p = readPatient(c, a.HospitalNumber))
         a.Patient = *p;
     else
         a.Patient.HospitalNumber = a.HospitalNumber;
+    a.Patient.Account.AccountNumber = a.Account.AccountNumber;
+    if (a.Age.isNull())
+        a.Age = a.Patient.Age;
     return a;
 }
 
@@ -141,6 +202,9 @@ bool FinderPatient::LoadPatient(const QString& hospitalNumber)
     if (!p)
         return false;
     p->owner_ = owner_;
+    p->visit_ = visit_;
+    if (visit_ && !visit_->IDNumber.isEmpty())
+        p->Account.AccountNumber = visit_->AccountNum;
     *this = *p;
     return true;
 }
@@ -166,8 +230,7 @@ bool FinderOutPatient::OpenOutPatient(const QString& idNumber, const QString& ho
 {
     db::Connection& c = owner_->requireConnection(QStringLiteral("read the out-patient visit"));
     const db::Recordset rs =
-        c.query(QStringLiteral("SELECT Idnum, Hospnum, AdmDate, DcrDate, BillingDate FROM PATIENT_DATA..tbOutPatient "
-                               "WHERE Idnum = ? AND Hospnum = ?"),
+        c.query(QStringLiteral("SELECT * FROM PATIENT_DATA..tbOutPatient WHERE Idnum = ? AND Hospnum = ?"),
                 {idNumber.trimmed(), hospitalNumber.trimmed()});
     if (rs.isEmpty())
         return false;
@@ -176,7 +239,30 @@ bool FinderOutPatient::OpenOutPatient(const QString& idNumber, const QString& ho
     AdmissionDate = optionalDate(rs.value(QStringLiteral("AdmDate")));
     dischargeDate = optionalDate(rs.value(QStringLiteral("DcrDate")));
     BillingDate = optionalDate(rs.value(QStringLiteral("BillingDate")));
+    AccountNum = field(rs, QStringLiteral("AccountNum"));
+    doctor1 = readDoctor(c, field(rs, QStringLiteral("DoctorID1")));
+    doctor2 = readDoctor(c, field(rs, QStringLiteral("DoctorID2")));
+    doctor3 = readDoctor(c, field(rs, QStringLiteral("DoctorID3")));
+    OPDHistory = {};
+    const db::Recordset h =
+        c.query(QStringLiteral("SELECT * FROM PATIENT_DATA..tbOutPatientHistory WHERE idnum = ?"), {IDNumber});
+    if (!h.isEmpty()) {
+        OPDHistory.ChiefComplaint = field(h, QStringLiteral("chiefcomplaints"));
+        OPDHistory.HowAdmitted = readHowAdmitted(c, field(h, QStringLiteral("HowAdmittedID")));
+        OPDHistory.BloodPressure = field(h, QStringLiteral("BloodPressure"));
+        OPDHistory.Temperature = field(h, QStringLiteral("Temperature"));
+        OPDHistory.Weight = field(h, QStringLiteral("Weight"));
+    }
     return true;
+}
+
+bool FinderOutPatient::Refresh()
+{
+    if (!owner_ || IDNumber.isEmpty())
+        return false;
+    const QString id = IDNumber;
+    const QString hosp = HospitalNumber;
+    return OpenOutPatient(id, hosp);
 }
 
 // --- FinderPatientClass ----------------------------------------------------
@@ -201,6 +287,8 @@ FinderDialog::FinderDialog()
     patientClass_.owner_ = this;
     patientClass_.clsOutPatient.owner_ = this;
     patientClass_.clsOutPatient.Patient.owner_ = this;
+    patientClass_.clsOutPatient.Patient.visit_ = &patientClass_.clsOutPatient;
+    patientMaster_.owner_ = this;
 }
 
 bool FinderDialog::InitConnection(QString& serverName, db::Connection* connection)

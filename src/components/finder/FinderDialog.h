@@ -15,6 +15,16 @@ struct FinderCivilStatus {
     QString Description;
 };
 
+struct FinderPatientAccount {
+    QString AccountNumber;
+};
+
+struct FinderAddress {
+    QString CompleteAddress; // house and street, barangay, zip code, joined by ", "
+};
+
+class FinderOutPatient;
+
 // A person of the patient master.
 class FinderPatient {
 public:
@@ -25,6 +35,13 @@ public:
     QString Sex;
     QVariant Age; // Null when the master has none
     FinderCivilStatus CivilStatus;
+    QVariant BirthDate; // as stored; Null when the master has none
+    QString bloodtype;
+    FinderAddress Address;
+    // The account the record belongs to: the admission's or visit's account
+    // for the patient of an admission or visit, the person's own (the
+    // hospital number) for the patient master.
+    FinderPatientAccount Account;
 
     // Reads the person of a hospital number; false (and nothing changed) when
     // there is none.
@@ -34,6 +51,7 @@ private:
     friend class FinderDialog;
     friend class FinderAdmission;
     const FinderDialog* owner_ = nullptr;
+    const FinderOutPatient* visit_ = nullptr; // the visit whose patient this is
 };
 
 struct FinderRoom {
@@ -44,13 +62,41 @@ struct FinderRoom {
 
 struct FinderDoctor {
     QString DoctorID;
+    QString Code; // the same code
     QString FirstName;
     QString LastName;
+    QString completename; // first, middle and last name; empty for an unknown doctor
+};
+
+struct FinderHowAdmitted {
+    QString HowAdmittedID;
+    QString Description;
 };
 
 struct FinderHistory {
     QString FinalDiagnosis;
     QString Procedures;
+    QString AdmittingDiagnosis;
+    QString ChiefComplaint;
+    QString AdmittingImpression;
+};
+
+// The admission's account: its number (the hospital number for a personal
+// account) and the company's name. Reads as the account number.
+struct FinderAccount {
+    QString AccountNumber;
+    QString Company;
+    operator QString() const { return AccountNumber; }
+    bool operator==(const QString& other) const { return AccountNumber == other; }
+};
+
+// The history of an out-patient visit.
+struct FinderOPDHistory {
+    QString ChiefComplaint;
+    FinderHowAdmitted HowAdmitted;
+    QString BloodPressure;
+    QString Temperature;
+    QString Weight;
 };
 
 // The current admission (in-patient) or visit (out-patient). A date that is
@@ -62,13 +108,27 @@ public:
     QString HospitalNumber;
     bool InPatient = false;
     FinderPatient Patient;
-    QString Account;
+    FinderAccount Account;
+    QVariant Age; // the age at admission; the master's when the admission has none
     QDateTime AdmissionDate;
     QDateTime dischargeDate;
     QDateTime BillingDate;
     FinderRoom Room;
     FinderDoctor AttendingDoctor1;
+    FinderDoctor AttendingDoctor2;
     FinderHistory History;
+    FinderHowAdmitted HowAdmitted;
+    // Billing's clearances of the admission (PATIENT_DATA..tbpatient2); Null and
+    // a missing row read as no. Out-patient visits have none.
+    bool Okeylab = false;
+    bool Okeyxray = false;
+    bool Okeyultra = false;
+    bool OkeyPT = false;
+    bool OkeyCT = false;
+    bool OkeyRTS = false;
+    bool OkeyAU = false;
+    bool OkeyNU = false;
+    bool OkeyHS = false;
 
     // Reads the held admission again (BillingDate, discharge, ...). False when
     // it is no longer found; the record is then left as it was.
@@ -87,11 +147,19 @@ public:
     QDateTime AdmissionDate;
     QDateTime dischargeDate;
     QDateTime BillingDate;
-    FinderPatient Patient;
+    QString AccountNum;
+    FinderDoctor doctor1;
+    FinderDoctor doctor2;
+    FinderDoctor doctor3;
+    FinderOPDHistory OPDHistory;
+    FinderPatient Patient; // read by Patient.LoadPatient, not by OpenOutPatient
 
     // Opens the visit of an admission number and hospital number; false (and
     // nothing changed) when there is none.
     bool OpenOutPatient(const QString& idNumber, const QString& hospitalNumber);
+    // Reads the held visit again (billing date, discharge, doctors, history);
+    // false when none is held or it is no longer found.
+    bool Refresh();
 
 private:
     friend class FinderDialog;
@@ -137,6 +205,8 @@ public:
     FinderAdmission& Admission() { return admission_; }
     const FinderAdmission& Admission() const { return admission_; }
     FinderPatientClass& PatientClass() { return patientClass_; }
+    // The patient master record of the last PatientMaster().LoadPatient.
+    FinderPatient& PatientMaster() { return patientMaster_; }
 
     // The connection, or a db::Error naming the action when there is none.
     db::Connection& requireConnection(const QString& action) const;
@@ -145,6 +215,7 @@ private:
     db::Connection* connection_ = nullptr;
     FinderAdmission admission_;
     FinderPatientClass patientClass_;
+    FinderPatient patientMaster_;
 };
 
 } // namespace components

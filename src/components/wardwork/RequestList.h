@@ -1,0 +1,34 @@
+#pragma once
+
+#include "db/Recordset.h"
+
+#include <QString>
+#include <memory>
+
+namespace core {
+class AppContext;
+}
+namespace db {
+class Connection;
+}
+
+namespace components {
+
+// The ward-work request component: a patient's requests of the ward log book
+// (STATION..tbNurseLogBook) by their state. Works on the open connection it is
+// handed; every value is bound.
+class RequestList {
+public:
+    // The one instance of the run, created on first use (ctx.gRequestList).
+    static RequestList& instance(core::AppContext& ctx);
+
+    // The ten named fields of each list, in column order.
+    static const QStringList& fieldNames();
+
+    // Kind "1" processed (not yet resulted), "2" pending (neither processed nor
+    // cancelled), "3" with results. Rows in request order; any other kind gives
+    // an empty recordset with the ten fields.
+    db::Recordset GetRequests(db::Connection& connection, const QString& admission, const QString& kind) const;
+};
+
+} // namespace components

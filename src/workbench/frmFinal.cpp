@@ -1,0 +1,923 @@
+#include "workbench/frmFinal.h"
+
+#include "requests/frmRequestEntry.h"
+
+#include "components/audit/DepartmentAudit.h"
+#include "components/finder/FinderDialog.h"
+#include "components/wardwork/RequestList.h"
+#include "core/AppContext.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/Recordset.h"
+#include "shared/PatientLookups.h"
+#include "shared/StartupReadings.h"
+#include "shared/frmUserValidation.h"
+#include "ui/ErrorBoundary.h"
+#include "ui/Messages.h"
+#include "ui/Modal.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace workbench {
+
+namespace {
+
+const QString kNotAvailable = QStringLiteral("This function is not available yet.");
+const QString kMessage = QStringLiteral("Message");
+
+// Column widths of the request lists, in twips (a negative value: the grid's
+// width divided by it).
+constexpr std::array<int, 11> kListWidths{{1, 3001, -13, -13, 2001, -13, -5, 2001, -5, 2001, -5}};
+const QStringList kListHeaders = {QString(),
+                                  QStringLiteral("ITEM DESCRIPTION"),
+                                  QStringLiteral("QTY"),
+                                  QStringLiteral("DEPT"),
+                                  QStringLiteral("DATE/TIME"),
+                                  QStringLiteral("Code"),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString()};
+constexpr int kTwipsPerPixel = 15;
+
+QString rtrim(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1).isSpace())
+        --n;
+    return s.left(n);
+}
+
+// mm/dd/yyyy, without the locale's date machinery (the lists format many).
+QString dayText(const QDate& d)
+{
+    char buf[16];
+    const int n = std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.month(), d.day(), d.year());
+    return QString::fromLatin1(buf, n);
+}
+
+// A value as the banner and the lists show it: dates as mm/dd/yyyy, with the
+// time (hh:mm:ss AM/PM) when it has one; Null as empty.
+QString valueText(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QDate)
+        return dayText(v.toDate());
+    if (v.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime d = v.toDateTime();
+        const QTime t = d.time();
+        if (t == QTime(0, 0))
+            return dayText(d.date());
+        const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+        char buf[32];
+        const int n = std::snprintf(buf, sizeof buf, "%s %02d:%02d:%02d %s", qPrintable(dayText(d.date())), hour12,
+                                    t.minute(), t.second(), t.hour() < 12 ? "AM" : "PM");
+        return QString::fromLatin1(buf, n);
+    }
+    if (v.metaType().id() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (d == double(qint64(d)))
+            return QString::number(qint64(d));
+    }
+    return v.toString();
+}
+
+QString dateText(const QDateTime& d)
+{
+    return d.isValid() ? dayText(d.date()) : QString();
+}
+
+QLineEdit* bannerBox(QWidget* parent, const QString& initial)
+{
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setText(initial);
+    box->setCursorPosition(0);
+    return box;
+}
+
+} // namespace
+
+QString BannerName(const QString& lastName, const QString& firstName, const QString& middleName)
+{
+    return rtrim(lastName) + QStringLiteral(" ,") + rtrim(firstName) + QLatin1Char(' ') + rtrim(middleName);
+}
+
+QString FullName(const QString& lastName, const QString& firstName, const QString& middleName)
+{
+    return rtrim(firstName) + QLatin1Char(' ') + rtrim(middleName) + QLatin1Char(' ') + rtrim(lastName);
+}
+
+// --- The one instance -------------------------------------------------------
+
+frmFinal& frmFinal::instance(core::AppContext& ctx)
+{
+    if (!ctx.gFrmFinal) {
+        // The window is released through the event loop: it may be closing
+        // from one of its own handlers.
+        // A released window takes no further tick: its patient load would find the context gone.
+        ctx.gFrmFinal = std::shared_ptr<frmFinal>(new frmFinal(ctx), [](frmFinal* w) {
+            w->Timer1->stop();
+            w->deleteLater();
+        });
+        ctx.gFrmFinal->Form_Load();
+    }
+    return *ctx.gFrmFinal;
+}
+
+frmFinal* frmFinal::loaded(core::AppContext& ctx)
+{
+    return ctx.gFrmFinal.get();
+}
+
+void frmFinal::Open(core::AppContext& ctx, int page, bool modal, QWidget* parent)
+{
+    Q_UNUSED(parent);
+    frmFinal& w = instance(ctx);
+    if (page >= 0)
+        w.tabSSTab1->setCurrentIndex(page);
+    if (modal) {
+        ui::runModal(ctx, w);
+    } else {
+        w.show();
+        w.raise();
+        w.activateWindow();
+    }
+}
+
+QLineEdit* frmFinal::BannerId(core::AppContext& ctx)
+{
+    return instance(ctx).txtId;
+}
+QLineEdit* frmFinal::BannerHospNum(core::AppContext& ctx)
+{
+    return instance(ctx).txtPno;
+}
+QLineEdit* frmFinal::BannerPatient(core::AppContext& ctx)
+{
+    return instance(ctx).txtPatient;
+}
+QLineEdit* frmFinal::BannerRoom(core::AppContext& ctx)
+{
+    return instance(ctx).txtRoom;
+}
+QLineEdit* frmFinal::BannerStatus(core::AppContext& ctx)
+{
+    return instance(ctx).txtStatus;
+}
+QLineEdit* frmFinal::BannerDiet(core::AppContext& ctx)
+{
+    return instance(ctx).txtAdiet;
+}
+
+// --- Layout -----------------------------------------------------------------
+
+frmFinal::frmFinal(core::AppContext& ctx) : ctx_(ctx)
+{
+    setWindowTitle(QStringLiteral("Clinical Procedures"));
+    auto* root = new QVBoxLayout(this);
+    buildBanner();
+    root->addWidget(frame3);
+
+    tabSSTab1 = new QTabWidget(this);
+    const QStringList captions = {QStringLiteral("&Send Requests"),      QStringLiteral("Nurses Activity Request"),
+                                  QStringLiteral("&View  Results"),      QStringLiteral("Vita&L Signs"),
+                                  QStringLiteral("Patient &ProFile"),    QStringLiteral("&Clinical Summary"),
+                                  QStringLiteral("Summary Of Medicines")};
+    std::array<QWidget*, 7> pages{};
+    for (int i = 0; i < 7; ++i) {
+        pages[i] = new QWidget(tabSSTab1);
+        tabSSTab1->addTab(pages[i], captions.at(i));
+    }
+    buildSendRequests(pages[0]);
+    buildTracking(pages[1]);
+    buildResultPages();
+    root->addWidget(tabSSTab1, 1);
+
+    pctMeter = new QWidget(this);
+    pctMeter->setAutoFillBackground(true);
+    auto* meter = new QHBoxLayout(pctMeter);
+    lblMeter = new QLabel(QStringLiteral("Loading Patient Records"), pctMeter);
+    ProgressBarMeter = new QProgressBar(pctMeter);
+    ProgressBarMeter->setRange(0, 100);
+    meter->addWidget(lblMeter);
+    meter->addWidget(ProgressBarMeter, 1);
+    // The meter's place stays reserved, so that showing it lays nothing out again.
+    QSizePolicy keep = pctMeter->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    pctMeter->setSizePolicy(keep);
+    pctMeter->setVisible(false);
+    root->addWidget(pctMeter);
+
+    StatusBar1 = new QStatusBar(this);
+    for (const QString& text : {QStringLiteral("F5 - Next Patient"), QStringLiteral("F6 - Pharmacy Request"),
+                                QStringLiteral("F7 - CSR Request"), QStringLiteral("F8 - Discharge/Transfer"),
+                                QStringLiteral("F9 - Processing Sheet"), QStringLiteral("F10 - ICD 10"),
+                                QStringLiteral("F11 - Statement of Account")}) {
+        auto* panel = new QLabel(text, StatusBar1);
+        panel->setToolTip(text);
+        StatusBar1->addWidget(panel, 1);
+    }
+    root->addWidget(StatusBar1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(0);
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { ui::guarded(ctx_, this, QStringLiteral("load the patient"), [this] { Timer1_Timer(); }); });
+
+    resize(1000, 700);
+}
+
+frmFinal::~frmFinal() = default;
+
+void frmFinal::buildBanner()
+{
+    frame3 = new QGroupBox(this);
+    auto* g = new QGridLayout(frame3);
+    const QString blank = QStringLiteral(" ");
+    auto add = [&](QLineEdit*& box, const QString& label, int row, int col, const QString& initial, int span = 1) {
+        box = bannerBox(frame3, initial);
+        auto* l = new QLabel(label, frame3);
+        l->setBuddy(box);
+        g->addWidget(l, row, col);
+        g->addWidget(box, row, col + 1, 1, span);
+    };
+    add(txtPatient, QStringLiteral("Patient Name"), 0, 0, blank, 3);
+    add(txtId, QStringLiteral("Admission#"), 0, 4, blank);
+    add(txtPno, QStringLiteral("Hospital#"), 0, 6, blank);
+    add(txtRoom, QStringLiteral("Room #"), 1, 0, blank);
+    add(txtDob, QStringLiteral("Birthdate"), 1, 2, blank);
+    add(txtSex, QStringLiteral("Sex"), 1, 4, blank);
+    add(txtStatus, QStringLiteral("Status"), 1, 6, blank);
+    add(txtAge, QStringLiteral("Age"), 2, 0, QString());
+    add(txtBT, QStringLiteral("Blood Type:"), 2, 2, QString());
+    add(txtDiagnosis, QStringLiteral("Diagnosis"), 2, 4, blank, 3);
+    add(txtDoctor1, QStringLiteral("Admitting Dr.:"), 3, 0, blank);
+    add(txtDoctor2, QStringLiteral("Attending Dr.:"), 3, 2, blank);
+    add(txtDoctor3, QStringLiteral("Attending Dr.:"), 3, 4, blank);
+    add(txtDateAdmitted, QStringLiteral("ADM. Date"), 3, 6, blank);
+    add(txtBp, QStringLiteral("BP:"), 4, 0, blank);
+    add(txtATemp, QStringLiteral("Temp:"), 4, 2, blank);
+    add(txtAWt, QStringLiteral("Wt.:"), 4, 4, blank);
+    add(txtAdiet, QStringLiteral("Diet:"), 4, 6, QString());
+    add(txtAccount, QStringLiteral("Account :"), 5, 0, blank, 3);
+    txtAccountNum = bannerBox(frame3, blank);
+    g->addWidget(txtAccountNum, 5, 4);
+    // The civil status is the one box the nurse may correct.
+    txtStatus->setReadOnly(false);
+    txtPatient->installEventFilter(this);
+}
+
+void frmFinal::buildSendRequests(QWidget* page)
+{
+    auto* v = new QVBoxLayout(page);
+    frame2 = new QGroupBox(QStringLiteral("Common Diagnostic Exams"), page);
+    auto* g = new QGridLayout(frame2);
+    auto list = [&](QListWidget*& lst, const QString& heading, int col) {
+        g->addWidget(new QLabel(heading, frame2), 0, col);
+        lst = new QListWidget(frame2);
+        g->addWidget(lst, 1, col);
+    };
+    list(lstListLaboratory, QStringLiteral("Laboratory"), 0);
+    list(lstListXray, QStringLiteral("Xray"), 1);
+    list(lstListUltra, QStringLiteral("Ultrasound"), 2);
+    list(lstListOthers, QStringLiteral("Other Departments"), 3);
+    cmdLabMore = new QPushButton(QStringLiteral("Search Laboratory Exams"), frame2);
+    cmdXrayMore = new QPushButton(QStringLiteral("Search Xray Exams"), frame2);
+    cmdUltraMore = new QPushButton(QStringLiteral("Search Ultrasound Exams"), frame2);
+    g->addWidget(cmdLabMore, 2, 0);
+    g->addWidget(cmdXrayMore, 2, 1);
+    g->addWidget(cmdUltraMore, 2, 2);
+    v->addWidget(frame2, 1);
+
+    mshflexOrders = new QTableWidget(page);
+    mshflexOrders->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mshflexOrders->verticalHeader()->setVisible(false);
+    v->addWidget(mshflexOrders, 1);
+    mshflexProfileList = new QTableWidget(page);
+    mshflexProfileList->setVisible(false);
+
+    auto* buttons = new QHBoxLayout;
+    cmdSave = new QPushButton(QStringLiteral("&Save"), page);
+    cmdDelete = new QPushButton(QStringLiteral("&Delete"), page);
+    cmdExit = new QPushButton(QStringLiteral("Exit"), page);
+    const QStringList next = {
+        QStringLiteral("P&rocessing Sheet"),  QStringLiteral("&Pharmacy"),   QStringLiteral("&Central Supply"),
+        QStringLiteral("P&rocessing Sheet"),  QStringLiteral("&Assessment"), QStringLiteral("Post Charges"),
+        QStringLiteral("Assessment &Status"), QStringLiteral("Pharmacy"),    QStringLiteral("Central Supplies")};
+    for (int i = 0; i < 9; ++i) {
+        cmdNextPatient[i] = new QPushButton(next.at(i), page);
+        buttons->addWidget(cmdNextPatient[i]);
+        connect(cmdNextPatient[i], &QPushButton::clicked, this, [this, i] {
+            if (i == 1)
+                openPharmacyRequest();
+            else if (i == 2)
+                openSupplyRequest();
+            else
+                notAvailable();
+        });
+    }
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdExit);
+    v->addLayout(buttons);
+
+    for (QPushButton* b : {cmdLabMore, cmdXrayMore, cmdUltraMore, cmdSave, cmdDelete})
+        connect(b, &QPushButton::clicked, this, [this] { notAvailable(); });
+    for (QListWidget* l : {lstListLaboratory, lstListXray, lstListUltra, lstListOthers})
+        connect(l, &QListWidget::itemClicked, this, [this] { notAvailable(); });
+    ui::connectGuarded(ctx_, cmdExit, &QPushButton::clicked, this, QStringLiteral("close the workbench"),
+                       [this] { cmdExit_Click(); });
+}
+
+void frmFinal::buildTracking(QWidget* page)
+{
+    auto* g = new QGridLayout(page);
+    const QStringList headings = {QStringLiteral("List of Processed Requests"),
+                                  QStringLiteral("List of Pending Requests"),
+                                  QStringLiteral("List of Exams with Results")};
+    for (int i = 0; i < 4; ++i) {
+        auto* grid = new QTableWidget(page);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->verticalHeader()->setVisible(false);
+        grid->horizontalHeader()->setVisible(false);
+        grid->horizontalHeader()->setMinimumSectionSize(1);
+        grid->setWordWrap(false);
+        mshflexProcessed[i] = grid;
+        connect(grid, &QTableWidget::cellDoubleClicked, this, [this, i] { mshflexProcessed_DblClick(i); });
+        connect(grid, &QTableWidget::currentCellChanged, this, [this, i](int row) {
+            if (!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) && row >= 0)
+                anchorRow_[i] = row;
+        });
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QVBoxLayout;
+        auto* heading = new QLabel(headings.at(i), page);
+        heading->setStyleSheet(QStringLiteral("font-weight: bold"));
+        box->addWidget(heading);
+        box->addWidget(mshflexProcessed[i], 1);
+        g->addLayout(box, i == 2 ? 1 : 0, i == 1 ? 1 : 0);
+    }
+    auto* reports = new QVBoxLayout;
+    auto* reportsHeading = new QLabel(QStringLiteral("Reports"), page);
+    reportsHeading->setStyleSheet(QStringLiteral("font-weight: bold"));
+    reports->addWidget(reportsHeading);
+    const QStringList links = {QStringLiteral("Diet List"),
+                               QStringLiteral("Census Report"),
+                               QStringLiteral("Discharges for the Day"),
+                               QStringLiteral("List of Requests / Orders"),
+                               QStringLiteral("List of Medicines Posted"),
+                               QStringLiteral("List of Supplies Posted")};
+    for (int i = 0; i < 6; ++i) {
+        lblReports[i] = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(links.at(i).toHtmlEscaped()), page);
+        lblReports[i]->setAccessibleName(links.at(i));
+        connect(lblReports[i], &QLabel::linkActivated, this, [this] { notAvailable(); });
+        reports->addWidget(lblReports[i]);
+    }
+    cmdView[0] = new QPushButton(QStringLiteral("Refresh"), page);
+    cmdView[1] = new QPushButton(QStringLiteral("E&xit"), page);
+    cmdReprintLabRequest = new QPushButton(QStringLiteral("Reprint lab Request"), page);
+    cmdReprintLabRequest->setVisible(false);
+    reports->addStretch();
+    reports->addWidget(cmdView[0]);
+    reports->addWidget(cmdView[1]);
+    g->addLayout(reports, 1, 1);
+    ui::connectGuarded(ctx_, cmdView[0], &QPushButton::clicked, this, QStringLiteral("load the requests"),
+                       [this] { Get_Requests(); });
+    ui::connectGuarded(ctx_, cmdView[1], &QPushButton::clicked, this, QStringLiteral("close the workbench"),
+                       [this] { cmdExit_Click(); });
+}
+
+void frmFinal::buildResultPages()
+{
+    // View Results: the eight result pages, filled by the results viewer.
+    auto* results = tabSSTab1->widget(2);
+    auto* rv = new QVBoxLayout(results);
+    tabSSTab2 = new QTabWidget(results);
+    const QStringList sections = {QStringLiteral("&X-ray"),         QStringLiteral("&Ultrasound"),
+                                  QStringLiteral("C&T-Scan"),       QStringLiteral("&Laboratory"),
+                                  QStringLiteral("&Heart Station"), QStringLiteral("&Rehabilitation Medicine"),
+                                  QStringLiteral("&Nuclear"),       QStringLiteral("&Pulmonary")};
+    for (const QString& s : sections)
+        tabSSTab2->addTab(new QWidget(tabSSTab2), s);
+    auto* xv = new QVBoxLayout(tabSSTab2->widget(0));
+    mshflexXray = new QTableWidget(tabSSTab2->widget(0));
+    xv->addWidget(mshflexXray);
+    rv->addWidget(tabSSTab2);
+
+    auto* vital = new QVBoxLayout(tabSSTab1->widget(3));
+    vital->addWidget(mshflexProcessed[3]);
+
+    auto* profile = new QGridLayout(tabSSTab1->widget(4));
+    auto box = [&](QLineEdit*& b, const QString& label, int row) {
+        b = bannerBox(tabSSTab1->widget(4), QStringLiteral(" "));
+        profile->addWidget(new QLabel(label, tabSSTab1->widget(4)), row, 0);
+        profile->addWidget(b, row, 1);
+    };
+    box(txtChiefComplaints, QStringLiteral("Chief Complaints:"), 0);
+    box(txtMannerOfAdmission, QStringLiteral("Manner of Admission:"), 1);
+    box(txtADMDiagnosis, QStringLiteral("Admitting Diagnosis:"), 2);
+    box(txtImpression, QStringLiteral("Impression:"), 3);
+    profile->setRowStretch(4, 1);
+
+    auto* clinical = new QVBoxLayout(tabSSTab1->widget(5));
+    mshflexClin = new QTableWidget(tabSSTab1->widget(5));
+    rtbClinical = new QTextEdit(tabSSTab1->widget(5));
+    clinical->addWidget(mshflexClin, 1);
+    clinical->addWidget(rtbClinical, 1);
+
+    auto* summary = new QVBoxLayout(tabSSTab1->widget(6));
+    flxSummary = new QTableWidget(2, 2, tabSSTab1->widget(6));
+    summary->addWidget(flxSummary);
+}
+
+// --- Loading ----------------------------------------------------------------
+
+void frmFinal::Form_Load()
+{
+    txtId->setText(ctx_.patient.gSelectedIdNum);
+    txtPno->setText(ctx_.patient.gSelectedHospNum);
+    Form_Initialize();
+    Timer1->start();
+    auto& w = ctx_.workbench;
+    w.gFinalXrayTabFlag = w.gFinalUltrasoundTabFlag = w.gFinalLabTabFlag = w.gFinalHeartTabFlag = true;
+    w.gFinalNuclearTabFlag = w.gFinalPulmonaryTabFlag = w.gFinalSummaryTabFlag = w.gFinalSpareTabFlag = true;
+    CTScanTabFlag = RehabTabFlag = true;
+    Get_XrayResults();
+    Get_VitalSigns();
+    Get_PatientProfile();
+    Get_ConfinementPeriod();
+    initializetable();
+    Get_AccountName();
+    tabSSTab1->setCurrentIndex(0);
+}
+
+void frmFinal::Form_Initialize()
+{
+    for (int r = 0; r < flxSummary->rowCount(); ++r)
+        for (int c = 0; c < flxSummary->columnCount(); ++c) {
+            if (!flxSummary->item(r, c))
+                flxSummary->setItem(r, c, new QTableWidgetItem);
+            flxSummary->item(r, c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    if (flxSummary->item(1, 1))
+        flxSummary->item(1, 1)->setBackground(QColor(255, 255, 192));
+
+    // A summary without a row or with a Null leaves no other patient's amount.
+    ctx_.workbench.gHospitalBillSummarized = 0;
+    const db::Recordset bill = ctx_.db().callProcedure(
+        QStringLiteral("BILLING"), QStringLiteral("sp_pars_computehospitalbillsummarized"), {txtId->text()});
+    if (!bill.isEmpty() && bill.hasField(QStringLiteral("HospitalBillSummarized")))
+        ctx_.workbench.gHospitalBillSummarized = bill.value(QStringLiteral("HospitalBillSummarized")).toDouble();
+
+    // The order grid, empty (its columns come with the exam lists).
+    mshflexOrders->clear();
+    mshflexOrders->setColumnCount(21);
+    mshflexOrders->setRowCount(1);
+
+    ctx_.workbench.gPendingExamText = QStringLiteral("The same exam had been requested at...");
+    ctx_.workbench.gPendingExamSuffix = QStringLiteral("   and it is Pending...");
+
+    for (QListWidget* l : {lstListLaboratory, lstListXray, lstListUltra, lstListOthers})
+        l->clear();
+}
+
+void frmFinal::Timer1_Timer()
+{
+    Timer1->stop();
+    // One read transaction for the whole load: the files are locked once, not at every statement.
+    auto reading = ctx_.db().transaction(db::TransactionMode::Deferred);
+    Load_PatientInfo();
+    reading.commit();
+    tabSSTab2->setCurrentIndex(0);
+}
+
+void frmFinal::Load_PatientInfo()
+{
+    auto& w = ctx_.workbench;
+    db::Connection& c = ctx_.db();
+
+    const db::Recordset visit =
+        c.firstRows(QStringLiteral("select * from patient_data..tboutpatient where idnum = ?"), 1, {txtId->text()});
+    if (!visit.isEmpty())
+        w.gAttendingDoctorCode = visit.text(QStringLiteral("DoctorID1"));
+
+    // The selected row of the patient list decides; without one, the number does.
+    const std::optional<QString> type = w.selectedPatientType ? w.selectedPatientType() : std::optional<QString>();
+    const bool inPatient = type ? *type == QStringLiteral("I") : shared::IsNumericText(txtId->text().trimmed());
+
+    components::FinderDialog* finder = ctx_.gFinderDialog;
+    if (!finder)
+        throw db::Error(QStringLiteral("load the patient"), QString(),
+                        QStringLiteral("the patient finder is not open"));
+
+    if (inPatient) {
+        // The finder finds visits too: on this path only an admission counts.
+        if (finder->ValidateAdmission(txtId->text()) && finder->Admission().InPatient) {
+            const components::FinderAdmission& a = finder->Admission();
+            const components::FinderPatient& p = a.Patient;
+            txtPatient->setText(BannerName(p.LastName, p.FirstName, p.MiddleName));
+            PatientFullName = FullName(p.LastName, p.FirstName, p.MiddleName);
+            txtSex->setText(p.Sex);
+            txtStatus->setText(p.CivilStatus.Description);
+            txtDob->setText(valueText(p.BirthDate));
+            txtBT->setText(p.bloodtype);
+
+            txtDiagnosis->setText(a.History.AdmittingDiagnosis);
+            txtADMDiagnosis->setText(a.History.AdmittingDiagnosis);
+            txtChiefComplaints->setText(a.History.ChiefComplaint);
+            txtImpression->setText(a.History.AdmittingImpression);
+
+            PatientAccountNumber = p.Account.AccountNumber;
+            w.gPatientCompany = a.Account.Company;
+
+            txtAge->setText(valueText(a.Age));
+            txtPno->setText(a.HospitalNumber);
+            txtId->setText(a.IDNumber);
+            txtRoom->setText(a.Room.RoomID);
+            ctx_.patient.gRoomClassID = a.Room.RoomClassID;
+            txtDateAdmitted->setText(dateText(a.AdmissionDate));
+            txtMannerOfAdmission->setText(a.HowAdmitted.Description);
+
+            w.gAttendingDoctorCode = a.AttendingDoctor1.Code;
+            txtDoctor2->setText(a.AttendingDoctor2.completename);
+            txtDoctor1->setText(a.AttendingDoctor1.completename);
+
+            if (finder->PatientMaster().LoadPatient(txtPno->text())) {
+                w.gPatientAddress = finder->PatientMaster().Address.CompleteAddress;
+                PatientAccountNumber = finder->PatientMaster().Account.AccountNumber;
+            }
+
+            const db::Recordset diet = c.firstRows(
+                QStringLiteral(
+                    "SELECT tbCoDiet.Diet, tbpatient2.DietID FROM PATIENT_DATA..tbpatient2 AS tbpatient2 "
+                    "LEFT OUTER JOIN BUILD_FILE..tbCoDiet AS tbCoDiet ON tbpatient2.DietID = tbCoDiet.DietID "
+                    "WHERE tbpatient2.Idnum = ?"),
+                1, {txtId->text()});
+            txtAdiet->setText(diet.isEmpty() ? QString() : diet.text(QStringLiteral("Diet")));
+        }
+    } else {
+        components::FinderOutPatient& op = finder->PatientClass().clsOutPatient;
+        // The finder takes the admission number first, then the hospital number.
+        if (op.OpenOutPatient(txtId->text(), txtPno->text())) {
+            ctx_.patient.gRoomClassID = QStringLiteral("A");
+            w.gAdmissionDate = valueText(op.AdmissionDate);
+            w.gDischargeDate = op.dischargeDate.isValid() ? valueText(op.dischargeDate) : QString();
+            w.gRoomID = QStringLiteral("OPD");
+
+            if (op.Patient.LoadPatient(txtPno->text())) {
+                const components::FinderPatient& p = op.Patient;
+                txtPatient->setText(BannerName(p.LastName, p.FirstName, p.MiddleName));
+                txtSex->setText(p.Sex);
+                txtStatus->setText(p.CivilStatus.Description);
+                txtDob->setText(valueText(p.BirthDate));
+                txtAge->setText(valueText(p.Age));
+                txtRoom->setText(QStringLiteral("OPD"));
+                PatientAccountNumber = p.Account.AccountNumber;
+                txtDoctor1->setText(op.doctor1.completename);
+                txtDoctor2->setText(op.doctor2.completename);
+                txtDoctor3->setText(op.doctor3.completename);
+            }
+            txtChiefComplaints->setText(op.OPDHistory.ChiefComplaint);
+            txtMannerOfAdmission->setText(op.OPDHistory.HowAdmitted.Description);
+            txtBp->setText(op.OPDHistory.BloodPressure);
+            txtATemp->setText(op.OPDHistory.Temperature);
+            txtAWt->setText(op.OPDHistory.Weight);
+            txtDateAdmitted->setText(dateText(op.AdmissionDate));
+        }
+    }
+
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->setCursorPosition(0);
+
+    pctMeter->setVisible(true);
+    lblMeter->setEnabled(true);
+    lblMeter->setVisible(true);
+    pctMeter->repaint();
+    Get_Requests();
+    pctMeter->setVisible(false);
+}
+
+void frmFinal::Get_AccountName()
+{
+    const db::Recordset rs = ctx_.db().callProcedure(QStringLiteral("HEMODIALYSIS"),
+                                                     QStringLiteral("spKidney_GetAccountName"), {txtId->text()});
+    if (rs.isEmpty())
+        return;
+    txtAccountNum->setText(rs.text(QStringLiteral("AccountNum")));
+    PatientAccountNumber = rs.text(QStringLiteral("AccountNum"));
+    txtAccount->setText(rs.text(QStringLiteral("AccountName")));
+    ctx_.workbench.gPatientCompany = rs.text(QStringLiteral("AccountName"));
+    txtAccount->setCursorPosition(0);
+}
+
+bool frmFinal::HasBillingDate(const QString& unused)
+{
+    Q_UNUSED(unused);
+    const QString id = txtId->text();
+    const QString sql = shared::IsNumericText(id)
+                            ? QStringLiteral("select BillingDate from Patient_data..tbpatient where idnum = ?")
+                            : QStringLiteral("select BillingDate from Patient_data..tbOutpatient where idnum = ?");
+    const db::Recordset rs = ctx_.db().firstRows(sql, 1, {id});
+    if (rs.isEmpty() || rs.isNull(QStringLiteral("BillingDate")))
+        return false;
+    // The zero date (1 January 1900 and before) is no billing date.
+    const QDateTime d = db::toDateTime(rs.value(QStringLiteral("BillingDate")));
+    return d.isValid() && d.date() > QDate(1900, 1, 1);
+}
+
+// Hooks of the results viewer's pages.
+void frmFinal::Get_XrayResults() {}
+void frmFinal::Get_VitalSigns() {}
+void frmFinal::Get_PatientProfile() {}
+void frmFinal::Get_ConfinementPeriod() {}
+void frmFinal::initializetable() {}
+
+// --- The request lists ------------------------------------------------------
+
+void frmFinal::layGrid(QTableWidget* grid)
+{
+    grid->clear();
+    grid->setRowCount(2);
+    grid->setColumnCount(11);
+    for (int c = 0; c < 11; ++c) {
+        auto* h = new QTableWidgetItem(kListHeaders.at(c));
+        h->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QFont f = h->font();
+        f.setBold(true);
+        h->setFont(f);
+        grid->setItem(0, c, h);
+    }
+    // A list on a page not shown yet has no size of its own: it takes its half of the page.
+    const int widthTwips = std::max(grid->width(), tabSSTab1->width() / 2 - 24) * kTwipsPerPixel;
+    for (int c = 0; c < 11; ++c) {
+        const int twips = kListWidths[c] < 0 ? int(double(widthTwips) / -kListWidths[c] + 0.5) : kListWidths[c];
+        grid->setColumnWidth(c, std::max(1, twips / kTwipsPerPixel));
+    }
+}
+
+void frmFinal::fillList(int member, const QString& kind)
+{
+    QTableWidget* grid = mshflexProcessed[member];
+    components::RequestList& list = components::RequestList::instance(ctx_);
+    db::Recordset rs = list.GetRequests(ctx_.db(), txtId->text(), kind);
+    if (rs.eof()) {
+        grid->setRowCount(2);
+        grid->setEnabled(false);
+        return;
+    }
+    // A list that receives rows takes double clicks again.
+    grid->setEnabled(true);
+    const QStringList& fields = components::RequestList::fieldNames();
+    std::array<int, 10> columns{};
+    for (int f = 0; f < 10; ++f)
+        columns[f] = rs.fieldIndex(fields.at(f));
+    const int total = rs.recordCount();
+    // Where each record goes: row 1 until a record with a description holds
+    // it (one without is replaced by the next), then a new row each.
+    QList<int> target;
+    target.reserve(total);
+    int rows = 2;
+    bool described = false;
+    for (int r = 0; r < total; ++r) {
+        if (described)
+            target << rows++;
+        else
+            target << 1;
+        if (!described && columns[0] >= 0 && !valueText(rs.at(r, columns[0])).isEmpty())
+            described = true;
+    }
+    grid->setUpdatesEnabled(false);
+    grid->setRowCount(rows);
+    while (!rs.eof()) {
+        setMeter(int(float(rs.position() + 1) / float(total) * 100.0f));
+        const int row = target.at(rs.position());
+        for (int f = 0; f < 10; ++f) {
+            const QVariant v = columns[f] >= 0 ? rs.value(columns[f]) : QVariant();
+            auto* cell = new QTableWidgetItem(valueText(v));
+            if (f == 3)
+                cell->setData(Qt::UserRole, v); // the request's date-time itself, sent back by the cancellation
+            grid->setItem(row, f + 1, cell);
+        }
+        rs.next();
+    }
+    grid->setUpdatesEnabled(true);
+}
+
+void frmFinal::setMeter(int percent)
+{
+    if (ProgressBarMeter->value() == percent)
+        return;
+    // The bar paints itself at each new value; painting the window that often
+    // would cost more than the reading, so it is painted every few
+    // milliseconds and at the end of each list.
+    const bool paint = percent >= 100 || !meterClock_.isValid() || meterClock_.elapsed() >= 40;
+    ProgressBarMeter->setUpdatesEnabled(paint);
+    ProgressBarMeter->setValue(percent);
+    if (paint)
+        meterClock_.start();
+    ProgressBarMeter->setUpdatesEnabled(true);
+}
+
+void frmFinal::Get_Requests()
+{
+    for (int i = 0; i < 3; ++i)
+        layGrid(mshflexProcessed[i]);
+    fillList(1, QStringLiteral("2"));
+    fillList(0, QStringLiteral("1"));
+    fillList(2, QStringLiteral("3"));
+}
+
+int frmFinal::Row(int index) const
+{
+    return anchorRow_[index];
+}
+
+int frmFinal::RowSel(int index) const
+{
+    const int current = mshflexProcessed[index]->currentRow();
+    return current >= 0 ? current : anchorRow_[index];
+}
+
+void frmFinal::mshflexProcessed_DblClick(int index)
+{
+    try {
+        if (index != 1) {
+            Get_Requests();
+            return;
+        }
+        QTableWidget* grid = mshflexProcessed[1];
+        auto cellText = [grid](int row, int col) {
+            const QTableWidgetItem* item = grid->item(row, col);
+            return item ? item->text() : QString();
+        };
+        const bool tarne = ctx_.hospital.gClientName == QStringLiteral("TARNE");
+        if (tarne && cellText(RowSel(1), 3) == QStringLiteral("LB")) {
+            ctx_.messages->information(
+                this, QStringLiteral("Unable to Cancel Request, please call Laboratory department to cancel Request"),
+                kMessage);
+            return;
+        }
+        if (!ctx_.messages->askYesNo(this, QStringLiteral("Are you sure you want to Cancel this request?"),
+                                     QString())) {
+            Get_Requests();
+            return;
+        }
+        {
+            shared::frmUserValidation validation(ctx_, this);
+            ui::runModal(ctx_, validation);
+        }
+        if (!ctx_.validated.gUserValidated)
+            return;
+
+        const int row = Row(1);
+        const QTableWidgetItem* requested = grid->item(row, 4);
+        const QVariant requestDate = requested ? requested->data(Qt::UserRole) : QVariant();
+        const QString code = cellText(row, 5);
+        const QString dept = cellText(row, 3);
+        const QString resultBy = cellText(row, 10).trimmed();
+
+        // The cancellation is dated by the server's clock now.
+        shared::LoadServerDate(ctx_);
+
+        auto tx = ctx_.db().transaction();
+        ctx_.db().callProcedure(QStringLiteral("STATION"), QStringLiteral("Nurse_UpdateNurseLogBook"),
+                                {txtPno->text(), txtId->text(), code, dept, requestDate, QStringLiteral(" "),
+                                 ctx_.session.gServerDateTime, ctx_.validated.gValidatedUserId});
+        if (!tarne)
+            components::SaveAuditTrail_UserLogFile(ctx_, QStringLiteral("HD"), ctx_.validated.gValidatedUserId,
+                                                   QStringLiteral("Cancel Requested Exam for Patient : ") +
+                                                       txtPatient->text() + QStringLiteral(" ( ") + resultBy +
+                                                       QStringLiteral(" ) "));
+        tx.commit();
+        Get_Requests();
+    } catch (const db::Error& e) {
+        // The transaction's guard has rolled the cancellation and its audit line back.
+        const QString description = e.driverText().isEmpty() ? e.userMessage() : e.driverText();
+        ctx_.messages->show(this, QStringLiteral("Error While Canceling Request  ") + description, QString(),
+                            ui::Icon::None, ui::Buttons::Ok);
+    } catch (const std::exception& e) {
+        ctx_.messages->show(this, QStringLiteral("Error While Canceling Request  ") + QString::fromUtf8(e.what()),
+                            QString(), ui::Icon::None, ui::Buttons::Ok);
+    }
+}
+
+// --- Closing ----------------------------------------------------------------
+
+void frmFinal::cmdExit_Click()
+{
+    if (!ctx_.messages->askYesNo(this, QStringLiteral("Do you want to cancel?"), kMessage))
+        return;
+    // The exam pickers close with the workbench (Form_Unload); Exit also
+    // closes the patient search.
+    if (ctx_.workbench.closePatientSearch)
+        ctx_.workbench.closePatientSearch();
+    done(QDialog::Accepted);
+}
+
+void frmFinal::done(int result)
+{
+    QDialog::done(result);
+    Form_Unload();
+}
+
+void frmFinal::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        Form_Unload();
+}
+
+void frmFinal::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    hide();
+    // The exam picker windows belong to the exam lists; none is open yet.
+    if (ctx_.gFrmFinal.get() == this)
+        ctx_.gFrmFinal.reset();
+}
+
+// The request entries for the banner's patient; they test the employee's right themselves.
+void frmFinal::openPharmacyRequest()
+{
+    requests::OpenPharmacyRequest(ctx_, txtPno->text().trimmed(), txtId->text().trimmed());
+}
+
+void frmFinal::openSupplyRequest()
+{
+    requests::OpenSupplyRequest(ctx_, txtPno->text().trimmed(), txtId->text().trimmed());
+}
+
+void frmFinal::notAvailable()
+{
+    ctx_.messages->information(this, kNotAvailable, kMessage);
+}
+
+void frmFinal::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_F6:
+        openPharmacyRequest();
+        return;
+    case Qt::Key_F7:
+        openSupplyRequest();
+        return;
+    case Qt::Key_F5:
+    case Qt::Key_F8:
+    case Qt::Key_F9:
+    case Qt::Key_F10:
+    case Qt::Key_F11:
+        notAvailable();
+        return;
+    case Qt::Key_Escape:
+        // Escape does not close the workbench: Exit asks first.
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool frmFinal::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key typed into the name box is taken in upper case (the box is read-only).
+    if (watched == txtPatient && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString up = key->text().toUpper();
+        if (!up.isEmpty() && up != key->text()) {
+            QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers(), up);
+            QCoreApplication::sendEvent(txtPatient, &upper);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace workbench

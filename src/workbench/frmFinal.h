@@ -1,0 +1,183 @@
+#pragma once
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QString>
+#include <QVariant>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTableWidget;
+class QTextEdit;
+class QTimer;
+
+namespace core {
+class AppContext;
+}
+
+namespace workbench {
+
+// The banner's patient name: last name, " ,", first name, a blank and the
+// middle name, each right-trimmed.
+QString BannerName(const QString& lastName, const QString& firstName, const QString& middleName);
+// First, middle and last name, each right-trimmed, joined by single blanks.
+QString FullName(const QString& lastName, const QString& firstName, const QString& middleName);
+
+// "Clinical Procedures", the nurse workbench of one patient: a banner above
+// seven pages (send requests, the request tracking lists, and the results
+// viewer's pages). There is one instance while it is loaded (instance());
+// its load step writes the selected patient's numbers into the banner, and
+// the patient itself loads at the first tick of Timer1, after the window is
+// up. Other windows read the banner through the one instance: reading a box
+// of a workbench that is not loaded loads it, hidden.
+class frmFinal : public QDialog {
+    Q_OBJECT
+public:
+    // The loaded workbench, loaded (Form_Load, hidden) when it is not.
+    static frmFinal& instance(core::AppContext& ctx);
+    // The loaded workbench or null; loads nothing.
+    static frmFinal* loaded(core::AppContext& ctx);
+
+    // Shows the workbench for ctx.patient's selected numbers, loading it when
+    // it is not loaded (a loaded one keeps its patient); page -1 leaves the
+    // page as it is. Modal waits until it closes.
+    static void Open(core::AppContext& ctx, int page, bool modal, QWidget* parent = nullptr);
+
+    // The banner boxes other windows read, through the one instance (loaded
+    // when it is not): txtId, txtPno, txtPatient, txtRoom, txtStatus, txtAdiet.
+    static QLineEdit* BannerId(core::AppContext& ctx);
+    static QLineEdit* BannerHospNum(core::AppContext& ctx);
+    static QLineEdit* BannerPatient(core::AppContext& ctx);
+    static QLineEdit* BannerRoom(core::AppContext& ctx);
+    static QLineEdit* BannerStatus(core::AppContext& ctx);
+    static QLineEdit* BannerDiet(core::AppContext& ctx);
+
+    ~frmFinal() override;
+
+    // Banner (frame3).
+    QGroupBox* frame3 = nullptr;
+    QLineEdit* txtPatient = nullptr;
+    QLineEdit* txtId = nullptr;
+    QLineEdit* txtPno = nullptr;
+    QLineEdit* txtRoom = nullptr;
+    QLineEdit* txtDob = nullptr;
+    QLineEdit* txtSex = nullptr;
+    QLineEdit* txtStatus = nullptr;
+    QLineEdit* txtAge = nullptr;
+    QLineEdit* txtBT = nullptr;
+    QLineEdit* txtDiagnosis = nullptr;
+    QLineEdit* txtDoctor1 = nullptr;
+    QLineEdit* txtDoctor2 = nullptr;
+    QLineEdit* txtDoctor3 = nullptr;
+    QLineEdit* txtDateAdmitted = nullptr;
+    QLineEdit* txtBp = nullptr;
+    QLineEdit* txtATemp = nullptr;
+    QLineEdit* txtAWt = nullptr;
+    QLineEdit* txtAdiet = nullptr;
+    QLineEdit* txtAccount = nullptr;
+    QLineEdit* txtAccountNum = nullptr;
+
+    QTabWidget* tabSSTab1 = nullptr;
+    QTabWidget* tabSSTab2 = nullptr; // the eight result pages of View Results
+
+    // Send Requests.
+    QGroupBox* frame2 = nullptr;
+    QListWidget* lstListLaboratory = nullptr;
+    QListWidget* lstListXray = nullptr;
+    QListWidget* lstListUltra = nullptr;
+    QListWidget* lstListOthers = nullptr;
+    QPushButton* cmdLabMore = nullptr;
+    QPushButton* cmdXrayMore = nullptr;
+    QPushButton* cmdUltraMore = nullptr;
+    QTableWidget* mshflexOrders = nullptr;
+    QTableWidget* mshflexProfileList = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdExit = nullptr;
+    std::array<QPushButton*, 9> cmdNextPatient{};
+
+    // Nurses Activity Request: 0 processed, 1 pending, 2 with results; 3 is the
+    // vital-signs grid of its own page.
+    std::array<QTableWidget*, 4> mshflexProcessed{};
+    std::array<QLabel*, 6> lblReports{};
+    std::array<QPushButton*, 2> cmdView{}; // 0 "Refresh", 1 exit
+    QPushButton* cmdReprintLabRequest = nullptr;
+
+    // Pages of the results viewer.
+    QTableWidget* mshflexXray = nullptr;
+    QLineEdit* txtChiefComplaints = nullptr;
+    QLineEdit* txtMannerOfAdmission = nullptr;
+    QLineEdit* txtADMDiagnosis = nullptr;
+    QLineEdit* txtImpression = nullptr;
+    QTableWidget* mshflexClin = nullptr;
+    QTextEdit* rtbClinical = nullptr;
+    QTableWidget* flxSummary = nullptr;
+
+    QWidget* pctMeter = nullptr;
+    QProgressBar* ProgressBarMeter = nullptr;
+    QLabel* lblMeter = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // Window values.
+    QString PatientAccountNumber;
+    QString PatientFullName;
+    bool CTScanTabFlag = false;
+    bool RehabTabFlag = false;
+
+    void Form_Load();
+    void Form_Initialize();
+    void Timer1_Timer();
+    void Load_PatientInfo();
+    void cmdExit_Click();
+    void Get_Requests();
+    void mshflexProcessed_DblClick(int index);
+    void Get_AccountName();
+    // True when billing has closed the banner's admission (or visit).
+    bool HasBillingDate(const QString& unused = QString());
+
+    // The results viewer's loaders, filled by the results pages.
+    void Get_XrayResults();
+    void Get_VitalSigns();
+    void Get_PatientProfile();
+    void Get_ConfinementPeriod();
+    void initializetable();
+
+    // The row a grid's selection started from (Row) and where it ends (RowSel).
+    int Row(int index) const;
+    int RowSel(int index) const;
+
+protected:
+    void done(int result) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmFinal(core::AppContext& ctx);
+    void buildBanner();
+    void buildSendRequests(QWidget* page);
+    void buildTracking(QWidget* page);
+    void buildResultPages();
+    void layGrid(QTableWidget* grid);
+    void fillList(int member, const QString& kind);
+    void Form_Unload();
+    void notAvailable();
+    void openPharmacyRequest();
+    void openSupplyRequest();
+    void setMeter(int percent);
+
+    core::AppContext& ctx_;
+    std::array<int, 4> anchorRow_{{1, 1, 1, 1}};
+    bool unloaded_ = false;
+    QElapsedTimer meterClock_;
+};
+
+} // namespace workbench
