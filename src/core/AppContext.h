@@ -46,6 +46,8 @@ namespace workbench {
 class frmFinal;
 }
 
+class QDialog;
+
 namespace core {
 
 // Station constants, set by InitStationInfo and start-up.
@@ -264,6 +266,11 @@ public:
     // The drug components and the charge entry window, created on first use.
     std::shared_ptr<components::DrugItem> gDrugItem;
     std::shared_ptr<components::DrugListing> gDrugListing;
+    // The second list: by generic name when gPharmacyByGeneric, else by brand name.
+    std::shared_ptr<components::DrugListing> gDrugPicker;
+    // The pharmacy and supply request windows, created on first use.
+    std::shared_ptr<QDialog> gFrmPHEntry;
+    std::shared_ptr<QDialog> gFrmCSREntry;
     std::shared_ptr<charges::frmCharge> gFrmCharge;
     // The insurer's claim-form component, created on first use (components::ClaimEntry::instance).
     std::shared_ptr<components::ClaimEntry> gClaimEntry;

@@ -1,5 +1,7 @@
 #include "shell/frmMain.h"
 
+#include "requests/frmRequestEntry.h"
+
 #include "charges/frmCharge.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
@@ -233,6 +235,10 @@ void frmMain::buildCommandStrip()
     });
     cmdCSRRequest->setVisible(false);
     cmdPharmacy->setVisible(false);
+    connect(cmdPharmacy, &QToolButton::clicked, this,
+            [this] { requests::OpenPharmacyRequest(ctx_, txtHospNum->text(), txtIDNum->text()); });
+    connect(cmdCSRRequest, &QToolButton::clicked, this,
+            [this] { requests::OpenSupplyRequest(ctx_, txtHospNum->text(), txtIDNum->text()); });
 
     // The selected-patient strip.
     fraPat = new QFrame(Picture1);

@@ -385,6 +385,8 @@ void EntryGridModel::enter()
 
 bool EntryGridModel::KeyDown(int keyCode)
 {
+    if (keyDown)
+        return keyDown(keyCode);
     switch (keyCode) {
     case kKeyEnter:
     case kKeyEnd:
@@ -439,6 +441,8 @@ bool EntryGridModel::KeyDown(int keyCode)
 
 int EntryGridModel::KeyPress(int keyAscii)
 {
+    if (keyPress)
+        return keyPress(keyAscii);
     if (col_ == columns.unitPrice && keyAscii == kKeyEnter)
         AddRow(row_);
     if (NumericColumns.value(col_, false)) {
@@ -493,6 +497,10 @@ EntryGrid::EntryGrid(QWidget* parent) : QWidget(parent)
         if (syncing_ || row < 1 || col < 0)
             return;
         guardedRun([this, row, col] {
+            if (model.cellChanged) {
+                model.cellChanged(row, col);
+                return;
+            }
             model.moveTo(row, col);
             model.EnterCell();
         });
@@ -613,7 +621,7 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
             bool acted = false;
             guardedRun([&] {
                 acted = model.KeyDown(code);
-                if (code == kKeyEnter)
+                if (code == kKeyEnter && !model.keyDown)
                     model.KeyPress(kKeyEnter);
             });
             return acted;

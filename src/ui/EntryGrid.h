@@ -67,6 +67,12 @@ public:
     std::function<int(int key)> upperCaseKey;                        // the key filter's AllUppers
     std::function<void()> quantityEntered;                           // Enter in Quantity (Save may be used)
     std::function<void()> stepAccepted;                              // a column step accepted its column
+    // A window with its own grid rules replaces the charge grid's handling:
+    // keyDown answers for KeyDown, keyPress for KeyPress, cellChanged runs in
+    // place of the leave/enter handling of a change of current cell.
+    std::function<bool(int keyCode)> keyDown;
+    std::function<int(int keyAscii)> keyPress;
+    std::function<void(int row, int col)> cellChanged;
 
     // The tables of the charge entry grid as its load sets them.
     void setChargeTables();

@@ -1,5 +1,7 @@
 #include "workbench/frmFinal.h"
 
+#include "requests/frmRequestEntry.h"
+
 #include "components/audit/DepartmentAudit.h"
 #include "components/finder/FinderDialog.h"
 #include "components/wardwork/RequestList.h"
@@ -330,7 +332,14 @@ void frmFinal::buildSendRequests(QWidget* page)
     for (int i = 0; i < 9; ++i) {
         cmdNextPatient[i] = new QPushButton(next.at(i), page);
         buttons->addWidget(cmdNextPatient[i]);
-        connect(cmdNextPatient[i], &QPushButton::clicked, this, [this] { notAvailable(); });
+        connect(cmdNextPatient[i], &QPushButton::clicked, this, [this, i] {
+            if (i == 1)
+                openPharmacyRequest();
+            else if (i == 2)
+                openSupplyRequest();
+            else
+                notAvailable();
+        });
     }
     buttons->addStretch();
     buttons->addWidget(cmdSave);
@@ -856,6 +865,17 @@ void frmFinal::Form_Unload()
         ctx_.gFrmFinal.reset();
 }
 
+// The request entries for the banner's patient; they test the employee's right themselves.
+void frmFinal::openPharmacyRequest()
+{
+    requests::OpenPharmacyRequest(ctx_, txtPno->text().trimmed(), txtId->text().trimmed());
+}
+
+void frmFinal::openSupplyRequest()
+{
+    requests::OpenSupplyRequest(ctx_, txtPno->text().trimmed(), txtId->text().trimmed());
+}
+
 void frmFinal::notAvailable()
 {
     ctx_.messages->information(this, kNotAvailable, kMessage);
@@ -864,9 +884,13 @@ void frmFinal::notAvailable()
 void frmFinal::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_F5:
     case Qt::Key_F6:
+        openPharmacyRequest();
+        return;
     case Qt::Key_F7:
+        openSupplyRequest();
+        return;
+    case Qt::Key_F5:
     case Qt::Key_F8:
     case Qt::Key_F9:
     case Qt::Key_F10:

@@ -170,6 +170,8 @@ private:
     void fillList(int member, const QString& kind);
     void Form_Unload();
     void notAvailable();
+    void openPharmacyRequest();
+    void openSupplyRequest();
     void setMeter(int percent);
 
     core::AppContext& ctx_;

@@ -406,6 +406,7 @@ TEST_F(ChargeWindow, HostileCodesAreTakenAsTextAndNeverBreakTheWindow)
 {
     auto& f = open("10020031", "260140");
     f.show();
+    const int items = tc.database.count("INVENTORY..tbInvLocationItem");
     const QStringList inputs = test::hostileInputs();
     ASSERT_FALSE(inputs.isEmpty());
     for (const QString& input : inputs) {
@@ -432,7 +433,7 @@ TEST_F(ChargeWindow, HostileCodesAreTakenAsTextAndNeverBreakTheWindow)
     // The only message is the department step's refusal of a code that is not in the list.
     for (const QString& text : tc.messages.texts())
         EXPECT_EQ(text, "Department Code Not Exist!!!");
-    EXPECT_EQ(tc.database.count("INVENTORY..tbInvLocationItem"), 13); // the demo items, none added
+    EXPECT_EQ(tc.database.count("INVENTORY..tbInvLocationItem"), items); // none added
 }
 
 TEST_F(ChargeWindow, ADatabaseErrorIsReportedAndTheWindowStaysUsable)

@@ -203,3 +203,52 @@ TEST_F(Drugs, ShowListListsTheLocationsItemsByPrefixAndAnswersThePickedCode)
     list.ShowList("", false, at);
     EXPECT_EQ(tc.modal.titles().last(), "MEDICINES");
 }
+
+TEST_F(Drugs, StatusGenericsIssuedPostedAndTheCreditMemoCounter)
+{
+    auto& drug = DrugItem::instance(tc.ctx).Drug;
+    tc.conn().execute("UPDATE INVENTORY..tbInvLocationItem SET Status = 1, GenericName = 'EPOETIN', "
+                      "Classification = 'ANTIANEMIC' WHERE ItemID = 'KM0001' AND LocationID = '199'");
+    QString at = "199";
+    ASSERT_TRUE(drug.SearchDrug("KM0001", at));
+    EXPECT_TRUE(drug.Status);
+    EXPECT_EQ(drug.GenericName, "EPOETIN");
+    EXPECT_EQ(drug.Classification, "ANTIANEMIC");
+    EXPECT_EQ(drug.Description, "EPOETIN ALFA 4000 IU"); // no description of its own: the name
+    ASSERT_TRUE(drug.SearchDrug("KU0001"));
+    EXPECT_FALSE(drug.Status);
+
+    tc.database.insert(
+        "INVENTORY..tbInvGeneric",
+        {{"GenericID", "900001"}, {"GenericName", "ERYTHROPOIETIN"}, {"ClassificationName", "ANTIANEMIC"}});
+    EXPECT_TRUE(drug.Generic.search(" 900001 "));
+    EXPECT_EQ(drug.Generic.GenericName, "ERYTHROPOIETIN");
+    EXPECT_FALSE(drug.Generic.search("9000%"));
+
+    // Issued: a charge of 3 and a return of 1.
+    for (double q : {3.0, -1.0}) {
+        components::StockCardLine l;
+        l.HospNum = "10020031";
+        l.IdNum = "260140";
+        l.ItemID = "KM0001";
+        l.LocationID = "199";
+        l.RefNum = "C1";
+        l.Quantity = q;
+        l.RevenueID = "PH";
+        drug.AppendStockCard(l);
+    }
+    EXPECT_EQ(drug.QuantityIssued("260140", "KM0001"), 2);
+    EXPECT_EQ(drug.QuantityIssued("260140", "KU0001"), 0);
+    const db::Recordset posted = drug.ListPostedDrugs("260140", 2);
+    EXPECT_EQ(posted.recordCount(), 2);
+    EXPECT_EQ(posted.at(0, 1).toString(), "C1");
+    EXPECT_EQ(drug.ListPostedCSR("260140", 2).recordCount(), 0);
+
+    // Successive draws give new numbers, also without a counter row.
+    tc.conn().execute("DELETE FROM INVENTORY..tbInvChargeSlipCounter");
+    const QString first = drug.ChargeSlip.CurrentCreditMemo();
+    drug.ChargeSlip.UpdateCreditMemo();
+    const QString second = drug.ChargeSlip.CurrentCreditMemo();
+    EXPECT_EQ(first, "1");
+    EXPECT_EQ(second, "2");
+}

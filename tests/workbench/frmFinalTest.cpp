@@ -1,10 +1,13 @@
 #include "WorkbenchTestSupport.h"
 
+#include "requests/frmRequestEntry.h"
 #include "support/HostileInputs.h"
 
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 using workbench::frmFinal;
@@ -264,9 +267,36 @@ TEST_F(Workbench, PlaceholdersOfTheControlsStillToCome)
     const int before = int(tc.messages.shown().size());
     w.cmdSave->click();
     w.cmdNextPatient[5]->click();
-    QTest::keyClick(&w, Qt::Key_F6);
+    QTest::keyClick(&w, Qt::Key_F5);
     ASSERT_EQ(int(tc.messages.shown().size()), before + 3);
     EXPECT_EQ(tc.messages.last().text, QStringLiteral("This function is not available yet."));
+}
+
+TEST_F(Workbench, F6F7AndTheRequestButtonsOpenTheRequestEntriesForTheBannersPatient)
+{
+    frmFinal& w = open(QStringLiteral("260140"), QStringLiteral("10020031"), QStringLiteral("I"));
+    w.show();
+    tc.ctx.session.gLoginEmployeeCode = QStringLiteral("DEMO");
+    const int shown = tc.modal.shownCount();
+    QStringList opened;
+    for (int i = 0; i < 4; ++i)
+        tc.modal.then([&](QDialog& d) {
+            opened.append(d.objectName() + u' ' + d.findChild<QTableWidget*>()->item(0, 0)->text());
+            return int(QDialog::Rejected);
+        });
+    QTest::keyClick(&w, Qt::Key_F6);
+    QTest::keyClick(&w, Qt::Key_F7);
+    w.cmdNextPatient[1]->click();
+    w.cmdNextPatient[2]->click();
+    EXPECT_EQ(opened, (QStringList{"frmPHEntry  1", "frmCSREntry  1", "frmPHEntry  1", "frmCSREntry  1"}));
+    auto& ph = static_cast<requests::frmRequestEntry&>(*tc.ctx.gFrmPHEntry);
+    EXPECT_EQ(ph.txtIDNum, "260140");
+    EXPECT_EQ(ph.txtHospNum, "10020031");
+    // Without the right nothing opens.
+    tc.ctx.session.gLoginEmployeeCode = QStringLiteral("NURSE");
+    QTest::keyClick(&w, Qt::Key_F6);
+    EXPECT_EQ(tc.messages.last().text, "You don't have enough rights to perform this operation.");
+    EXPECT_EQ(tc.modal.shownCount(), shown + 4);
 }
 
 } // namespace

@@ -44,12 +44,18 @@ bool Drug::SearchDrug(const QLineEdit* box, QString& location)
 
 bool Drug::SearchDrug(const QString& itemCode, QString& location)
 {
+    return SearchDrug(itemCode, location, QVariant(), QString());
+}
+
+bool Drug::SearchDrug(const QString& itemCode, const QString& location, const QVariant&, const QString&)
+{
     const QString code = itemCode.trimmed();
     const QString at = location.trimmed();
     if (code.isEmpty())
         return false;
     QString sql =
-        QStringLiteral("SELECT i.ItemID, i.LocationID, i.DrugName, i.SellingPriceIn, i.SellingPriceOut, "
+        QStringLiteral("SELECT i.ItemID, i.LocationID, i.DrugName, i.SellingPriceIn, i.SellingPriceOut, i.Status, "
+                       "i.Description, i.GenericName, i.ClassificationCode, i.Classification, "
                        "(SELECT MAX(COALESCE(v.OnHand, 0)) FROM INVENTORY..tbinvent v WHERE v.ItemID = i.ItemID AND "
                        "v.LocationID = i.LocationID) AS OnHand FROM INVENTORY..tbInvLocationItem i WHERE i.ItemID = ?");
     QVariantList params{code};
@@ -70,7 +76,97 @@ bool Drug::SearchDrug(const QString& itemCode, QString& location)
     Invent.SellingPriceOut =
         core::Money::fromVariant(rs.value(QStringLiteral("SellingPriceOut"))).value_or(core::Money());
     Invent.stockOnhand = rs.value(QStringLiteral("OnHand")).toDouble();
+    Status = rs.value(QStringLiteral("Status")).toInt() != 0;
+    Description = rs.value(QStringLiteral("Description")).toString().trimmed();
+    if (Description.isEmpty())
+        Description = DrugName;
+    GenericName = rs.value(QStringLiteral("GenericName")).toString().trimmed();
+    ClassificationCode = rs.value(QStringLiteral("ClassificationCode")).toString().trimmed();
+    Classification = rs.value(QStringLiteral("Classification")).toString().trimmed();
     return true;
+}
+
+bool GenericRecord::search(const QString& text)
+{
+    const QString code = text.trimmed();
+    if (code.isEmpty())
+        return false;
+    const db::Recordset rs = drug_.conn().firstRows(
+        QStringLiteral("SELECT GenericID, GenericName, ClassificationName FROM INVENTORY..tbInvGeneric "
+                       "WHERE GenericID = ?"),
+        1, {code});
+    if (rs.isEmpty())
+        return false;
+    GenericCode = rs.value(QStringLiteral("GenericID")).toString().trimmed();
+    GenericName = rs.value(QStringLiteral("GenericName")).toString().trimmed();
+    ClassificationName = rs.value(QStringLiteral("ClassificationName")).toString().trimmed();
+    return true;
+}
+
+namespace {
+
+QString counterValue(db::Connection& c, const char* column)
+{
+    const db::Recordset rs =
+        c.firstRows(QStringLiteral("SELECT %1 FROM INVENTORY..tbInvChargeSlipCounter").arg(QLatin1String(column)), 1);
+    const qint64 last = rs.isEmpty() ? 0 : rs.value(QLatin1String(column)).toLongLong();
+    return QString::number(last + 1);
+}
+
+} // namespace
+
+QString ChargeSlipCounter::CurrentCreditMemo() const
+{
+    return counterValue(drug_.conn(), "LastCreditMemo");
+}
+
+QString ChargeSlipCounter::CurrentAdjustmentSlip() const
+{
+    return counterValue(drug_.conn(), "LastAdjustmentSlip");
+}
+
+void ChargeSlipCounter::UpdateCreditMemo()
+{
+    db::Connection& c = drug_.conn();
+    auto tx = c.transaction();
+    // One UPDATE both reads and writes the counter under the write lock.
+    if (c.execute(QStringLiteral("UPDATE INVENTORY..tbInvChargeSlipCounter SET LastCreditMemo = "
+                                 "COALESCE(LastCreditMemo, 0) + 1")) == 0)
+        c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvChargeSlipCounter (LastCreditMemo, "
+                                 "LastAdjustmentSlip) VALUES (1, 0)"));
+    tx.commit();
+}
+
+double Drug::QuantityIssued(const QString& admission, const QString& itemCode)
+{
+    const db::Recordset rs =
+        conn().firstRows(QStringLiteral("SELECT SUM(-COALESCE(Quantity, 0)) AS Issued FROM INVENTORY..tbInvStockCard "
+                                        "WHERE IdNum = ? AND ItemID = ?"),
+                         1, {admission.trimmed(), itemCode.trimmed()});
+    return rs.isEmpty() ? 0 : rs.value(QStringLiteral("Issued")).toDouble();
+}
+
+db::Recordset Drug::listPosted(const QString& admission, const QString& revenue)
+{
+    return conn().query(
+        QStringLiteral(
+            "SELECT TransDate, CASE WHEN COALESCE(CreditMemoNum, '') <> '' THEN CreditMemoNum ELSE RefNum END AS "
+            "RefNum, ItemID, Description, -COALESCE(Quantity, 0) AS Quantity, CASE WHEN CardKind = 2 THEN "
+            "'Returned' WHEN TransType = 'A' THEN 'ADJUSTED' ELSE 'ISSUED' END AS TransKind, NULL AS Price, "
+            "CAST(Amount AS TEXT) AS Amount, LocationID, UserID, RefNum AS ChargeSlip, QtyIssued, PatientType, "
+            "Extra27 AS Remarks FROM INVENTORY..tbInvStockCard WHERE IdNum = ? AND COALESCE(RevenueID, "
+            "StockCardRevenueID) = ? ORDER BY TransDate"),
+        {admission.trimmed(), revenue});
+}
+
+db::Recordset Drug::ListPostedDrugs(const QString& admission, int)
+{
+    return listPosted(admission, QStringLiteral("PH"));
+}
+
+db::Recordset Drug::ListPostedCSR(const QString& admission, int)
+{
+    return listPosted(admission, QStringLiteral("CS"));
 }
 
 void Drug::AppendStockCard(const StockCardLine& l)

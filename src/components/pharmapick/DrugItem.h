@@ -8,6 +8,7 @@
 // stock on hand is INVENTORY..tbinvent.
 
 #include "core/Money.h"
+#include "db/Recordset.h"
 
 #include <QDateTime>
 #include <QString>
@@ -64,9 +65,39 @@ struct StockCardLine {
     QVariant EncoderID;          // 28
 };
 
+// The generic names of medicines (INVENTORY..tbInvGeneric), searched by code.
+class GenericRecord {
+public:
+    explicit GenericRecord(class Drug& drug) : drug_(drug) {}
+    // True when the text (trimmed) is a generic's code; the generic then
+    // describes itself in GenericName and ClassificationName.
+    bool search(const QString& text);
+    QString GenericCode;
+    QString GenericName;
+    QString ClassificationName;
+
+private:
+    class Drug& drug_;
+};
+
+// The counters of credit memos and adjustment slips (INVENTORY..tbInvChargeSlipCounter).
+class ChargeSlipCounter {
+public:
+    explicit ChargeSlipCounter(class Drug& drug) : drug_(drug) {}
+    // The numbers the next credit memo and adjustment slip will bear.
+    QString CurrentCreditMemo() const;
+    QString CurrentAdjustmentSlip() const;
+    // Advances the credit-memo number in one write, so that two workstations
+    // never draw the same number.
+    void UpdateCreditMemo();
+
+private:
+    class Drug& drug_;
+};
+
 class Drug {
 public:
-    explicit Drug(core::AppContext& ctx) : ctx_(ctx) {}
+    explicit Drug(core::AppContext& ctx) : Generic(*this), ChargeSlip(*this), ctx_(ctx) {}
 
     db::Connection* Connection = nullptr; // the shared connection when not set
 
@@ -75,11 +106,31 @@ public:
     // False leaves the current item as it was.
     bool SearchDrug(const QString& itemCode, QString& location);
     bool SearchDrug(const QLineEdit* box, QString& location);
+    // With the admission number: the admission is kept for QuantityIssued callers.
+    bool SearchDrug(const QString& itemCode, const QString& location, const QVariant& unused, const QString& admission);
+    bool SearchDrug(const QString& itemCode) { return SearchDrug(itemCode, QString(), QVariant(), QString()); }
 
     QString DrugCode;
     QString DrugName;
     QString LocationID; // of the current item
+    QString Description;
+    QString GenericName;
+    bool Status = false; // True: the item is inactive
+    QString ClassificationCode;
+    QString Classification;
     InventRecord Invent;
+    GenericRecord Generic;
+    ChargeSlipCounter ChargeSlip;
+
+    // The quantity of the item issued to the admission (net of returns); 0: not issued.
+    double QuantityIssued(const QString& admission, const QString& itemCode);
+    // What was posted to the admission from the stock card, medicines ("PH")
+    // and supplies ("CS"): 0 date, 1 reference (a returned line: its credit
+    // memo), 2 code, 3 description, 4 quantity, 5 kind, 6 unit price, 7 amount
+    // as text, 8 location, 9 user, 10 charge slip, 11 quantity issued, 12 patient
+    // type, 13 remark.
+    db::Recordset ListPostedDrugs(const QString& admission, int kind = 2);
+    db::Recordset ListPostedCSR(const QString& admission, int kind = 2);
 
     // Appends one row to the stock card and moves the item's stock at the
     // line's location by it, in one transaction: the card keeps the movement
@@ -88,8 +139,10 @@ public:
     // (a missing stock row starts from 0).
     void AppendStockCard(const StockCardLine& line);
 
-private:
     db::Connection& conn() const;
+
+private:
+    db::Recordset listPosted(const QString& admission, const QString& revenue);
     core::AppContext& ctx_;
 };
 

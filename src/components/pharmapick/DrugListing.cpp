@@ -20,6 +20,31 @@ DrugListing& DrugListing::instance(core::AppContext& ctx)
     return *ctx.gDrugListing;
 }
 
+DrugListing& DrugListing::picker(core::AppContext& ctx)
+{
+    if (!ctx.gDrugPicker) {
+        if (ctx.hospital.gPharmacyByGeneric)
+            ctx.gDrugPicker = std::make_shared<GenericListing>(ctx);
+        else
+            ctx.gDrugPicker = std::make_shared<DrugListing>(ctx);
+    }
+    return *ctx.gDrugPicker;
+}
+
+CodeList GenericListing::genericList(const QString& title)
+{
+    CodeList list;
+    list.number = -1;
+    list.title = title.trimmed().isEmpty() ? QStringLiteral("Generic Names") : title;
+    list.table = QStringLiteral("INVENTORY..tbInvGeneric");
+    list.codeColumn = QStringLiteral("GenericID");
+    list.nameColumn = QStringLiteral("GenericName");
+    list.columns = {ListColumn{QStringLiteral("GenericID"), QStringLiteral("Code")},
+                    ListColumn{QStringLiteral("GenericName"), QStringLiteral("Generic Name")},
+                    ListColumn{QStringLiteral("ClassificationName"), QStringLiteral("Classification")}};
+    return list;
+}
+
 CodeList DrugListing::itemList(const QString& title)
 {
     CodeList list;
@@ -46,11 +71,20 @@ QString DrugListing::ShowList(const QLineEdit* box, bool unused, QString& locati
     return ShowList(box ? box->text() : QString(), unused, location);
 }
 
+QString DrugListing::ShowList(const QLineEdit* box, bool unused)
+{
+    QString any;
+    return ShowList(box, unused, any);
+}
+
 QString DrugListing::ShowList(const QString& searchText, bool, QString& location)
 {
     db::Connection& c = Connection ? *Connection : ctx_.db();
-    const CodeList list = itemList(ListTitle);
-    codefinder::CodeSearchWindow window(ctx_, c, list, location.trimmed(), QApplication::activeWindow());
+    CodeList list = this->list();
+    const QString section = location.trimmed();
+    if (section.isEmpty())
+        list.sectionColumn.clear(); // no location: the items of every location
+    codefinder::CodeSearchWindow window(ctx_, c, list, section, QApplication::activeWindow());
     window.search(searchText.trimmed());
     if (ui::runModal(ctx_, window) != QDialog::Accepted || window.pickedRow() < 0)
         return QString();

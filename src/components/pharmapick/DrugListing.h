@@ -23,7 +23,11 @@ public:
     static constexpr int kMaxRows = 300;
 
     explicit DrugListing(core::AppContext& ctx) : ctx_(ctx) {}
+    virtual ~DrugListing() = default;
     static DrugListing& instance(core::AppContext& ctx);
+    // gDrugPicker: a GenericListing when the hospital looks drugs up by generic
+    // name, otherwise a second brand-name list. Created on first use.
+    static DrugListing& picker(core::AppContext& ctx);
 
     db::Connection* Connection = nullptr; // the shared connection when not set
     QString ListTitle;                    // the list window's title; empty gives "Medicines and Supplies"
@@ -34,6 +38,7 @@ public:
     // double click), or an empty text when nothing is picked.
     QString ShowList(const QString& searchText, bool unused, QString& location);
     QString ShowList(const QLineEdit* box, bool unused, QString& location);
+    QString ShowList(const QLineEdit* box, bool unused);
 
     // The list behind the window (the items of one location).
     static codefinder::CodeList itemList(const QString& title);
@@ -42,8 +47,21 @@ public:
     static db::Recordset searchItems(db::Connection& c, const QString& location, const QString& text,
                                      int maxRows = kMaxRows);
 
-private:
+protected:
+    // The list behind the window.
+    virtual codefinder::CodeList list() const { return itemList(ListTitle); }
     core::AppContext& ctx_;
+};
+
+// PharmaPick.GenericListing: the list of generic names (INVENTORY..tbInvGeneric);
+// ShowList answers the code of the generic picked.
+class GenericListing : public DrugListing {
+public:
+    using DrugListing::DrugListing;
+    static codefinder::CodeList genericList(const QString& title);
+
+protected:
+    codefinder::CodeList list() const override { return genericList(ListTitle); }
 };
 
 } // namespace components
