@@ -15,6 +15,7 @@
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
+#include "ui/WindowFit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -198,7 +200,16 @@ QLineEdit* frmFinal::BannerDiet(core::AppContext& ctx)
 frmFinal::frmFinal(core::AppContext& ctx) : ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Clinical Procedures"));
-    auto* root = new QVBoxLayout(this);
+    // The whole window scrolls where the screen is smaller than it (a 1024 x 768 station).
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+    auto* root = new QVBoxLayout(content);
     buildBanner();
     root->addWidget(frame3);
 
@@ -249,7 +260,7 @@ frmFinal::frmFinal(core::AppContext& ctx) : ctx_(ctx)
     connect(Timer1, &QTimer::timeout, this,
             [this] { ui::guarded(ctx_, this, QStringLiteral("load the patient"), [this] { Timer1_Timer(); }); });
 
-    resize(1000, 700);
+    ui::fitToScreen(*this, QSize(1000, 700));
 }
 
 frmFinal::~frmFinal() = default;
