@@ -2,6 +2,7 @@
 // over a hospital-size patient master, loaded into the window, against the bare
 // SQLite reading of the same SELECT.
 
+#include "BareSqlite.h"
 #include "Ratio.h"
 
 #include "core/AppContext.h"
@@ -41,32 +42,9 @@ constexpr int kCurrent = 10000;    // open registrations: the list
 constexpr int kDischarged = 30000; // earlier registrations, closed
 constexpr int kOtherVisits = 200000;
 
-void check(int rc, sqlite3* db, const char* what)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
-}
-
-struct Bare {
-    sqlite3* db = nullptr;
-    explicit Bare(const QString& file)
-    {
-        check(sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db, "open");
-    }
-    ~Bare() { sqlite3_close(db); }
-    void exec(const char* sql) { check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db, sql); }
-    sqlite3_stmt* prepare(const char* sql)
-    {
-        sqlite3_stmt* s = nullptr;
-        check(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), db, sql);
-        return s;
-    }
-};
-
-void bindText(sqlite3_stmt* s, int i, const QByteArray& v)
-{
-    sqlite3_bind_text(s, i, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-}
+using bench::Bare;
+using bench::bindText;
+using bench::check;
 
 void stepReset(sqlite3_stmt* s, sqlite3* db)
 {

@@ -1,0 +1,44 @@
+#pragma once
+
+// Bare SQLite, the other side of the benchmarks' ratios: one file opened without the gateway.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace bench {
+
+inline void check(int rc, sqlite3* db, const char* what)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+struct Bare {
+    sqlite3* db = nullptr;
+    explicit Bare(const QString& file)
+    {
+        check(sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db, "open");
+    }
+    ~Bare() { sqlite3_close(db); }
+    Bare(const Bare&) = delete;
+    Bare& operator=(const Bare&) = delete;
+    void exec(const char* sql) { check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db, sql); }
+    sqlite3_stmt* prepare(const char* sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        check(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), db, sql);
+        return s;
+    }
+};
+
+inline void bindText(sqlite3_stmt* s, int i, const QByteArray& v)
+{
+    sqlite3_bind_text(s, i, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace bench
