@@ -12,12 +12,15 @@
 #include "flowsheet/frmSearcher.h"
 #include "shared/ReportTestSupport.h"
 #include "shared/reports/Report.h"
+#include "support/HostileInputs.h"
+#include "support/Keyboard.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -266,6 +269,8 @@ TEST_F(HemoSheet, EntryStartsANewSheetAndInquiryShowsTheStoredOneWithTheMastersA
     flowsheet::clsSaveTreatmentRecord::instance(tc.ctx).setPhysiciansOrders("another patient's order");
     session().filenumber("");
     open(true, "I", "260140", "10020031", "KS25010");
+    EXPECT_EQ(w->windowTitle(), "Hemodialysis Sheet");
+    EXPECT_EQ(w->SSTab1->currentIndex(), 0);
     EXPECT_EQ(w->cmdDialysis[1]->text(), "&Save");
     EXPECT_FALSE(w->inquiry());
     EXPECT_EQ(box("txtHemodialysis(20)"), "");
@@ -508,4 +513,78 @@ TEST_F(HemoSheet, TheResultDateIsMonthFirstUnderEveryLocale)
         }
     }
     QLocale::setDefault(before);
+}
+
+// Each grid has its own editing box and "Auto Return" box: typing opens the
+// grid's box over its cell, Enter at the end of a row goes back to column 0
+// only while that grid's own check box is ticked, and the second and third
+// grids show their current cell light yellow.
+TEST_F(HemoSheet, EachGridEditsWithItsOwnBoxAndAutoReturn)
+{
+    open(true, "I", "260140", "10020031", "KS25060");
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const struct {
+        int tab;
+        QTableWidget* grid;
+        QLineEdit* box;
+        QCheckBox* autoReturn;
+        bool yellow;
+    } grids[] = {{0, w->flxDialysis, w->T1, w->AutoReturn, false},
+                 {0, w->flxDialysis1, w->T2, w->AutoReturn1, true},
+                 {2, w->flxDialysis2, w->T3, w->AutoReturn2, true}};
+    for (const auto& g : grids) {
+        SCOPED_TRACE(qPrintable(g.grid->objectName()));
+        w->SSTab1->setCurrentIndex(g.tab);
+        const int last = g.grid->columnCount() - 1;
+        g.grid->setCurrentCell(1, last);
+        g.grid->setFocus();
+        EXPECT_EQ(g.grid->item(1, last)->background().color() == QColor(255, 255, 192), g.yellow);
+        QTest::keyClick(g.grid, '7');
+        EXPECT_TRUE(g.box->isVisible());
+        QTest::keyClicks(g.box, "'1");
+        EXPECT_EQ(g.box->text(), "7'1");
+        QTest::keyClick(g.box, Qt::Key_Return);
+        EXPECT_EQ(g.grid->item(1, last)->text(), "7'1");
+        EXPECT_EQ(g.grid->currentRow(), 2);
+        EXPECT_EQ(g.grid->currentColumn(), 0);
+
+        g.autoReturn->setChecked(false);
+        g.grid->setCurrentCell(2, last);
+        QTest::keyClick(g.grid, Qt::Key_Return);
+        EXPECT_EQ(g.grid->currentRow(), 3);
+        EXPECT_EQ(g.grid->currentColumn(), last);
+        for (const auto& other : grids)
+            if (other.grid != g.grid)
+                EXPECT_FALSE(other.box->isVisible());
+    }
+    w->cmdDialysis[1]->click();
+    const QVariantList values = saveCalls().last();
+    EXPECT_EQ(values.at(flowsheet::savePosition(TreatmentField::TMP1) - 1), "7'1");
+    EXPECT_EQ(values.at(flowsheet::savePosition(TreatmentField::TEMP1) - 1), "7'1");
+    EXPECT_EQ(values.at(flowsheet::savePosition(TreatmentField::IntraDialyticEvent1) - 1), "7'1");
+}
+
+// Hostile texts typed into a box, a memo and a grid cell are stored and shown
+// again exactly as typed.
+TEST_F(HemoSheet, HostileTextsAreStoredAndShownAsTyped)
+{
+    int n = 0;
+    for (const QString& input : test::hostileInputs()) {
+        SCOPED_TRACE(qPrintable(input));
+        const QString request = QStringLiteral("KS257%1").arg(n++, 2, 10, QLatin1Char('0'));
+        open(true, "I", "260140", "10020031", request);
+        auto* remarks = static_cast<QLineEdit*>(w->txtHemodialysis[5]);
+        test::typeText(remarks, input);
+        w->setText(SheetControl::txtHemodialysis, 21, input);
+        w->setCell(SheetControl::flxDialysis2, 6, 1, input);
+        w->cmdDialysis[1]->click();
+        EXPECT_EQ(tc.messages.last().text, "Successfully Saved...");
+        const QString typed = remarks->text();
+        open(false, "I", "260140", "10020031", request);
+        EXPECT_EQ(w->text(SheetControl::txtHemodialysis, 5), typed);
+        EXPECT_EQ(w->text(SheetControl::txtHemodialysis, 21), input);
+        EXPECT_EQ(w->cell(SheetControl::flxDialysis2, 6, 1), input);
+        w->cmdDialysis[0]->click();
+    }
 }
