@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -89,6 +90,11 @@ frmHemoSheet::frmHemoSheet(core::AppContext& ctx, QWidget* parent) : QDialog(par
     setObjectName(QStringLiteral("frmHemoSheet"));
     build();
     ui::fitToScreen(*this, QSize(px(14940), px(8820)).expandedTo(sizeHint()));
+    if (const QScreen* s = screen()) { // centred on the screen
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
     ui::guarded(ctx_, this, QStringLiteral("open the flow sheet"), [this] { Form_Load(); });
 }
 
