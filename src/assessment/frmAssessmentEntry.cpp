@@ -100,6 +100,9 @@ void frmAssessmentEntry::build()
 
     auto* header = new QWidget(this);
     header->setGeometry(tw(60, 720, 10185, 885));
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    header->setFont(small);
     label(header, QStringLiteral("Patient Name "), 90, 60);
     txtSname = box(header, "txtSname", tw(1680, 45, 5595, 315), true);
     txtSname->setMaxLength(30);
@@ -130,7 +133,9 @@ void frmAssessmentEntry::build()
     fraExams->setFont(QFont(QStringLiteral("Verdana"), 9, QFont::Bold));
     entryGrid = new ui::EntryGrid(fraExams);
     entryGrid->setGeometry(tw(120, 240, 9960, 3630));
-    entryGrid->setFont(QFont());
+    QFont plain = font();
+    plain.setBold(false);
+    entryGrid->setFont(plain); // the frame's caption is bold, its grid is not
     grdTable = entryGrid->table;
     grdTable->setObjectName(QStringLiteral("grdTable"));
     txtEntry = entryGrid->entry;

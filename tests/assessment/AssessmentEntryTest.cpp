@@ -4,6 +4,7 @@
 #include "components/codefinder/CodeDialog.h"
 #include "components/codefinder/CodeSearchWindow.h"
 #include "components/finder/FinderDialog.h"
+#include "support/HostileInputs.h"
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -519,4 +520,22 @@ TEST_F(Assessment, WindowChecksTheRightShowsTheHandedOverPatientAndTheDoctorRule
     EXPECT_EQ(w.grdRevenue->item(1, 0)->text().right(2), " -");
     w.grdRevenue_Click();
     EXPECT_TRUE(w.grdRevenue->isHidden());
+}
+
+TEST_F(Assessment, HostileTextInTheDepartmentAndCodeColumnsIsOnlyAValue)
+{
+    const int codes = tc.database.count("BUILD_FILE..tbCoRevenueCode");
+    for (const QString& text : test::hostileInputs()) {
+        SCOPED_TRACE(text.toStdString());
+        g->InitAssessmentGrid();
+        model.setCurrent(1, kDepartment);
+        enter(text); // refused, or the lookup list offered and left
+        EXPECT_EQ(model.col(), kDepartment);
+        model.setCell(1, kDepartment, QStringLiteral("LB"));
+        model.setCurrent(1, kCode);
+        enter(text);
+        EXPECT_EQ(model.col(), kCode);
+        EXPECT_TRUE(model.cell(1, kPrice).isEmpty());
+    }
+    EXPECT_EQ(tc.database.count("BUILD_FILE..tbCoRevenueCode"), codes);
 }
