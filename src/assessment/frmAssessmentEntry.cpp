@@ -265,6 +265,7 @@ void frmAssessmentEntry::Form_Load()
     LoadRevenueHelpList();
     grid_->InitAssessmentGrid();
     grid_->admissionNumber = txtIdnum->text();
+    entryGrid->refresh(); // the table takes the grid's 14 columns before their widths
     entryGrid->setColumnWidthsTwips({300, 1000, 1200, 3900, 1000, 1000, 1000, 0, 0, 0, 0, 500, 0, 0});
     {
         const QSignalBlocker block(chkStat);

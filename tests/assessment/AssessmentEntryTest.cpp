@@ -495,6 +495,10 @@ TEST_F(Assessment, WindowChecksTheRightShowsTheHandedOverPatientAndTheDoctorRule
     EXPECT_FALSE(w.cmdSave->isEnabled());
     EXPECT_TRUE(w.cmdExit->isEnabled());
     EXPECT_FALSE(w.chkStat->isChecked());
+    EXPECT_EQ(w.grdTable->columnCount(), 14);
+    for (int c : {7, 8, 9, 10, 12, 13})
+        EXPECT_TRUE(w.grdTable->isColumnHidden(c)) << c;
+    EXPECT_FALSE(w.grdTable->isColumnHidden(kStat));
 
     // Doctor "0" and a typed name open the grid but no button.
     w.txtDoctorID->setText("0");
