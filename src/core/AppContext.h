@@ -272,6 +272,8 @@ public:
     std::shared_ptr<QDialog> gFrmPHEntry;
     std::shared_ptr<QDialog> gFrmCSREntry;
     std::shared_ptr<charges::frmCharge> gFrmCharge;
+    // The cash assessment window, created on first use.
+    std::shared_ptr<QDialog> gFrmAssessmentEntry;
     // The insurer's claim-form component, created on first use (components::ClaimEntry::instance).
     std::shared_ptr<components::ClaimEntry> gClaimEntry;
     // The flow-sheet record gTreatmentRecord, created on first use

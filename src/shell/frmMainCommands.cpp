@@ -1,5 +1,6 @@
 // The toolbar buttons and menu items of the main window.
 
+#include "assessment/frmAssessmentEntry.h"
 #include "components/claims/ClaimEntry.h"
 #include "components/logon/ActiveUser.h"
 #include "components/session/SessionContext.h"
@@ -208,7 +209,7 @@ void frmMain::cmdCash_Click()
         ctx_.messages->information(this, kCompanyAccountText, kInformation);
         return;
     }
-    notAvailable(); // the cash assessment window
+    assessment::OpenAssessmentEntry(ctx_, this);
 }
 
 void frmMain::cmdResultEntry_Click()

@@ -1,5 +1,6 @@
 #include "workbench/frmFinal.h"
 
+#include "assessment/frmAssessmentEntry.h"
 #include "requests/frmRequestEntry.h"
 
 #include "components/audit/DepartmentAudit.h"
@@ -343,6 +344,12 @@ void frmFinal::buildSendRequests(QWidget* page)
                 openPharmacyRequest();
             else if (i == 2)
                 openSupplyRequest();
+            else if (i == 4)
+                ui::guarded(ctx_, this, QStringLiteral("open the assessment"), [this] {
+                    ctx_.patient.gPostingHospNum = txtPno->text();
+                    ctx_.patient.gPostingIdNum = txtId->text();
+                    assessment::OpenAssessmentEntry(ctx_, this);
+                });
             else
                 notAvailable();
         });

@@ -207,19 +207,19 @@ const RefusalCase kRefusals[] = {
     {"PostChargePersonalInpatient", Cmd::PostCharge, "10020112", "260146", "", "I", true, nothing, kOpens, kInformation,
      ui::Icon::Information},
 
-    // Cash Assess.: the patient before the right; company accounts of out-patients.
+    // Cash Assess.: the patient before the right; company accounts of out-patients; then the window opens.
     {"CashNoPatientWithoutRight", Cmd::Cash, "", "", "", "", false, buttonOff, shell::kSelectPatientText, QString(),
      ui::Icon::None},
     {"CashNoRight", Cmd::Cash, "10020150", "5003B", "", "O", false, noRight, kRights, kInformation,
      ui::Icon::Information},
     {"CashCompanyOutpatient", Cmd::Cash, "10020150", "5003B", "", "O", true, nothing, shell::kCompanyAccountText,
      kInformation, ui::Icon::Information},
-    {"CashEmptyAccountIsPersonal", Cmd::Cash, "10020045", "5002B", "", "O", true, nothing, kNotYet, kInformation,
-     ui::Icon::Information},
-    {"CashCompanySettingOff", Cmd::Cash, "10020150", "5003B", "", "O", false, nothing, kNotYet, kInformation,
-     ui::Icon::Information},
-    {"CashBilledStillOpens", Cmd::Cash, "10020031", "5001B", "03/01/2026", "O", false, nothing, kNotYet, kInformation,
-     ui::Icon::Information},
+    {"CashEmptyAccountIsPersonal", Cmd::Cash, "10020045", "5002B", "", "O", true, nothing, QString(), QString(),
+     ui::Icon::None},
+    {"CashCompanySettingOff", Cmd::Cash, "10020150", "5003B", "", "O", false, nothing, QString(), QString(),
+     ui::Icon::None},
+    {"CashBilledStillOpens", Cmd::Cash, "10020031", "5001B", "03/01/2026", "O", false, nothing, QString(), QString(),
+     ui::Icon::None},
 
     // Nurse Activity: right, patient, personal account; the billing date is not tested.
     {"NurseNoRight", Cmd::Nurse, "10020112", "260146", "", "I", false, noRight, kRights, kInformation,

@@ -341,3 +341,27 @@ TEST_F(WorkbenchChecks, UnknownAndHostileNumbersLoadNothing)
 }
 
 } // namespace
+
+TEST_F(Workbench, AssessmentButtonOpensTheCashAssessmentForTheBannersPatient)
+{
+    frmFinal& w = open(QStringLiteral("260140"), QStringLiteral("10020031"), QStringLiteral("I"));
+    w.show();
+    // The patient list's selected row is another patient: the window follows the banner.
+    tc.ctx.patient.gSelectedHospNum = QStringLiteral("10020045");
+    tc.ctx.session.gLoginEmployeeCode = QStringLiteral("DEMO");
+    QString header;
+    tc.modal.then([&](QDialog& d) {
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("txtSname"));
+        auto* id = d.findChild<QLineEdit*>(QStringLiteral("txtIdnum"));
+        header = d.objectName() + u' ' + name->text() + u' ' + id->text();
+        return int(QDialog::Rejected);
+    });
+    w.cmdNextPatient[4]->click();
+    EXPECT_EQ(header, "frmAssessmentEntry DELA CRUZ, JUAN S. 260140");
+    // The window checks the right itself.
+    tc.ctx.session.gLoginEmployeeCode = QStringLiteral("NURSE");
+    const int shown = tc.modal.shownCount();
+    w.cmdNextPatient[4]->click();
+    EXPECT_EQ(tc.messages.last().text, "You don't have enough rights to perform this operation.");
+    EXPECT_EQ(tc.modal.shownCount(), shown);
+}
