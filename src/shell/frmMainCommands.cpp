@@ -1,5 +1,6 @@
 // The toolbar buttons and menu items of the main window.
 
+#include "charges/frmChargeSlipVerification.h"
 #include "components/claims/ClaimEntry.h"
 #include "components/logon/ActiveUser.h"
 #include "components/session/SessionContext.h"
@@ -462,7 +463,8 @@ void frmMain::mnuChange_Click()
 {
     if (refusedRight(userRights.isMaintenance, nullptr))
         return;
-    notAvailable(); // the charge-slip sequence window
+    charges::frmChargeSlipVerification window(ctx_, this);
+    ui::runModal(ctx_, window);
 }
 
 void frmMain::mnuSetup_Click()
