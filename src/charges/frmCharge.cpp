@@ -784,6 +784,7 @@ void frmCharge::SaveCharges(bool print)
         ctx_.messages->information(this, saved + QStringLiteral(" Re-print ChargeSlip prints the slip."));
     }
     Form_Load();
+    ComputeGrandTotal(); // the posted lines' total goes with them
 }
 
 void frmCharge::chkDiscounted_Click()

@@ -409,6 +409,7 @@ TEST_F(PostingWindow, PrintSaveShowsTheSlipFromItsRowsAndLoadsTheWindowAgain)
         EXPECT_TRUE(slipText.contains(text)) << text << "\n" << slipText.toStdString();
     EXPECT_EQ(remarks(), "LogIn:Open Charge Entry; Click Save Button On Charge-Entry;Open Charge Entry; ");
     EXPECT_EQ(grid().rows(), 2); // the load ran again
+    EXPECT_EQ(grid().total, QStringLiteral("0.00"));
     EXPECT_FALSE(tc.ctx.flow.gChargeSlipDrawn);
 
     // Save tells the number; the next save takes the next one.
