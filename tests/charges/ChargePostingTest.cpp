@@ -11,6 +11,8 @@
 #include "support/HostileInputs.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -403,6 +405,14 @@ TEST_F(PostingWindow, PrintSaveShowsTheSlipFromItsRowsAndLoadsTheWindowAgain)
     EXPECT_EQ(tc.modal.shownCount(), 2);
     EXPECT_EQ(int(tc.messages.shown().size()), 0) << tc.messages.texts().join(" | ").toStdString();
     EXPECT_EQ(charging(), 4);
+    // The package line: its location (column 7) is not a Stat mark, its package is columns 8 to 10.
+    EXPECT_EQ(value("SELECT PackageID FROM INVENTORY..tbInvStockCard WHERE RefNum = 'C2601K' AND ItemID = 'KM0003'")
+                  .toString(),
+              "PK01");
+    EXPECT_EQ(value("SELECT PackageName || '|' || PackageAmount || '|' || StatFlag || '|' || LocationID FROM "
+                    "HEMODIALYSIS..tbHemoCharging WHERE RefNum = 'C2601K' AND ItemID = 'KM0003'")
+                  .toString(),
+              "HEMO STARTER PACK|5000||199");
     for (const char* text : {"Charge Slip No.: C2601K", "ORIGINAL COPY", "KELVOR GENERAL HOSPITAL", "DOMINGO", "5001B",
                              "HEMODIALYSIS SESSION", "EPOETIN ALFA", "DR. ROMEO VILLAREAL",
                              "Package PK01 HEMO STARTER PACK", "HEPARIN SODIUM", "6,100.00", "Encoded by: DEMO"})
@@ -502,6 +512,19 @@ TEST_F(PostingWindow, AFailedSaveSaysSoAndKeepsTheLinesForARetry)
     w->vkCommand1[0]->click();
     EXPECT_EQ(charging(), 3);
     EXPECT_TRUE(tc.messages.texts().first().contains("C2601K"));
+}
+
+TEST_F(PostingWindow, APrintFailingAfterTheCommitSaysTheChargesAreSaved)
+{
+    QFile::remove(QDir(tc.ctx.local.programFolder).filePath(QStringLiteral("Reports/Chargeslip.report")));
+    fill({kServiceRow});
+    validateAs("DEMO");
+    w->vkCommand1[5]->click();
+    EXPECT_EQ(charging(), 1);
+    ASSERT_EQ(int(tc.messages.shown().size()), 2); // the print's error, then what was saved
+    EXPECT_TRUE(tc.messages.texts().at(1).contains("saved under Charge Slip No. C2601K"));
+    EXPECT_TRUE(tc.messages.texts().at(1).contains("Re-print ChargeSlip"));
+    EXPECT_EQ(grid().rows(), 2);
 }
 
 // --- the slip-number window ------------------------------------------------------
