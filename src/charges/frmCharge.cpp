@@ -1,6 +1,7 @@
 #include "charges/frmCharge.h"
 
 #include "charges/ChargeLineEntry.h"
+#include "charges/ChargePosting.h"
 
 #include "components/codefinder/CodeDialog.h"
 #include "components/keyfilter/KeyFilter.h"
@@ -12,6 +13,7 @@
 #include "shared/PatientLookups.h"
 #include "shared/StartupReadings.h"
 #include "shared/clsUserLogs.h"
+#include "shared/frmUserValidation.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
@@ -714,11 +716,75 @@ void frmCharge::vkCommand1_Click(int index)
                                        QStringLiteral("Hemo Dialysis Module")))
             closeWindow();
         return;
-    default: // the posting commands
+    case 0: // Save
+        SaveCharges(false);
+        break;
+    case 5: // Print/Save
+        SaveCharges(true);
+        break;
+    default: // the list of charges entered
         ctx_.messages->information(this, kNotAvailable);
         break;
     }
     ApplyCancelRight(employeeCode());
+}
+
+PostingHeader frmCharge::postingHeader() const
+{
+    PostingHeader h;
+    h.hospNum = txtHospNum->text().trimmed();
+    h.idNum = txtIDNum->text().trimmed();
+    h.patientName = txtPxName->text();
+    h.roomId = txtRoomid->text().trimmed();
+    h.deptCode = lblDeptCode->text();
+    h.doctorId = txtDoctorID->text().trimmed();
+    h.doctorName = txtDoctor->text().trimmed();
+    h.doctorId2 = txtDoctorID2->text().trimmed();
+    h.lateCharge = ctx_.flow.gReceivableEntryMode;
+    return h;
+}
+
+void frmCharge::SaveCharges(bool print)
+{
+    const ui::EntryGridModel& m = entryGrid->model;
+    const QString refusal = CheckPostingLines(ctx_, m, txtVisa->text());
+    if (!refusal.isEmpty()) {
+        ctx_.messages->information(this, refusal, QStringLiteral("Information"));
+        return;
+    }
+    // A billing date set since the window opened closes the account too.
+    if (!ctx_.flow.gReceivableEntryMode && shared::HasBillingDate(ctx_, txtIDNum->text().trimmed())) {
+        ctx_.messages->warning(this, shared::kAccountClosedPostChargeText, QStringLiteral("Message"));
+        return;
+    }
+    shared::frmUserValidation validation(ctx_, this);
+    ui::runModal(ctx_, validation);
+    if (!ctx_.validated.gUserValidated)
+        return;
+
+    const PostingHeader header = postingHeader();
+    PostingResult posted;
+    // A failure rolls everything back and keeps the lines for another try.
+    if (!ui::guarded(ctx_, this, QStringLiteral("save the charges"),
+                     [&] { posted = PostCharges(ctx_, header, ReadPostingLines(m), ctx_.validated.gValidatedUserId); }))
+        return;
+
+    // The charges are saved: what follows reports its own failure and saves nothing twice.
+    ui::guarded(ctx_, this, QStringLiteral("write the log-in remark"), [this] {
+        shared::clsUserLogs::Update_LogFile(ctx_, ctx_.session.gLoginEmployeeCode,
+                                            QStringLiteral("Click Save Button On Charge-Entry;"));
+        shared::UserLoginUpdate(ctx_, ctx_.session.gLoginEmployeeCode);
+    });
+    const QString saved =
+        QStringLiteral("The charges are saved under Charge Slip No. ") + posted.slip + QStringLiteral(".");
+    if (!print) {
+        ctx_.messages->information(this, saved);
+    } else if (!ui::guarded(ctx_, this, QStringLiteral("print the charge slip"),
+                            [&] { PrintChargeSlip(ctx_, posted.slip, header.idNum, this); })) {
+        ctx_.messages->information(this, saved + QStringLiteral(" Re-print ChargeSlip prints the slip."));
+    }
+    Form_Load();
+    ComputeGrandTotal(); // the posted lines' total goes with them
 }
 
 void frmCharge::chkDiscounted_Click()

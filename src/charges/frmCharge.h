@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charges/ChargePosting.h"
 #include "shared/MainWindowControls.h"
 #include "ui/EntryGrid.h"
 
@@ -75,6 +76,10 @@ public:
     bool Check_LocationID(const QString& strRevenueID);
     void ApplyCancelRight(const QString& employeeCode);
     void ComputeGrandTotal();
+    // Save (print False) and Print/Save (True): the lines posted under a new
+    // charge slip for the validated user, then the window loaded again.
+    void SaveCharges(bool print);
+    PostingHeader postingHeader() const;
 
     // Events.
     void vkCommand1_Click(int index);

@@ -45,6 +45,11 @@ bool ChargeSlipExists(core::AppContext& ctx, const QString& slipNumber);
 QDate GetServerDate(core::AppContext& ctx);
 // True when the open admission (or visit) has a billing date.
 bool HasBillingDate(core::AppContext& ctx, const QString& idNum);
+// Post Charge's refusal of an account with a billing date.
+inline const QString kAccountClosedPostChargeText =
+    QStringLiteral("The patient's account has already been closed . If you have charges to make, notify the Billing "
+                   "staff immediateley "
+                   "for further instructions.");
 // True when the admission of gPatientType's table is on the patient's own account.
 bool IsPersonalAccount(core::AppContext& ctx, const QString& idNum);
 // gFormattedChargeSlip from Clinical_Area..spGenerateChargeSlipFormat; empty when no row.

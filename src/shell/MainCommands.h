@@ -3,6 +3,8 @@
 // What the toolbar and menu commands of the main window ask the database
 // before they open a working window, and the texts of their refusals.
 
+#include "shared/PatientLookups.h"
+
 #include <QString>
 
 namespace core {
@@ -17,10 +19,7 @@ inline const QString kSelectPatientText = QStringLiteral("Select a patient.");
 inline const QString kAccountClosedText = QStringLiteral(
     "The patient's account has already been closed . If you have charges to make, notify the Billing staff immediately "
     "for further instructions.");
-inline const QString kAccountClosedPostChargeText =
-    QStringLiteral("The patient's account has already been closed . If you have charges to make, notify the Billing "
-                   "staff immediateley "
-                   "for further instructions.");
+inline const QString kAccountClosedPostChargeText = shared::kAccountClosedPostChargeText;
 inline const QString kPersonalAccountText =
     QStringLiteral("This patient is under personal account. Please update account if necessary.");
 inline const QString kCompanyAccountText =

@@ -1,6 +1,7 @@
 // The toolbar buttons and menu items of the main window.
 
 #include "assessment/frmAssessmentEntry.h"
+#include "charges/frmChargeSlipVerification.h"
 #include "components/claims/ClaimEntry.h"
 #include "components/logon/ActiveUser.h"
 #include "components/session/SessionContext.h"
@@ -463,7 +464,8 @@ void frmMain::mnuChange_Click()
 {
     if (refusedRight(userRights.isMaintenance, nullptr))
         return;
-    notAvailable(); // the charge-slip sequence window
+    charges::frmChargeSlipVerification window(ctx_, this);
+    ui::runModal(ctx_, window);
 }
 
 void frmMain::mnuSetup_Click()

@@ -1,3 +1,4 @@
+#include "charges/frmChargeSlipVerification.h"
 #include "components/claims/ClaimEntry.h"
 #include "components/session/SessionContext.h"
 #include "patients/PatientListView.h"
@@ -481,6 +482,24 @@ TEST_F(Commands, MenuItemsSetTheirValuesBeforeTheirWindow)
     EXPECT_EQ(wb->txtId->text(), QStringLiteral("260146"));
     wb->close();
     EXPECT_EQ(workbench::frmFinal::loaded(tc.ctx), nullptr);
+}
+
+TEST_F(Commands, TheHiddenChangeChargeSlipOpensTheSequenceWindow)
+{
+    tc.database.insert("HEMODIALYSIS..tbKidneyChargeSlip", {{"Labnum", 1}, {"ChargeSlipNum", 41}});
+    tc.ctx.unit.gSlipNumberSuffix = QStringLiteral("K");
+    QString title, next;
+    tc.modal.then([&](QDialog& d) {
+        title = d.windowTitle();
+        if (auto* f = qobject_cast<charges::frmChargeSlipVerification*>(&d))
+            next = f->lblCurrent->text();
+        return int(QDialog::Rejected);
+    });
+    w->mnuChange_Click();
+    EXPECT_EQ(title, QStringLiteral("Charge Slip Sequence Number"));
+    EXPECT_EQ(next, QStringLiteral("C42K"));
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
+    EXPECT_FALSE(w->mnuChange->isVisible()); // nothing shows the item
 }
 
 TEST_F(Commands, RightsGatedMenuItemsTestTheRightThemselves)

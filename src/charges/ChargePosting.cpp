@@ -1,0 +1,400 @@
+#include "charges/ChargePosting.h"
+
+#include "components/audit/DepartmentAudit.h"
+#include "components/pharmapick/DrugItem.h"
+#include "components/session/SessionContext.h"
+#include "core/AppContext.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "shared/ChargePricing.h"
+#include "shared/PatientLookups.h"
+#include "shared/ProcedureBuilders.h"
+#include "shared/StockLookups.h"
+#include "shared/reports/ReportFrame.h"
+#include "ui/EntryGrid.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace charges {
+
+namespace {
+
+const QString kCounterTable = QStringLiteral("HEMODIALYSIS..tbKidneyChargeSlip");
+const QString kCounterColumn = QStringLiteral("ChargeSlipNum");
+const QString kUnitDepartment = QStringLiteral("HD");
+const QString kNoLines = QStringLiteral("Cannot continue. No Data to save !");
+// Draws passed over before the save gives up: far more than any run of slips
+// the older cash forms' counter can have issued under the same numbers.
+constexpr int kMaxDraws = 1000;
+
+// The stock location of a department and the revenue its stock card records.
+struct DepartmentStock {
+    QString location;
+    QString stockCardRevenue;
+    bool isStock() const { return !location.isEmpty(); }
+};
+
+DepartmentStock departmentStock(db::Connection& c, const QString& department)
+{
+    const db::Recordset rs = c.firstRows(QStringLiteral("SELECT isnull(LocationID,'') AS LocationID, "
+                                                        "isnull(StockcardRevenueID,'') AS StockcardRevenueID "
+                                                        "FROM BUILD_FILE..tbCoRevenueCode WHERE RevenueID = ?"),
+                                         1, {department});
+    if (rs.isEmpty())
+        return {};
+    return {rs.text(QStringLiteral("LocationID")).trimmed(), rs.text(QStringLiteral("StockcardRevenueID")).trimmed()};
+}
+
+QString moneyText(const QString& cell)
+{
+    return ui::leadingNumber(cell).toString();
+}
+
+QVariant emptyAsNull(const QString& text)
+{
+    return text.trimmed().isEmpty() ? QVariant() : QVariant(text);
+}
+
+// "MM/DD/YYYY HH:MM:SS AM/PM", as the log book takes its request time.
+QString logBookTime(const QDateTime& at)
+{
+    return QLocale::c().toString(at, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+}
+
+bool slipStands(db::Connection& c, const QString& slip)
+{
+    return !c.firstRows(QStringLiteral("SELECT RefNum FROM HEMODIALYSIS..tbHemoCharging WHERE RefNum = ?"), 1, {slip})
+                .isEmpty();
+}
+
+// Everything one charging row holds.
+struct ChargingRow {
+    const PostingHeader* h = nullptr;
+    const PostingLine* line = nullptr;
+    QString slip, requestNum, kind, encoder, employee, doctorId, doctorName, location, chargeType;
+    QDateTime now;
+    int lineNo = 0;
+
+    QVariantList values() const
+    {
+        const PostingLine& l = *line;
+        return {h->hospNum,
+                h->idNum,
+                slip,
+                l.department.trimmed(),
+                l.item.trimmed(),
+                l.description.trimmed(),
+                moneyText(l.quantity),
+                moneyText(l.amount),
+                now,
+                encoder,
+                kind,
+                doctorId,
+                doctorName,
+                h->roomId,
+                emptyAsNull(l.packageCode.trimmed()),
+                lineNo,
+                l.unitPrice.trimmed().isEmpty() ? QVariant() : QVariant(moneyText(l.unitPrice)),
+                l.isPackage() ? QString() : l.stat.trimmed(),
+                emptyAsNull(location),
+                chargeType,
+                h->deptCode,
+                requestNum,
+                emptyAsNull(l.packageName.trimmed()),
+                l.packageAmount.trimmed().isEmpty() ? QVariant() : QVariant(moneyText(l.packageAmount)),
+                h->doctorId2,
+                h->lateCharge ? 1 : 0,
+                employee};
+    }
+};
+
+const QString kChargingColumns = QStringLiteral(
+    "HospNum, IdNum, RefNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID, PatientType, "
+    "DoctorID, DoctorName, RoomID, PackageCode, LineNo, UnitPrice, StatFlag, LocationID, ChargeType, SectionID, "
+    "RequestNum, PackageName, PackageAmount, DoctorID2, LateCharge, EmployeeID");
+
+void insertCharging(db::Connection& c, const ChargingRow& row)
+{
+    c.execute(QStringLiteral("INSERT INTO HEMODIALYSIS..tbHemoCharging (") + kChargingColumns +
+                  QStringLiteral(", Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                 "?, ?, ?, ?, ?, '')"),
+              row.values());
+}
+
+// The charging row spGlobal_SaveCharges has just written (on the embedded
+// database it writes the unit's row) takes the line's other values; where the
+// procedure writes elsewhere, the row is added.
+void completeCharging(db::Connection& c, const ChargingRow& row)
+{
+    QVariantList v = row.values();
+    const QVariantList key{v.at(2), v.at(1), v.at(3), v.at(4)};
+    // The key columns stay as the procedure wrote them.
+    v.remove(0, 5);
+    v.append(key);
+    const int n = c.execute(
+        QStringLiteral("UPDATE HEMODIALYSIS..tbHemoCharging SET Description = ?, Quantity = ?, Amount = ?, "
+                       "TransDate = ?, UserID = ?, PatientType = ?, DoctorID = ?, DoctorName = ?, RoomID = ?, "
+                       "PackageCode = ?, LineNo = ?, UnitPrice = ?, StatFlag = ?, LocationID = ?, ChargeType = ?, "
+                       "SectionID = ?, RequestNum = ?, PackageName = ?, PackageAmount = ?, DoctorID2 = ?, "
+                       "LateCharge = ?, EmployeeID = ?, Status = '' "
+                       "WHERE RefNum = ? AND IdNum = ? AND RevenueID = ? AND ItemID = ? AND LineNo IS NULL"),
+        v);
+    if (n == 0)
+        insertCharging(c, row);
+}
+
+void postStockLine(core::AppContext& ctx, const ChargingRow& row, const DepartmentStock& stock)
+{
+    db::Connection& c = ctx.db();
+    const PostingHeader& h = *row.h;
+    const PostingLine& l = *row.line;
+    const QString item = l.item.trimmed();
+    const QString revenue = shared::GetInventoryType(ctx, stock.location) == QStringLiteral("C") ? QStringLiteral("CS")
+                                                                                                 : QStringLiteral("PH");
+    components::StockCardLine s;
+    s.HospNum = h.hospNum;
+    s.IdNum = h.idNum;
+    s.ItemID = item;
+    s.TransDate = row.now;
+    s.RefNum = row.slip;
+    s.Quantity = ui::leadingNumber(l.quantity).toString().toDouble();
+    s.QtyIssued = 0;
+    s.Amount = ui::leadingNumber(l.amount);
+    s.UserID = row.employee;
+    s.Extra10 = QString();
+    s.DoctorID = QString();
+    s.LocationID = stock.location;
+    s.Extra13 = QString();
+    s.RoomID = h.roomId;
+    s.Extra15 = 1;
+    s.RevenueID = revenue;
+    s.StockCardRevenueID = stock.stockCardRevenue.isEmpty() ? revenue : stock.stockCardRevenue;
+    s.TransType = QString(); // "C" marks reversals and credit memos
+    s.PatientType = row.kind;
+    s.Extra26 = 0;
+    s.EncoderID = row.encoder;
+    components::DrugItem::instance(ctx).Drug.AppendStockCard(s);
+    c.execute(QStringLiteral("UPDATE INVENTORY..tbInvStockCard SET PackageID = ? WHERE ItemID = ? AND RefNum = ?"),
+              {l.packageCode.trimmed(), item, row.slip});
+
+    c.callProcedure(QStringLiteral("Hemodialysis"), QStringLiteral("spKidney_AppendKidneyLogBook"),
+                    {h.hospNum, h.idNum, row.kind, item, moneyText(l.amount), moneyText(l.quantity),
+                     QStringLiteral(" "), h.deptCode, logBookTime(row.now), revenue, h.doctorId, QString(), row.encoder,
+                     QString(), l.description.trimmed(), ctx.station.gDepartmentCode, QStringLiteral("N"),
+                     QStringLiteral("0"), row.requestNum});
+    insertCharging(c, row);
+}
+
+void postOtherLine(core::AppContext& ctx, const ChargingRow& row)
+{
+    db::Connection& c = ctx.db();
+    const PostingHeader& h = *row.h;
+    const PostingLine& l = *row.line;
+    const QString dept = l.department.trimmed();
+    const QString item = l.item.trimmed();
+    shared::spGlobalSaveCharges(ctx, row.kind, h.idNum, h.hospNum, row.slip, dept, item, moneyText(l.quantity),
+                                moneyText(l.amount), row.doctorId, h.roomId)
+        .execute(c);
+    completeCharging(c, row);
+    shared::spKidneySaveRequest(ctx, h.hospNum, h.idNum, row.requestNum, item, moneyText(l.quantity),
+                                moneyText(l.amount), row.kind, row.doctorId, h.roomId, dept)
+        .execute(c);
+}
+
+// The whole-number text of a counter value; nullopt when it is not one.
+std::optional<qint64> wholeNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,15}$"));
+    const QString t = text.trimmed();
+    if (!digits.match(t).hasMatch())
+        return std::nullopt;
+    return t.toLongLong();
+}
+
+QString slipText(core::AppContext& ctx, qint64 n)
+{
+    return QStringLiteral("C") + QString::number(n) + ctx.unit.gSlipNumberSuffix;
+}
+
+} // namespace
+
+QList<PostingLine> ReadPostingLines(const ui::EntryGridModel& grid)
+{
+    QList<PostingLine> out;
+    const ui::EntryGridColumns& k = grid.columns;
+    for (int r = 1; r < grid.rows(); ++r) {
+        if (!grid.QualifiedRow(r))
+            continue;
+        PostingLine l;
+        l.row = r;
+        l.department = grid.cell(r, k.department);
+        l.item = grid.cell(r, k.item);
+        l.description = grid.cell(r, 3);
+        l.quantity = grid.cell(r, k.quantity);
+        l.unitPrice = grid.cell(r, k.unitPrice);
+        l.amount = grid.cell(r, k.amount);
+        l.packageCode = grid.cols() > 9 ? grid.cell(r, 9) : QString();
+        // A package line holds its stock location where other lines hold Stat.
+        if (!l.isPackage())
+            l.stat = grid.cell(r, k.stat);
+        else {
+            l.packageName = grid.cell(r, 8);
+            l.packageAmount = grid.cols() > 10 ? grid.cell(r, 10) : QString();
+        }
+        out.append(l);
+    }
+    return out;
+}
+
+QString CheckPostingLines(core::AppContext& ctx, const ui::EntryGridModel& grid, const QString& visa)
+{
+    const QList<PostingLine> lines = ReadPostingLines(grid);
+    if (lines.isEmpty())
+        return kNoLines;
+    const core::Money statRate = shared::GetHemoStatRate(ctx);
+    for (const PostingLine& l : lines) {
+        const shared::RowFault fault = shared::CheckChargeRow(ctx, grid, l.row, visa, statRate);
+        if (fault != shared::RowFault::None)
+            return shared::RowFaultText(fault, l.row);
+    }
+    return {};
+}
+
+QString PatientKind(const QString& idNum)
+{
+    return shared::IsNumericText(idNum) ? QStringLiteral("I") : QStringLiteral("O");
+}
+
+QString DrawChargeSlipNumber(core::AppContext& ctx, const QString& idNum)
+{
+    db::Connection& c = ctx.db();
+    const bool inPatient = PatientKind(idNum) == QStringLiteral("I");
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
+        QString slip;
+        if (ctx.surcharge.gIsForBIR) {
+            shared::GenerateChargeSlipFormat(ctx, kUnitDepartment,
+                                             inPatient ? QStringLiteral("I") : QStringLiteral("O"));
+            slip = ctx.flow.gFormattedChargeSlip;
+            if (slip.isEmpty())
+                throw db::Error(QStringLiteral("draw the charge-slip number"),
+                                QStringLiteral("CLINICAL_AREA..tbChargeSlipSetUp"),
+                                QStringLiteral("the counter row of department HD is missing"));
+            c.execute(inPatient ? QStringLiteral("UPDATE CLINICAL_AREA..tbChargeSlipSetUp SET IPDSlip = "
+                                                 "COALESCE(IPDSlip, 0) + 1 WHERE DepartmentCode = ?")
+                                : QStringLiteral("UPDATE CLINICAL_AREA..tbChargeSlipSetUp SET OPDSlip = "
+                                                 "COALESCE(OPDSlip, 0) + 1 WHERE DepartmentCode = ?"),
+                      {kUnitDepartment});
+        } else {
+            slip = slipText(ctx, db::drawNextNumber(c, kCounterTable, kCounterColumn));
+        }
+        if (!slipStands(c, slip))
+            return slip;
+    }
+    throw db::Error(QStringLiteral("draw the charge-slip number"), kCounterTable,
+                    QStringLiteral("%1 numbers in a row are taken already").arg(kMaxDraws));
+}
+
+PostingResult PostCharges(core::AppContext& ctx, const PostingHeader& h, const QList<PostingLine>& lines,
+                          const QString& encoder)
+{
+    db::Connection& c = ctx.db();
+    ctx.flow.gChargeSlipDrawn = false;
+    try {
+        auto tx = c.transaction(db::TransactionMode::Immediate);
+        PostingResult out;
+        out.slip = DrawChargeSlipNumber(ctx, h.idNum);
+        ctx.flow.gChargeSlipDrawn = true;
+        auto& session = components::SessionContext::instance(ctx);
+        session.strHemoRequesNum();
+        out.requestNum = session.strHnumber();
+
+        ChargingRow row;
+        row.h = &h;
+        row.slip = out.slip;
+        row.requestNum = out.requestNum;
+        row.kind = PatientKind(h.idNum);
+        row.encoder = encoder;
+        row.employee = shared::SignedInEmployeeCode(ctx);
+        row.now = c.serverNow();
+        QHash<QString, DepartmentStock> departments;
+        for (const PostingLine& l : lines) {
+            const QString dept = l.department.trimmed();
+            if (!departments.contains(dept))
+                departments.insert(dept, departmentStock(c, dept));
+            const DepartmentStock& stock = departments[dept];
+            ++row.lineNo;
+            row.line = &l;
+            const bool doctor = dept == QStringLiteral("MD");
+            row.doctorId = doctor ? l.item.trimmed() : h.doctorId;
+            row.doctorName = doctor ? l.description.trimmed() : h.doctorName;
+            row.chargeType = doctor ? QStringLiteral("P") : QStringLiteral("D");
+            row.location = stock.location;
+            if (stock.isStock())
+                postStockLine(ctx, row, stock);
+            else
+                postOtherLine(ctx, row);
+        }
+        components::SaveAuditTrail_UserLogFile(ctx, kUnitDepartment, encoder,
+                                               QStringLiteral("Post Charges for Patient: ") + h.patientName +
+                                                   QStringLiteral("( ") + out.slip + QStringLiteral(" ) "));
+        tx.commit();
+        return out;
+    } catch (...) {
+        ctx.flow.gChargeSlipDrawn = false;
+        throw;
+    }
+}
+
+void PrintChargeSlip(core::AppContext& ctx, const QString& slip, const QString& idNum, QWidget* parent)
+{
+    shared::LoadReport(ctx, shared::ReportPath(ctx, QStringLiteral("\\Reports\\Chargeslip.RPT")),
+                       {QStringLiteral("Charge Slip No.: ") + slip, slip, idNum, ctx.unit.gRevenueID,
+                        ctx.hospital.gCompany, ctx.hospital.gAddress1, QStringLiteral("ORIGINAL COPY")});
+    shared::ShowReportViewer(ctx, false, QStringLiteral("Print ChargeSlip"), false, parent);
+}
+
+qint64 LastChargeSlipNumber(core::AppContext& ctx)
+{
+    const db::Recordset rs =
+        ctx.db().firstRows(QStringLiteral("SELECT ChargeSlipNum FROM HEMODIALYSIS..tbKidneyChargeSlip"), 1);
+    if (rs.isEmpty())
+        throw db::Error(QStringLiteral("read the charge-slip counter"), kCounterTable,
+                        QStringLiteral("the counter row is missing"));
+    return rs.isNull(kCounterColumn) ? 0 : rs.value(kCounterColumn).toLongLong();
+}
+
+QString RefuseNextChargeSlip(core::AppContext& ctx, const QString& next, qint64 lastIssued)
+{
+    const auto n = wholeNumber(next);
+    if (!n || *n <= 0)
+        return QStringLiteral("The charge slip number must be a whole number above zero.");
+    if (*n <= lastIssued)
+        return QStringLiteral("Charge slips up to %1 have been issued already. Enter a number above %2.")
+            .arg(slipText(ctx, lastIssued))
+            .arg(lastIssued);
+    if (shared::ChargeSlipExists(ctx, slipText(ctx, *n)))
+        return QStringLiteral("The charge slip %1 is held by the laboratory already.").arg(slipText(ctx, *n));
+    return {};
+}
+
+QString SetNextChargeSlip(core::AppContext& ctx, const QString& next, const QString& employee)
+{
+    db::Connection& c = ctx.db();
+    auto tx = c.transaction(db::TransactionMode::Immediate);
+    const qint64 last = LastChargeSlipNumber(ctx);
+    const QString refusal = RefuseNextChargeSlip(ctx, next, last);
+    if (!refusal.isEmpty())
+        return refusal;
+    const qint64 n = *wholeNumber(next);
+    c.execute(QStringLiteral("UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET ChargeSlipNum = ?"), {n - 1});
+    components::SaveAuditTrail_UserLogFile(ctx, kUnitDepartment, employee,
+                                           QStringLiteral("Change Charge Slip : ") + QString::number(last + 1) +
+                                               QStringLiteral(" TO ") + QString::number(n));
+    tx.commit();
+    return {};
+}
+
+} // namespace charges
