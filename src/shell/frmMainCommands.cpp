@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
+#include "patients/frmPreviousPatient.h"
 #include "shared/PatientLookups.h"
 #include "shared/clsOutpatientSearch.h"
 #include "shared/frmLedger.h"
@@ -494,7 +495,9 @@ void frmMain::mnuLock_Click()
 
 void frmMain::mnuPrevious_Click()
 {
-    notAvailable(); // the previous-patients search
+    patients::frmPreviousPatient window(ctx_, this);
+    window.setWindowState(Qt::WindowMaximized);
+    ui::runModal(ctx_, window);
 }
 
 void frmMain::mnuAbout_Click()
