@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -655,9 +656,17 @@ void frmHemoPatients::lblDischarge_Click()
 
 bool frmHemoPatients::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && lblEdit)
+    auto applyRights = [this] {
         ui::guarded(ctx_, this, QStringLiteral("read the user's rights"),
                     [this] { ApplyPatientListRights(shared::SignedInEmployeeCode(ctx_)); });
+    };
+    if (e->type() == QEvent::WindowActivate && lblEdit)
+        applyRights();
+    // Inside the main window the list is a sub-window: its activation is the sub-window's.
+    if (e->type() == QEvent::ParentChange) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::aboutToActivate, this, applyRights);
+    }
     return QWidget::event(e);
 }
 

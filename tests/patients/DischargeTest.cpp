@@ -13,6 +13,9 @@
 #include "patients/frmHBPS.h"
 #include "patients/frmPreviousPatient.h"
 #include "registration/frmRegistration.h"
+#include "shared/ReportTestSupport.h"
+#include "shared/reports/Report.h"
+#include "support/HostileInputs.h"
 #include "support/ScriptedMessages.h"
 #include "workbench/frmFinal.h"
 
@@ -533,6 +536,54 @@ TEST_F(Discharge, PreviousPatientsListsEarlierRegistrationsAndKeepsTheFilterDate
     w.ListPreviousPatients();
     EXPECT_FALSE(w.MSHFlexList->isEnabled());
     EXPECT_TRUE(t.ctx.patient.gSelectedHospNum.isEmpty());
+}
+
+TEST_F(Discharge, PreviousPatientsLedgerIsThatRowsAdmission)
+{
+    test::copyReports(t.ctx.local.programFolder);
+    t.ctx.hospital.gAddress1 = QStringLiteral("1200 MAHARLIKA HIGHWAY");
+    patients::frmPreviousPatient w(t.ctx);
+    w.optPatientType[1]->setChecked(true);
+    w.ListPreviousPatients();
+    ASSERT_GE(w.MSHFlexList->rowCount(), 1);
+    const QString hospNum = w.MSHFlexList->item(0, 1)->text();
+    const QString idNum = w.MSHFlexList->item(0, 2)->text();
+    QVariantList values;
+    t.modal.then([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Patient Ledger"));
+        if (t.ctx.report.gCurrentReport)
+            for (const auto& f : t.ctx.report.gCurrentReport->ParameterFields)
+                values.append(f.value);
+        return int(QDialog::Accepted);
+    });
+    w.PrintPatientLedger();
+    ASSERT_EQ(values.size(), 16);
+    EXPECT_EQ(values[0].toString(), idNum.trimmed());
+    EXPECT_EQ(values[2].toString(), QStringLiteral("1200 MAHARLIKA HIGHWAY"));
+    EXPECT_EQ(values[3].toString(), QStringLiteral("CRUZ, BENJAMIN LOPEZ"));
+    EXPECT_EQ(values[6].toString(), hospNum);
+}
+
+// Typed remarks reach the server as bound values, quotes turned into
+// back-quotes, whatever they hold; nothing else changes.
+TEST_F(Discharge, HostileRemarksAreSentAsValues)
+{
+    for (const QString& text : test::hostileInputs()) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        t.conn().execute(QStringLiteral("UPDATE HEMODIALYSIS..tbKidneyDischargeNotice SET ClearDate = NULL, UserId = "
+                                        "NULL, ClearRemarks = NULL WHERE IdNum = '5003B'"));
+        patients::frmClearPatient w(t.ctx);
+        w.IdNum = QStringLiteral("5003B");
+        w.Load();
+        w.txtClearRemarks->setText(text);
+        validateAs(QStringLiteral("DEMO"));
+        w.cmdSave_Click();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT ClearRemarks FROM HEMODIALYSIS..tbKidneyDischargeNotice WHERE IdNum = "
+                                        "'5003B'"))
+                      .toString(),
+                  QString(text).replace(u'\'', u'`'));
+        EXPECT_EQ(t.database.count(QStringLiteral("HEMODIALYSIS..tbKidneyDischargeNotice")), 4);
+    }
 }
 
 } // namespace
