@@ -32,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 namespace shell {
@@ -496,6 +497,9 @@ void frmMain::mnuLock_Click()
 void frmMain::mnuPrevious_Click()
 {
     patients::frmPreviousPatient window(ctx_, this);
+    // Without a window manager a maximise request is ignored: take the screen's size.
+    if (QScreen* s = screen())
+        window.setGeometry(s->availableGeometry());
     window.setWindowState(Qt::WindowMaximized);
     ui::runModal(ctx_, window);
 }
