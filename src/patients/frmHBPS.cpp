@@ -14,6 +14,7 @@
 #include "workbench/frmFinal.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -70,6 +71,7 @@ QLineEdit* dateBox(QWidget* parent)
 {
     auto* b = new QLineEdit(parent);
     b->setInputMask(QStringLiteral("99/99/9999;_"));
+    b->setMinimumWidth(1755 / 15);
     return b;
 }
 
@@ -102,6 +104,7 @@ frmHBPS::frmHBPS(core::AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
     dtpOperation = dateBox(oper);
     dtpOperTime = new QLineEdit(oper);
     dtpOperTime->setMaxLength(64);
+    dtpOperTime->setMinimumWidth(2115 / 15);
     txtOperation = upperBox(oper);
     operGrid->addWidget(new QLabel(QStringLiteral("Operation Date"), oper), 0, 0);
     operGrid->addWidget(dtpOperation, 0, 1);
@@ -143,6 +146,8 @@ frmHBPS::frmHBPS(core::AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
                            [this, i] { Command1_Click(i); });
     }
     grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->setColumnStretch(1, 2);
+    setMinimumWidth(11595 / 15);
 
     for (QLineEdit* b : {dtpOrder, dtpOperation, dtpOrderTime, dtpOperTime})
         b->installEventFilter(this);
@@ -271,6 +276,23 @@ void frmHBPS::send(const QString& status)
 
 bool frmHBPS::eventFilter(QObject* watched, QEvent* event)
 {
+    // Leaving a date box that holds no date tells so and lets the focus go
+    // (a blank order date too); the message itself takes the focus, so one at a time.
+    if (event->type() == QEvent::FocusOut && !checking_ && (watched == dtpOrder || watched == dtpOperation) &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (!shared::parseDateText(box->text()).isValid()) {
+            checking_ = true;
+            if (box == dtpOrder)
+                orderDateMessage();
+            else
+                ctx_.messages->show(this, QStringLiteral("Invalid OPERATION DATE"), kNotification, ui::Icon::None,
+                                    ui::Buttons::Ok);
+            checking_ = false;
+        }
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

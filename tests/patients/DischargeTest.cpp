@@ -503,6 +503,20 @@ TEST_F(DischargeOrder, DateChecksRefuseWhatIsNoDate)
     EXPECT_EQ(t.messages.last().text, QStringLiteral("Invalid OPERATION DATE02/30/2026 e.g (01/18/2002)"));
     EXPECT_EQ(t.modal.shownCount(), 0);
     EXPECT_TRUE(lastCall(QStringLiteral("spKidney_SendDcrNotice")).isEmpty());
+
+    // Leaving a blank order date tells so with the mask; Enter in a time box is refused.
+    t.messages.clear();
+    w->show();
+    w->dtpOrder->setFocus();
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w->dtpOrder, &out);
+    EXPECT_EQ(t.messages.last().text, QStringLiteral("Invalid ORDER DATE -> __/__/____ e.g (01/18/2002)"));
+    QTest::keyClick(w->dtpOrderTime, Qt::Key_Return);
+    EXPECT_EQ(t.messages.last().text, QStringLiteral("Invalid Time..."));
+    EXPECT_EQ(t.messages.last().title, QStringLiteral("09:30 AM"));
+    const QString before = w->dtpOrderTime->text();
+    QTest::keyClicks(w->dtpOrderTime, QStringLiteral("x"));
+    EXPECT_EQ(w->dtpOrderTime->text(), before);
 }
 
 // --- Previous patients -------------------------------------------------------------
