@@ -216,16 +216,29 @@ TEST_F(ListLinks, RevokeChecksChargesConfirmationAndTheValidatedUsersRight)
 
 TEST_F(ListLinks, RevokeRefusesAPatientWithCharges)
 {
+    // The admission's charges as the hospital's procedure totals them.
+    QVariant total;
+    t.conn().registerProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("List_All_KidneyCharges_TotalAmount"),
+                               [&total](db::EmbeddedConnection&, const QList<db::ProcArg>&) {
+                                   return db::Recordset({QStringLiteral("Amount")}, {{total}});
+                               });
     open(QStringLiteral("DEMO"));
     select(QStringLiteral("5001B"));
-    t.conn().trace().clear();
-    list->GetHemoChargesTotal(QStringLiteral("10020333"), QStringLiteral("5001B"));
-    EXPECT_EQ(lastCall(QStringLiteral("List_All_KidneyCharges_TotalAmount")),
-              (QVariantList{QStringLiteral("10020333"), QStringLiteral("5001B"), QString()}));
-    if (list->GetHemoChargesTotal(QStringLiteral("10020333"), QStringLiteral("5001B"))) {
+    for (const QVariant& amount : {QVariant(250.5), QVariant(0.01)}) {
+        total = amount;
         list->lblRevoke_Click();
         EXPECT_EQ(t.messages.last().text, QStringLiteral("Cant revoke patient with hemo charges.!"));
-        EXPECT_EQ(t.modal.shownCount(), 0);
+        EXPECT_EQ(t.messages.last().title, QStringLiteral("information"));
+    }
+    EXPECT_EQ(t.modal.shownCount(), 0);
+    EXPECT_EQ(lastCall(QStringLiteral("List_All_KidneyCharges_TotalAmount")),
+              (QVariantList{QStringLiteral("10020333"), QStringLiteral("5001B"), QString()}));
+    // A total of 0.00 or Null is no charge: the revoke goes on to its question.
+    for (const QVariant& amount : {QVariant(0.0), QVariant()}) {
+        total = amount;
+        t.messages.answer(ui::Answer::No);
+        list->lblRevoke_Click();
+        EXPECT_TRUE(t.messages.last().text.startsWith(QStringLiteral("Are you sure you want to REVOKE")));
     }
 }
 
