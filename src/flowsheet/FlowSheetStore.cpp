@@ -17,7 +17,9 @@ bool openFlowSheet(core::AppContext& ctx, TreatmentSheetControls& sheet, bool in
     bool found = false;
     if (inquiry) {
         found = record.UpdateDialysisTreatmentRecord(session.strGlobalIdnum(), session.strRequestNumber());
-        TreatmentRecordToSheet(record, sheet);
+        // A miss leaves the fresh sheet empty under the header's numbers.
+        if (found)
+            TreatmentRecordToSheet(record, sheet);
     }
     session.checkdialysisfile(sheet.text(SheetControl::txtHospital, 0));
     if (!inquiry)

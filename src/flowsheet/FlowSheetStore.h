@@ -23,7 +23,7 @@ inline const QString kFlowSheetKeysNeeded =
 // Empties gTreatmentRecord, so that no earlier sheet shows on or is saved with
 // this one. In inquiry mode (`inquiry`), loads the stored sheet of the session's
 // admission and request number and shows it on the sheet (a miss shows the empty
-// record under the header's numbers). In both modes then checks the dialysis file
+// sheet, still empty, under the header's numbers). In both modes then checks the dialysis file
 // of the sheet's hospital number; in entry mode the session's dialysis number is
 // emptied. Returns whether a stored sheet was found (false in entry mode).
 bool openFlowSheet(core::AppContext& ctx, TreatmentSheetControls& sheet, bool inquiry);

@@ -219,6 +219,14 @@ QString NullToBlank(QVariant& value)
     return text;
 }
 
+QString RTrim(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1).isSpace())
+        --n;
+    return text.left(n);
+}
+
 QString PadRight(const QString& text, int width, int mode)
 {
     if (mode != 1)

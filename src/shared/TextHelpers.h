@@ -48,6 +48,9 @@ QString ProperCase(const QString& text);
 // text. Throws std::invalid_argument for a value that has no text form.
 QString NullToBlank(QVariant& value);
 
+// The text without its trailing blanks (VB's RTrim).
+QString RTrim(const QString& text);
+
 // Mode 1: the trimmed text followed by blanks up to `width` characters, or the
 // text exactly as given when it is that long already. Any other mode: "".
 QString PadRight(const QString& text, int width, int mode);

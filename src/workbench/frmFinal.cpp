@@ -11,6 +11,7 @@
 #include "db/Recordset.h"
 #include "shared/PatientLookups.h"
 #include "shared/StartupReadings.h"
+#include "shared/TextHelpers.h"
 #include "shared/frmUserValidation.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
@@ -63,14 +64,6 @@ const QStringList kListHeaders = {QString(),
                                   QString(),
                                   QString()};
 constexpr int kTwipsPerPixel = 15;
-
-QString rtrim(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1).isSpace())
-        --n;
-    return s.left(n);
-}
 
 // mm/dd/yyyy, without the locale's date machinery (the lists format many).
 QString dayText(const QDate& d)
@@ -125,12 +118,14 @@ QLineEdit* bannerBox(QWidget* parent, const QString& initial)
 
 QString BannerName(const QString& lastName, const QString& firstName, const QString& middleName)
 {
-    return rtrim(lastName) + QStringLiteral(" ,") + rtrim(firstName) + QLatin1Char(' ') + rtrim(middleName);
+    return shared::RTrim(lastName) + QStringLiteral(" ,") + shared::RTrim(firstName) + QLatin1Char(' ') +
+           shared::RTrim(middleName);
 }
 
 QString FullName(const QString& lastName, const QString& firstName, const QString& middleName)
 {
-    return rtrim(firstName) + QLatin1Char(' ') + rtrim(middleName) + QLatin1Char(' ') + rtrim(lastName);
+    return shared::RTrim(firstName) + QLatin1Char(' ') + shared::RTrim(middleName) + QLatin1Char(' ') +
+           shared::RTrim(lastName);
 }
 
 // --- The one instance -------------------------------------------------------

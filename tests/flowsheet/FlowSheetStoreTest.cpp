@@ -64,13 +64,16 @@ TEST_F(FlowSheetStore, InquiryShowsTheStoredSheetAndEntryStartsEmpty)
     EXPECT_EQ(session().filenumber(), "7");
     EXPECT_EQ(session().DialysisNumber(), "");
 
-    // An inquiry that finds no row shows the empty record under the header's numbers.
+    // An inquiry that finds no row shows an empty sheet under the header's numbers.
     header("10020031", "260140", "KS4040");
     record().setEdemaText("another patient's text");
     FakeSheet miss;
     miss.setText(SheetControl::txtHospital, 0, "10020031");
+    miss.setText(SheetControl::txtHospital, 1, "260140");
     EXPECT_FALSE(flowsheet::openFlowSheet(tc.ctx, miss, true));
-    EXPECT_EQ(miss.text(SheetControl::txtHospital, 0), "");
+    EXPECT_EQ(miss.text(SheetControl::txtHospital, 0), "10020031");
+    EXPECT_EQ(miss.text(SheetControl::txtHospital, 1), "260140");
+    EXPECT_EQ(record().EdemaText(), "");
     EXPECT_EQ(miss.text(SheetControl::txtPreDialysis, 9), "");
 
     QString age = "kept";

@@ -1,14 +1,21 @@
 #pragma once
 
-// Helpers of the machine window tests: the rows a list grid shows and a click
-// on one of them.
+// Helpers of the flow-sheet window tests: the rows a list grid shows, a click
+// on one of them, and DEMO signed in.
 
+#include "components/logon/ActiveUser.h"
+#include "components/logon/frmLogin.h"
 #include "flowsheet/RecordGrid.h"
+#include "support/TestDatabase.h"
 
 #include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
 #include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace flowtest {
 
@@ -47,6 +54,26 @@ inline void clickRow(QTableWidget* grid, int row, bool doubleClick = false)
     } else {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     }
+}
+
+// Signs DEMO in through the user component on a second connection and makes it
+// the session's user (EmployeeCode, EmployeeName).
+inline std::unique_ptr<components::ActiveUser> signInDemo(test::TestContext& tc)
+{
+    auto user = std::make_unique<components::ActiveUser>(tc.ctx, [&tc] { return tc.database.openAnother(); });
+    user->PasswordDeptCode = QStringLiteral("9");
+    tc.modal.then([](QDialog& d) {
+        auto& login = dynamic_cast<components::frmLogin&>(d);
+        login.txtEmployeeCode->setText(QStringLiteral("DEMO"));
+        login.txtAccessCode->setText(QStringLiteral("demo"));
+        login.cmdOK->click();
+        return d.result();
+    });
+    user->ShowMain();
+    EXPECT_TRUE(user->Connected());
+    EXPECT_FALSE(user->EmployeeName().isEmpty());
+    tc.ctx.session.gActiveUser = user.get();
+    return user;
 }
 
 } // namespace flowtest

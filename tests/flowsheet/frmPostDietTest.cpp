@@ -1,4 +1,5 @@
 #include "flowsheet/frmPostDiet.h"
+#include "FlowsheetTestSupport.h"
 #include "components/codefinder/CodeDialog.h"
 #include "components/codefinder/CodeSearchWindow.h"
 #include "components/logon/ActiveUser.h"
@@ -33,19 +34,8 @@ protected:
     {
         codes.Connection = &tc.conn();
         tc.ctx.gCodeDialog = &codes;
-        user = std::make_unique<components::ActiveUser>(tc.ctx, [this] { return tc.database.openAnother(); });
-        user->PasswordDeptCode = QStringLiteral("9");
-        tc.modal.then([](QDialog& d) {
-            auto& login = dynamic_cast<components::frmLogin&>(d);
-            login.txtEmployeeCode->setText(QStringLiteral("DEMO"));
-            login.txtAccessCode->setText(QStringLiteral("demo"));
-            login.cmdOK->click();
-            return d.result();
-        });
-        user->ShowMain();
+        user = flowtest::signInDemo(tc);
         ASSERT_TRUE(user->Connected());
-        ASSERT_FALSE(user->EmployeeName().isEmpty());
-        tc.ctx.session.gActiveUser = user.get();
         tc.ctx.session.gServerDateTime = QDateTime(QDate(2026, 3, 1), QTime(6, 15)); // read hours ago
         txtId.setText(QStringLiteral("260143"));
         txtPno.setText(QStringLiteral("10020045"));
