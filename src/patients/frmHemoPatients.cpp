@@ -1,22 +1,34 @@
 #include "patients/frmHemoPatients.h"
 
+#include "components/audit/DepartmentAudit.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "patients/PatientListCells.h"
+#include "patients/PatientListLinks.h"
 #include "patients/PatientListView.h"
+#include "patients/frmDischargeMenu.h"
+#include "registration/frmRegistration.h"
+#include "shared/PatientLookups.h"
+#include "shared/ProcedureBuilders.h"
 #include "shared/StartupReadings.h"
+#include "shared/clsUserLogs.h"
+#include "shared/frmUserValidation.h"
 #include "ui/ErrorBoundary.h"
+#include "ui/Messages.h"
+#include "ui/Modal.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -219,12 +231,17 @@ frmHemoPatients::frmHemoPatients(core::AppContext& ctx, const shared::MainWindow
     connect(ListView1, &PatientListView::rowClicked, this, &frmHemoPatients::rowClick);
     connect(ListView1, &PatientListView::rowRightClicked, this, &frmHemoPatients::rowRightClick);
     connect(Timer1, &QTimer::timeout, this, &frmHemoPatients::Timer1_Timer);
+    buildLinks();
 
-    // Load. The action links and their rights hook in after the settings.
+    // Load, then the action links by the settings and the rights.
     ui::guarded(ctx_, this, kLoadAction, [this] {
         shared::LoadHemoSettings(ctx_);
         LoadPatientList();
     });
+    lblEdit->setVisible(ctx_.unit.gAllowRegisterPatient);
+    lblDischarge->setVisible(ctx_.surcharge.gAllowToDischargePatients);
+    ui::guarded(ctx_, this, QStringLiteral("read the user's rights"),
+                [this] { ApplyPatientListRights(shared::SignedInEmployeeCode(ctx_)); });
     LastSearchMinute = 0;
     Timer1->start();
 }
@@ -406,6 +423,251 @@ void frmHemoPatients::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+} // namespace patients
+
+namespace patients {
+
+namespace {
+
+const QString kUnauthorized = QStringLiteral("Unauthorized user");
+const QString kNoPatient = QStringLiteral("No patient found.");
+
+QString stripText(QLineEdit* box)
+{
+    return box ? box->text() : QString();
+}
+
+} // namespace
+
+void frmHemoPatients::buildLinks()
+{
+    lblEdit = new LinkLabel(QStringLiteral("( Edit Registration )"), this);
+    lblReceivableEntry = new LinkLabel(QStringLiteral("(Receivable Entry )"), this);
+    lblRevoke = new LinkLabel(QStringLiteral("( Revoke Patient )"), this);
+    lblDischarge = new LinkLabel(QStringLiteral("( Discharge Patient )"), this);
+    const std::pair<LinkLabel*, const char*> links[] = {{lblEdit, "lblEdit"},
+                                                        {lblReceivableEntry, "lblReceivableEntry"},
+                                                        {lblRevoke, "lblRevoke"},
+                                                        {lblDischarge, "lblDischarge"}};
+    for (const auto& [link, name] : links) {
+        link->setObjectName(QString::fromLatin1(name));
+        linksLayout->addWidget(link);
+        linksLayout->addSpacing(6);
+    }
+    lblDischarge->hide();
+    auto on = [this](LinkLabel* link, const char* action, void (frmHemoPatients::*f)()) {
+        connect(link, &LinkLabel::activated, this, [this, action, f] {
+            ui::guarded(ctx_, this, QString::fromLatin1(action), [this, f] { (this->*f)(); });
+        });
+    };
+    on(lblEdit, "edit the registration", &frmHemoPatients::lblEdit_Click);
+    on(lblReceivableEntry, "open the receivable entry", &frmHemoPatients::lblReceivableEntry_Click);
+    on(lblRevoke, "revoke the registration", &frmHemoPatients::lblRevoke_Click);
+    on(lblDischarge, "discharge the patient", &frmHemoPatients::lblDischarge_Click);
+}
+
+void frmHemoPatients::LoadPatientListRights(const QString& employeeCode)
+{
+    EditRight = false;
+    RevokeRight = false;
+    ReceivableRight = false;
+    const db::Recordset rs = ctx_.db().query(
+        QStringLiteral("Select * from HEMODIALYSIS..tbHemoUserSetting where EmpID = ?"), {employeeCode});
+    auto right = [&rs](const char* column) {
+        const QString c = QString::fromLatin1(column);
+        return !rs.isEmpty() && !rs.isNull(c) && db::toBool(rs.value(c));
+    };
+    // Without a rights row every link right is refused.
+    RevokeRight = right("isRevokeRegister");
+    lblRevoke->setVisible(RevokeRight);
+    EditRight = right("isEditRegister");
+    ReceivableRight = right("isReceivableEntry");
+}
+
+void frmHemoPatients::ApplyPatientListRights(const QString& employeeCode)
+{
+    LoadPatientListRights(employeeCode);
+    if (ctx_.unit.gAllowRegisterPatient)
+        lblEdit->setVisible(EditRight);
+    lblReceivableEntry->setVisible(ReceivableRight);
+}
+
+bool frmHemoPatients::IsHemoRegistered(const QString& idNum)
+{
+    const db::Recordset rs = ctx_.db().query(
+        QStringLiteral("Select isHemoRegister from HemoDialysis..tbHemoMaster where idnum = ?"), {idNum});
+    return !rs.isEmpty() && rs.text(QStringLiteral("isHemoRegister")) == u"Y";
+}
+
+bool frmHemoPatients::GetHemoChargesTotal(const QString& hospNum, const QString& idNum)
+{
+    return shared::HasHemoCharges(ctx_, hospNum, idNum);
+}
+
+void frmHemoPatients::searchAgain()
+{
+    searchClicked();
+}
+
+void frmHemoPatients::lblEdit_Click()
+{
+    LoadPatientListRights(shared::SignedInEmployeeCode(ctx_));
+    ctx_.patient.gPatientType = stripText(main_.txtPatInOut);
+    ctx_.patient.gSelectedHospNum = stripText(main_.txtHospNum);
+    ctx_.patient.gSelectedIdNum = stripText(main_.txtIDNum);
+    if (ctx_.patient.gSelectedHospNum.isEmpty()) {
+        ctx_.messages->information(this, QStringLiteral("Please Select a Patient to Edit Registration!"));
+        return;
+    }
+    if (!EditRight) {
+        ctx_.messages->show(this, kUnauthorized, QStringLiteral("Information"), ui::Icon::Question, ui::Buttons::Ok);
+        return;
+    }
+    ctx_.flow.gEditFromPatientList = true;
+    if (ListView1->selectedRow() < 0) {
+        ctx_.messages->show(this, kNoPatient, QString(), ui::Icon::None, ui::Buttons::Ok);
+        searchAgain();
+        return;
+    }
+    ctx_.flow.gUpdateRegistration = true;
+    ctx_.flow.gRegisterSelectedPatient = true;
+    const QString idNum = ctx_.patient.gSelectedIdNum;
+    // A registered out-patient visit may be edited whole; an in-patient
+    // admission or an unregistered one only in part.
+    const bool full = IsHemoRegistered(idNum) && !shared::IsNumericText(idNum);
+
+    registration::frmRegistration window(ctx_, main_, this);
+    window.pressPatientListSearch = [this] { Command2->click(); };
+    window.Load();
+    QWidget* const frames[] = {window.Frame3, window.Frame4, window.Frame5,
+                               window.Frame7, window.Frame8, window.Frame9};
+    for (QWidget* f : frames)
+        f->setEnabled(full);
+    for (QLineEdit* b : {window.txtLastName, window.txtFirstName, window.txtMiddleName})
+        b->setReadOnly(!full);
+    window.setModal(true);
+    ui::runModal(ctx_, window);
+    searchAgain();
+}
+
+void frmHemoPatients::lblRevoke_Click()
+{
+    LoadPatientListRights(shared::SignedInEmployeeCode(ctx_));
+    if (ListView1->selectedRow() < 0) {
+        ctx_.messages->show(this, kNoPatient, QString(), ui::Icon::None, ui::Buttons::Ok);
+        return;
+    }
+    ctx_.patient.gPatientType = stripText(main_.txtPatInOut);
+    ctx_.patient.gSelectedHospNum = stripText(main_.txtHospNum);
+    ctx_.patient.gSelectedIdNum = stripText(main_.txtIDNum);
+    const QString name = stripText(main_.txtPatName);
+    if (ctx_.patient.gSelectedHospNum.isEmpty()) {
+        ctx_.messages->information(this, QStringLiteral("Please Select a Patient to Revoke Registration!"));
+        return;
+    }
+    const QString idNum = ctx_.patient.gSelectedIdNum;
+    if (GetHemoChargesTotal(ctx_.patient.gSelectedHospNum, idNum)) {
+        ctx_.messages->show(this, QStringLiteral("Cant revoke patient with hemo charges.!"),
+                            QStringLiteral("information"), ui::Icon::Question, ui::Buttons::Ok);
+        return;
+    }
+    if (!ctx_.messages->askYesNo(
+            this, QStringLiteral("Are you sure you want to REVOKE this patient ") + name + QStringLiteral(" ?"),
+            QString()))
+        return;
+    shared::frmUserValidation validation(ctx_, this);
+    ui::runModal(ctx_, validation);
+    if (!ctx_.validated.gUserValidated)
+        return;
+    const QString user = ctx_.validated.gValidatedUserId.trimmed();
+    // The employee who answers for the revoke must hold the revoke right.
+    if (!shared::HasRevokeRight(ctx_, user)) {
+        ctx_.messages->information(this, QStringLiteral("You are not allowed to revoke a registration."),
+                                   QStringLiteral("information"));
+        return;
+    }
+    int changed = 0;
+    {
+        auto tx = ctx_.db().transaction();
+        changed = ctx_.db().execute(
+            QStringLiteral("Update Hemodialysis..tbHemoMaster set OpdStatus = 'R', RevokeUserName = ?, "
+                           "RevokeDate = GetDate(), DcrDate = GetDate(), BillingDate = Getdate() where idnum = ? "
+                           "and DcrDate is null and COALESCE(OpdStatus, '') <> 'R'"),
+            {user, idNum});
+        if (changed == 1) {
+            components::SaveAuditTrail_UserLogFile(ctx_, QStringLiteral("HD"), ctx_.validated.gValidatedUserId,
+                                                   QStringLiteral("Revoke Registration : ") + idNum);
+            tx.commit();
+        }
+    }
+    if (changed != 1) {
+        ctx_.messages->information(this, QStringLiteral("The registration was not revoked."),
+                                   QStringLiteral("Information"));
+        return;
+    }
+    ctx_.messages->information(this, QStringLiteral("Successfully Revoke.."));
+    const QString code = ctx_.session.gLoginEmployeeCode;
+    shared::clsUserLogs::Update_LogFile(ctx_, code, QStringLiteral("Click Revoke Button;"));
+    shared::UserLoginUpdate(ctx_, code);
+    LoadPatientList();
+}
+
+void frmHemoPatients::lblReceivableEntry_Click()
+{
+    LoadPatientListRights(shared::SignedInEmployeeCode(ctx_));
+    if (!ReceivableRight) {
+        ctx_.messages->show(this, kUnauthorized, QStringLiteral("Information"), ui::Icon::Question, ui::Buttons::Ok);
+        return;
+    }
+    if (!openReceivableEntry) {
+        ctx_.messages->information(this, QStringLiteral("This function is not available yet."),
+                                   QStringLiteral("Information"));
+        return;
+    }
+    openReceivableEntry();
+    const QString code = ctx_.session.gLoginEmployeeCode;
+    shared::clsUserLogs::Update_LogFile(ctx_, code, QStringLiteral("Click Receivable Button Entry;"));
+    shared::UserLoginUpdate(ctx_, code);
+}
+
+void frmHemoPatients::lblDischarge_Click()
+{
+    if (stripText(main_.txtPatInOut) == u"I") {
+        ctx_.messages->information(this, QStringLiteral("Unable to discharge in-patient, Admitting Department are "
+                                                        "allowed to Discharge this Patient.."));
+        return;
+    }
+    const int row = ListView1->selectedRow();
+    if (row < 0) {
+        ctx_.messages->show(this, kNoPatient, QString(), ui::Icon::None, ui::Buttons::Ok);
+        return;
+    }
+    if (ListView1->itemText(row, 5).isEmpty()) {
+        ctx_.messages->information(this,
+                                   QStringLiteral("Unable to proceed, Patient not yet clear from Billing Department."));
+        return;
+    }
+    frmDischargeMenu window(ctx_, main_, ListView1->itemText(row, 3), this);
+    window.Load();
+    ui::runModal(ctx_, window);
+}
+
+bool frmHemoPatients::event(QEvent* e)
+{
+    auto applyRights = [this] {
+        ui::guarded(ctx_, this, QStringLiteral("read the user's rights"),
+                    [this] { ApplyPatientListRights(shared::SignedInEmployeeCode(ctx_)); });
+    };
+    if (e->type() == QEvent::WindowActivate && lblEdit)
+        applyRights();
+    // Inside the main window the list is a sub-window: its activation is the sub-window's.
+    if (e->type() == QEvent::ParentChange) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::aboutToActivate, this, applyRights);
+    }
+    return QWidget::event(e);
 }
 
 } // namespace patients

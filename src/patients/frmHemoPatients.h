@@ -21,6 +21,7 @@ class AppContext;
 
 namespace patients {
 
+class LinkLabel;
 class PatientListView;
 
 // Whether the automatic refresh is due at `now`. Minutes are counted on the
@@ -64,6 +65,29 @@ public:
 
     int LastSearchMinute = 0;
 
+    // The action links of the left panel and the rights they follow (read
+    // afresh at load, at activation and at each click; an employee without a
+    // rights row has none of them).
+    LinkLabel* lblEdit = nullptr;
+    LinkLabel* lblReceivableEntry = nullptr;
+    LinkLabel* lblRevoke = nullptr;
+    LinkLabel* lblDischarge = nullptr;
+    bool EditRight = false;
+    bool RevokeRight = false;
+    bool ReceivableRight = false;
+
+    void LoadPatientListRights(const QString& employeeCode);
+    void ApplyPatientListRights(const QString& employeeCode);
+    bool IsHemoRegistered(const QString& idNum);
+    bool GetHemoChargesTotal(const QString& hospNum, const QString& idNum);
+    void lblEdit_Click();
+    void lblRevoke_Click();
+    void lblReceivableEntry_Click();
+    void lblDischarge_Click();
+
+    // The receivable (late-charge) entry; null until that window exists.
+    std::function<void()> openReceivableEntry;
+
     // The workstation clock; tests replace it.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
@@ -80,6 +104,9 @@ private:
     void selectPatient(int row);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void buildLinks();
+    void searchAgain();
     // Enter that no control takes presses the default button, Command2.
     void keyPressEvent(QKeyEvent* event) override;
 

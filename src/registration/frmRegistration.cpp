@@ -1470,14 +1470,7 @@ void frmRegistration::vkCmdSave_Click()
 
 bool frmRegistration::GetHemoChargesTotal(const QString& hospNum, const QString& idNum)
 {
-    const db::Recordset rs =
-        ctx_.db().callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("List_All_KidneyCharges_TotalAmount"),
-                                {hospNum, idNum, QString()});
-    if (rs.isEmpty() || rs.isNull(QStringLiteral("Amount")))
-        return false;
-    bool ok = false;
-    const double amount = rs.value(QStringLiteral("Amount")).toDouble(&ok);
-    return ok && amount > 0;
+    return shared::HasHemoCharges(ctx_, hospNum, idNum);
 }
 
 void frmRegistration::vkRevoke_Click()
@@ -1502,10 +1495,7 @@ void frmRegistration::vkRevoke_Click()
     if (!ctx_.validated.gUserValidated)
         return;
     const QString user = ctx_.validated.gValidatedUserId;
-    const db::Recordset rights = ctx_.db().query(
-        QStringLiteral("Select isRevokeRegister from HEMODIALYSIS..tbHemoUserSetting where EmpID = ?"), {user});
-    if (rights.isEmpty() || rights.isNull(QStringLiteral("isRevokeRegister")) ||
-        !db::toBool(rights.value(QStringLiteral("isRevokeRegister")))) {
+    if (!shared::HasRevokeRight(ctx_, user)) {
         ctx_.messages->information(this, QStringLiteral("You are not allowed to revoke a registration."),
                                    QStringLiteral("information"));
         return;

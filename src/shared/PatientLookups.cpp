@@ -233,4 +233,24 @@ bool WarnIfAccountClosed(core::AppContext& ctx, QWidget* parent)
     return true;
 }
 
+bool HasHemoCharges(core::AppContext& ctx, const QString& hospNum, const QString& idNum)
+{
+    const db::Recordset rs =
+        ctx.db().callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("List_All_KidneyCharges_TotalAmount"),
+                               {hospNum, idNum, QString()});
+    if (rs.isEmpty() || rs.isNull(QStringLiteral("Amount")))
+        return false;
+    bool ok = false;
+    const double amount = rs.value(QStringLiteral("Amount")).toDouble(&ok);
+    return ok && amount > 0;
+}
+
+bool HasRevokeRight(core::AppContext& ctx, const QString& employeeCode)
+{
+    const db::Recordset rights = ctx.db().query(
+        QStringLiteral("Select isRevokeRegister from HEMODIALYSIS..tbHemoUserSetting where EmpID = ?"), {employeeCode});
+    return !rights.isEmpty() && !rights.isNull(QStringLiteral("isRevokeRegister")) &&
+           db::toBool(rights.value(QStringLiteral("isRevokeRegister")));
+}
+
 } // namespace shared

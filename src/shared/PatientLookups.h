@@ -63,4 +63,10 @@ QString GetNursePatientType(core::AppContext& ctx, const QString& idNum, const Q
 // warns and answers True.
 bool WarnIfAccountClosed(core::AppContext& ctx, QWidget* parent = nullptr);
 
+// HemoDialysis..List_All_KidneyCharges_TotalAmount: true when the admission's
+// hemodialysis charges total more than 0 (no row or a Null total: none).
+bool HasHemoCharges(core::AppContext& ctx, const QString& hospNum, const QString& idNum);
+// Whether the employee's rights row holds isRevokeRegister (no row: no).
+bool HasRevokeRight(core::AppContext& ctx, const QString& employeeCode);
+
 } // namespace shared

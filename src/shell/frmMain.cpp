@@ -8,6 +8,7 @@
 #include "flowsheet/frmBuildMachine.h"
 #include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
+#include "patients/frmDischargeNotice.h"
 #include "patients/frmHemoPatients.h"
 #include "registration/frmSearchPatient.h"
 #include "shared/PatientLookups.h"
@@ -700,8 +701,26 @@ void frmMain::mnuDischargeNotice_Click()
         agent_->Stop();
         agent_->Hide();
     }
-    // The notice list and its clearance window are not part of the program yet.
-    notAvailable();
+    {
+        patients::frmDischargeNotice list(ctx_, this);
+        list.silenceAnnouncer = [this] {
+            if (agent_)
+                agent_->Hide();
+            tmrMerlin->setEnabled(false);
+            tmrNotice->setEnabled(false);
+        };
+        list.enableNoticeTimer = [this] { tmrNotice->setEnabled(true); };
+        if (ui::guarded(ctx_, this, QStringLiteral("list the discharge notices"), [&list] { list.Load(); }))
+            ui::runModal(ctx_, list);
+        else
+            tmrNotice->setEnabled(true);
+        if (list.Valid()) {
+            patients::frmClearPatient clear(ctx_, this);
+            clear.IdNum = list.IdNum();
+            if (ui::guarded(ctx_, this, QStringLiteral("load the discharge notice"), [&clear] { clear.Load(); }))
+                ui::runModal(ctx_, clear);
+        }
+    }
     CountDischargeNotices();
 }
 

@@ -8,6 +8,7 @@
 #include "core/AppContext.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
+#include "patients/frmPreviousPatient.h"
 #include "shared/PatientLookups.h"
 #include "shared/clsOutpatientSearch.h"
 #include "shared/frmLedger.h"
@@ -33,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 namespace shell {
@@ -497,7 +499,12 @@ void frmMain::mnuLock_Click()
 
 void frmMain::mnuPrevious_Click()
 {
-    notAvailable(); // the previous-patients search
+    patients::frmPreviousPatient window(ctx_, this);
+    // Without a window manager a maximise request is ignored: take the screen's size.
+    if (QScreen* s = screen())
+        window.setGeometry(s->availableGeometry());
+    window.setWindowState(Qt::WindowMaximized);
+    ui::runModal(ctx_, window);
 }
 
 void frmMain::mnuAbout_Click()

@@ -148,7 +148,9 @@ TEST(DemoData, PatientListShowsTheCurrentPatientsOnly)
 
     const db::Recordset notices = db.conn().callProcedure("HEMODIALYSIS", "spkidney_LoadDischargeNoticeCount");
     ASSERT_EQ(notices.recordCount(), 1);
-    EXPECT_EQ(notices.at(0, "recCount").toInt(), 2);
+    EXPECT_EQ(notices.at(0, "recCount").toInt(),
+              db.scalar("SELECT COUNT(*) FROM HEMODIALYSIS..tbKidneyDischargeNotice WHERE ClearDate IS NULL").toInt());
+    EXPECT_GT(notices.at(0, "recCount").toInt(), 0);
 }
 
 TEST(DischargeNoticeCount, CountsNoticesNotYetCleared)

@@ -1,10 +1,13 @@
 #include "ShellTestSupport.h"
+#include "patients/frmDischargeNotice.h"
 #include "shell/Announcer.h"
 #include "shell/frmMain.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +92,35 @@ TEST_F(DischargeNotices, MenuItemAndDoubleClickOnTheCharacterCountAgain)
     EXPECT_EQ(calls, 2);
     Q_EMIT agent().doubleClicked(QStringLiteral("someone else"));
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(DischargeNotices, MenuItemHandsTheSelectedNoticeToTheClearanceWindow)
+{
+    tc.database.insert(QStringLiteral("HEMODIALYSIS..tbKidneyDischargeNotice"),
+                       {{QStringLiteral("IdNum"), QStringLiteral("7001B")},
+                        {QStringLiteral("HospNum"), QStringLiteral("10090001")},
+                        {QStringLiteral("PatientName"), QStringLiteral("ROXAS ,ANA")},
+                        {QStringLiteral("RecordStatus"), QStringLiteral("S")}});
+    QString shownAdmission;
+    bool timersOffWhileListed = false;
+    tc.modal.then([&](QDialog& d) {
+        auto& list = dynamic_cast<patients::frmDischargeNotice&>(d);
+        timersOffWhileListed = !w->tmrNotice->isEnabled() && !w->tmrMerlin->isEnabled();
+        list.lvwRequest->setCurrentItem(list.lvwRequest->topLevelItem(0));
+        list.cmdSelect_Click();
+        return d.result();
+    });
+    tc.modal.then([&](QDialog& d) {
+        shownAdmission = dynamic_cast<patients::frmClearPatient&>(d).txtAdmNo->text();
+        return int(QDialog::Rejected);
+    });
+    notices = 1;
+    w->mnuDischargeNotice->trigger();
+    EXPECT_EQ(tc.modal.titles(), (QStringList{QStringLiteral("Discharge Notice"), QStringLiteral("Clear Patient")}));
+    EXPECT_TRUE(timersOffWhileListed);
+    EXPECT_EQ(shownAdmission, QStringLiteral("7001B"));
+    EXPECT_EQ(calls, 1); // counted again afterwards
+    EXPECT_TRUE(w->tmrNotice->isEnabled());
 }
 
 TEST_F(DischargeNotices, DatabaseErrorOnTheTimerIsReportedAndTheWindowStays)
