@@ -60,10 +60,12 @@ void SetUpResultGrid(QTableWidget* grid, const QString& formatString, const QLis
     grid->horizontalHeader()->setMinimumSectionSize(1);
     grid->setWordWrap(false);
     for (int c = 0; c < headers.size(); ++c) {
-        QString h = headers.at(c).trimmed();
+        // An alignment mark counts only as the entry's first character (" <Idnum" shows "<Idnum").
+        QString h = headers.at(c);
         const bool left = h.startsWith(u'<');
         if (left)
             h.remove(0, 1);
+        h = h.trimmed();
         auto* item = new QTableWidgetItem(h);
         item->setTextAlignment((left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
         QFont f = item->font();
