@@ -200,6 +200,20 @@ void BM_ResultsXrayLoad(benchmark::State& state)
 }
 BENCHMARK(BM_ResultsXrayLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The x-ray procedure alone, on the program's connection (no grid).
+void BM_ResultsXrayProcedure(benchmark::State& state)
+{
+    Bench& b = Bench::get();
+    int rows = 0;
+    for (auto _ : state)
+        rows = b.conn
+                   ->callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spkidney_getxray"),
+                                   {QString::fromLatin1(kHospNum)})
+                   .recordCount();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_ResultsXrayProcedure)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 // The ward-work components' reads of one patient, on the program's connection.
 void BM_ResultsWardWorkReads(benchmark::State& state)
 {
@@ -297,8 +311,12 @@ void BM_ResultsWardWorkBare(benchmark::State& state)
 }
 BENCHMARK(BM_ResultsWardWorkBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The load against its procedure on the program's connection (as the workbench's patient load
+// is measured), and both reads against bare SQLite.
 [[maybe_unused]] const bool kXrayRatio =
-    hdbench::registerRatio("x-ray results load", "BM_ResultsXrayLoad", "BM_ResultsXrayBare", 3.0);
+    hdbench::registerRatio("x-ray results load / procedure", "BM_ResultsXrayLoad", "BM_ResultsXrayProcedure", 3.0);
+[[maybe_unused]] const bool kXrayBareRatio =
+    hdbench::registerRatio("x-ray results load / bare", "BM_ResultsXrayLoad", "BM_ResultsXrayBare", 3.0);
 [[maybe_unused]] const bool kWardRatio =
     hdbench::registerRatio("ward-work reads", "BM_ResultsWardWorkReads", "BM_ResultsWardWorkBare", 3.0);
 
