@@ -30,6 +30,9 @@ class DrugItem;
 class DrugListing;
 class FinderDialog;
 class RequestList;
+class ResultList;
+class StayList;
+class StayResultList;
 class clsGlobal;
 class SessionContext;
 } // namespace components
@@ -209,15 +212,22 @@ struct WorkbenchValues {
     QString gPatientCompany;
     QString gRequestStat;
     QString gRequestRemarks;
-    // The load-once flags of the result pages.
+    // The nine load-once flags of the clinical record: True loads the page at
+    // its next visit (setAllTabFlags sets them).
     bool gFinalXrayTabFlag = false;
     bool gFinalUltrasoundTabFlag = false;
+    bool gFinalCTTabFlag = false;
     bool gFinalLabTabFlag = false;
     bool gFinalHeartTabFlag = false;
+    bool gFinalRehabTabFlag = false;
     bool gFinalNuclearTabFlag = false;
     bool gFinalPulmonaryTabFlag = false;
     bool gFinalSummaryTabFlag = false;
-    bool gFinalSpareTabFlag = false;
+    void setAllTabFlags()
+    {
+        gFinalXrayTabFlag = gFinalUltrasoundTabFlag = gFinalCTTabFlag = gFinalLabTabFlag = gFinalHeartTabFlag = true;
+        gFinalRehabTabFlag = gFinalNuclearTabFlag = gFinalPulmonaryTabFlag = gFinalSummaryTabFlag = true;
+    }
     // The patient type of the patient list's selected row ("I" in-patient);
     // no value when no row is selected. Set by the main window.
     std::function<std::optional<QString>()> selectedPatientType;
@@ -281,6 +291,10 @@ public:
     std::shared_ptr<flowsheet::clsSaveTreatmentRecord> gTreatmentRecord;
     // The ward-work request component, created on first use (components::RequestList::instance).
     std::shared_ptr<components::RequestList> gRequestList;
+    // The ward-work result, stay and stay-result components, created on first use (their instance()).
+    std::shared_ptr<components::ResultList> gResultList;
+    std::shared_ptr<components::StayList> gStayList;
+    std::shared_ptr<components::StayResultList> gStayResultList;
     // The nurse workbench while it is loaded (workbench::frmFinal::instance); null when closed.
     std::shared_ptr<workbench::frmFinal> gFrmFinal;
 

@@ -356,6 +356,8 @@ void frmSearchPatient::Label7_Click(int index)
     if (index < 0 || index > 2)
         return;
     ui::guarded(ctx_, this, QStringLiteral("open the clinical procedures"), [this, index] {
+        // Every page of the clinical record loads again at its next visit.
+        ctx_.workbench.setAllTabFlags();
         workbench::frmFinal& w = workbench::frmFinal::instance(ctx_);
         w.tabSSTab1->setCurrentIndex(pages[index]);
         if (index == 1)

@@ -1,4 +1,5 @@
 #include "workbench/frmFinal.h"
+#include "workbench/ResultGrid.h"
 
 #include "assessment/frmAssessmentEntry.h"
 #include "requests/frmRequestEntry.h"
@@ -74,31 +75,10 @@ QString dayText(const QDate& d)
     return QString::fromLatin1(buf, n);
 }
 
-// A value as the banner and the lists show it: dates as mm/dd/yyyy, with the
-// time (hh:mm:ss AM/PM) when it has one; Null as empty.
+// A value as the banner and the lists show it (as the result grids do).
 QString valueText(const QVariant& v)
 {
-    if (v.isNull())
-        return {};
-    if (v.metaType().id() == QMetaType::QDate)
-        return dayText(v.toDate());
-    if (v.metaType().id() == QMetaType::QDateTime) {
-        const QDateTime d = v.toDateTime();
-        const QTime t = d.time();
-        if (t == QTime(0, 0))
-            return dayText(d.date());
-        const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-        char buf[32];
-        const int n = std::snprintf(buf, sizeof buf, "%s %02d:%02d:%02d %s", qPrintable(dayText(d.date())), hour12,
-                                    t.minute(), t.second(), t.hour() < 12 ? "AM" : "PM");
-        return QString::fromLatin1(buf, n);
-    }
-    if (v.metaType().id() == QMetaType::Double) {
-        const double d = v.toDouble();
-        if (d == double(qint64(d)))
-            return QString::number(qint64(d));
-    }
-    return v.toString();
+    return ResultValueText(v);
 }
 
 QString dateText(const QDateTime& d)
@@ -429,20 +409,7 @@ void frmFinal::buildTracking(QWidget* page)
 
 void frmFinal::buildResultPages()
 {
-    // View Results: the eight result pages, filled by the results viewer.
-    auto* results = tabSSTab1->widget(2);
-    auto* rv = new QVBoxLayout(results);
-    tabSSTab2 = new QTabWidget(results);
-    const QStringList sections = {QStringLiteral("&X-ray"),         QStringLiteral("&Ultrasound"),
-                                  QStringLiteral("C&T-Scan"),       QStringLiteral("&Laboratory"),
-                                  QStringLiteral("&Heart Station"), QStringLiteral("&Rehabilitation Medicine"),
-                                  QStringLiteral("&Nuclear"),       QStringLiteral("&Pulmonary")};
-    for (const QString& s : sections)
-        tabSSTab2->addTab(new QWidget(tabSSTab2), s);
-    auto* xv = new QVBoxLayout(tabSSTab2->widget(0));
-    mshflexXray = new QTableWidget(tabSSTab2->widget(0));
-    xv->addWidget(mshflexXray);
-    rv->addWidget(tabSSTab2);
+    buildViewResults(tabSSTab1->widget(2));
 
     auto* vital = new QVBoxLayout(tabSSTab1->widget(3));
     vital->addWidget(mshflexProcessed[3]);
@@ -478,10 +445,7 @@ void frmFinal::Form_Load()
     txtPno->setText(ctx_.patient.gSelectedHospNum);
     Form_Initialize();
     Timer1->start();
-    auto& w = ctx_.workbench;
-    w.gFinalXrayTabFlag = w.gFinalUltrasoundTabFlag = w.gFinalLabTabFlag = w.gFinalHeartTabFlag = true;
-    w.gFinalNuclearTabFlag = w.gFinalPulmonaryTabFlag = w.gFinalSummaryTabFlag = w.gFinalSpareTabFlag = true;
-    CTScanTabFlag = RehabTabFlag = true;
+    ctx_.workbench.setAllTabFlags();
     Get_XrayResults();
     Get_VitalSigns();
     Get_PatientProfile();
@@ -665,8 +629,7 @@ bool frmFinal::HasBillingDate(const QString& unused)
     return d.isValid() && d.date() > QDate(1900, 1, 1);
 }
 
-// Hooks of the results viewer's pages.
-void frmFinal::Get_XrayResults() {}
+// Hooks of the results viewer's pages (the radiology loaders are in frmFinalResults.cpp).
 void frmFinal::Get_VitalSigns() {}
 void frmFinal::Get_PatientProfile() {}
 void frmFinal::Get_ConfinementPeriod() {}

@@ -126,11 +126,39 @@ public:
     QStatusBar* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
 
+    // View Results (frmFinalResults.cpp): the radiology pages share the label
+    // array lblXrayInfo (x-ray 0-11, ultrasound 12-23, CT scan 24-35).
+    QTableWidget* mshflexUltra = nullptr;
+    QTableWidget* mshflexCT = nullptr;
+    QTableWidget* mshflexPT = nullptr;
+    QTableWidget* mshflexNuclear = nullptr;
+    QTableWidget* mshflexPulmo = nullptr;
+    std::array<QLabel*, 36> lblXrayInfo{};
+    QGroupBox* fraXray = nullptr;
+    QGroupBox* fraUltra = nullptr;
+    QGroupBox* fraCT = nullptr;
+    QTextEdit* txtXrayInterp = nullptr;
+    QTextEdit* txtUltraInterp = nullptr;
+    QTextEdit* txtCTInterp = nullptr;
+    std::array<QPushButton*, 3> cmdResultX{}; // 0 "Refresh", 1 exit, 2 "Print"
+    std::array<QPushButton*, 3> cmdResultU{};
+    std::array<QPushButton*, 3> cmdCTexit{};
+    QLabel* lblPT = nullptr;
+    std::array<QGroupBox*, 3> fraPT{}; // "Result", "Initial Evaluation", "Endorsement"
+    std::array<QTextEdit*, 3> txtPT{};
+    std::array<QLabel*, 12> lblHead{}; // 6, 7 nuclear; 10, 11 pulmonary
+    std::array<QLabel*, 10> lblNuclearInfo{};
+    QGroupBox* fraInterpretation = nullptr;
+    QTextEdit* txtNucInterp = nullptr;
+    std::array<QPushButton*, 2> cmdNuclear{}; // 0 "Refresh", 1 exit
+    std::array<QLabel*, 10> lblPulmoInfo{};
+    QGroupBox* fraPulmo = nullptr;
+    QTextEdit* txtPulmoInterpretation = nullptr;
+    std::array<QPushButton*, 2> cmdPulmo{};
+
     // Window values.
     QString PatientAccountNumber;
     QString PatientFullName;
-    bool CTScanTabFlag = false;
-    bool RehabTabFlag = false;
 
     void Form_Load();
     void Form_Initialize();
@@ -142,6 +170,31 @@ public:
     void Get_AccountName();
     // True when billing has closed the banner's admission (or visit).
     bool HasBillingDate(const QString& unused = QString());
+
+    // The page strips: a page's loader runs at its first visit while its
+    // load-once flag is set (frmFinalResults.cpp).
+    void tabSSTab1_Click(int previousTab);
+    void tabSSTab2_Click(int previousTab);
+    void cmdResultX_Click(int index);
+    void cmdResultU_Click(int index);
+    void cmdCTexit_Click(int index);
+    void cmdNuclear_Click(int index);
+    void cmdPulmo_Click(int index);
+    void mshflexXray_Click();
+    void mshflexUltra_Click();
+    void mshflexCT_Click();
+    void mshflexPT_Click();
+    void mshflexNuclear_Click();
+    void mshflexPulmo_Click();
+    void Get_UltraResults();
+    void Get_CTResults();
+    void Get_PTResults();
+    void Get_NuclearResults();
+    void Get_PulmoResults();
+    // Hooks of the laboratory, heart-station and summary-of-medicines pages.
+    void Get_LabResults();
+    void Get_HeartResults();
+    void Load_SummaryOfMedicines();
 
     // The results viewer's loaders, filled by the results pages.
     void Get_XrayResults();
@@ -166,6 +219,17 @@ private:
     void buildSendRequests(QWidget* page);
     void buildTracking(QWidget* page);
     void buildResultPages();
+    void buildViewResults(QWidget* page);
+    QWidget* buildRadiologyPage(int tab);
+    QWidget* buildRehabPage();
+    QWidget* buildDepartmentPage(bool nuclear);
+    void loadRadiology(int tab);
+    void showRadiologyRow(int tab);
+    void printRadiology(int tab);
+    void loadDepartment(bool nuclear);
+    void showDepartmentRow(bool nuclear);
+    // Runs a loader inside the error boundary; true when it ran through.
+    bool runLoader(const QString& action, void (frmFinal::*loader)());
     void layGrid(QTableWidget* grid);
     void fillList(int member, const QString& kind);
     void Form_Unload();
@@ -176,6 +240,9 @@ private:
 
     core::AppContext& ctx_;
     std::array<int, 4> anchorRow_{{1, 1, 1, 1}};
+    // The admission number of the row each radiology pane shows (x-ray,
+    // ultrasound, CT scan): what its printout sends.
+    std::array<QString, 3> paneAdmission_;
     bool unloaded_ = false;
     QElapsedTimer meterClock_;
 };

@@ -80,7 +80,7 @@ TEST_F(FinderBanner, RequestListKindsOnTheOpenConnection)
         int rows;
     };
     for (const Case c :
-         {Case{"1", 2}, Case{"2", 3}, Case{"3", 2}, Case{"4", 0}, Case{"", 0}, Case{"2' OR '1'='1", 0}}) {
+         {Case{"1", 2}, Case{"2", 3}, Case{"3", 2}, Case{"5", 0}, Case{"", 0}, Case{"2' OR '1'='1", 0}}) {
         const db::Recordset rs = list.GetRequests(tc.conn(), QStringLiteral("260140"), QString::fromUtf8(c.kind));
         EXPECT_EQ(rs.recordCount(), c.rows) << c.kind;
         EXPECT_EQ(rs.fields(), components::RequestList::fieldNames()) << c.kind;

@@ -235,3 +235,54 @@ TEST_F(FinderDialogTest, ExecuteCommandSendsTheCallWithBoundValuesToSqlServer)
 }
 
 } // namespace
+
+namespace {
+
+// The members the clinical record reads, for an in-patient's admission and
+// person record and for an outpatient's visit.
+TEST(FinderClinicalMembers, InPatientAndOutpatient)
+{
+    test::TestContext tc(true);
+    components::FinderDialog finder;
+    QString server;
+    finder.InitConnection(server, &tc.conn());
+
+    ASSERT_TRUE(finder.ValidatePatient(QStringLiteral("10020031")));
+    const components::FinderPatient& p = finder.PatientMaster();
+    EXPECT_EQ(p.LastName, QStringLiteral("DELA CRUZ"));
+    EXPECT_EQ(p.BirthPlace, QStringLiteral("CABANATUAN CITY"));
+    EXPECT_EQ(p.Nationality.Description, QStringLiteral("FILIPINO"));
+    EXPECT_EQ(p.Religion.Description, QStringLiteral("ROMAN CATHOLIC"));
+    EXPECT_EQ(p.Spouse.SpouseName, QStringLiteral("ROSARIO DELA CRUZ"));
+    EXPECT_EQ(p.Father.FatherName, QStringLiteral("PEDRO DELA CRUZ"));
+    EXPECT_EQ(p.Mother.MotherName, QStringLiteral("ELENA SANTOS"));
+    EXPECT_FALSE(finder.ValidatePatient(QStringLiteral("99999999")));
+    EXPECT_EQ(finder.PatientMaster().LastName, QStringLiteral("DELA CRUZ")); // kept on False
+
+    tc.database.insert(QStringLiteral("PATIENT_DATA..tbMasterAllergies"),
+                       {{"Hospnum", "10020045"}, {"AllergyID1", "A01"}, {"AllergyID3", "A07"}});
+    ASSERT_TRUE(finder.ValidatePatient(QStringLiteral("10020045")));
+    EXPECT_EQ(finder.PatientMaster().Allergy1.Code, QStringLiteral("A01"));
+    EXPECT_EQ(finder.PatientMaster().Allergy2.Code, QString());
+    EXPECT_EQ(finder.PatientMaster().Allergy3.Code, QStringLiteral("A07"));
+
+    ASSERT_TRUE(finder.ValidateAdmission(QStringLiteral("260140")));
+    const components::FinderAdmission& a = finder.Admission();
+    EXPECT_EQ(a.AdmittingDoctor.completename, QStringLiteral("ERNESTO DIZON OCAMPO"));
+    EXPECT_EQ(a.AttendingDoctor1.completename, QStringLiteral("ROMEO SANTOS VILLAREAL"));
+    EXPECT_EQ(a.Room.text, QStringLiteral("W201"));
+    EXPECT_EQ(a.Patient.Father.FatherName, QStringLiteral("PEDRO DELA CRUZ"));
+
+    // The visit: admission number first, then the hospital number.
+    components::FinderOutPatient& op = finder.PatientClass().clsOutPatient;
+    EXPECT_FALSE(op.OpenOutPatient(QStringLiteral("10020333"), QStringLiteral("5001B")));
+    ASSERT_TRUE(op.OpenOutPatient(QStringLiteral("5001B"), QStringLiteral("10020333")));
+    ASSERT_TRUE(op.Patient.LoadPatient(QStringLiteral("10020333")));
+    EXPECT_EQ(op.Patient.Mother.MotherName, QStringLiteral("LUZ SALVADOR"));
+    EXPECT_EQ(op.Patient.BirthPlace, QStringLiteral("GAPAN CITY"));
+    EXPECT_EQ(op.OPDHistory.ChiefComplaint, QStringLiteral("SCHEDULED MAINTENANCE HEMODIALYSIS"));
+    EXPECT_FALSE(op.dischargeDate.isValid());
+    EXPECT_EQ(finder.Admission().IDNumber, QStringLiteral("260140")); // the visit leaves the admission
+}
+
+} // namespace

@@ -122,3 +122,25 @@ TEST(ReportTemplates, StatementsWithSubreports)
     EXPECT_TRUE(text.contains(QStringLiteral("DR. JOSE P. RIZAL")));
     EXPECT_TRUE(text.contains(QStringLiteral("KELVOR GENERAL HOSPITAL"))) << "the title is the hospital name";
 }
+
+namespace {
+
+// One ultrasound result on the demo data: the heading, the patient, the
+// formatted interpretation (no markup) and the doctor.
+TEST(ReportTemplates, RadiologyResult)
+{
+    test::ReportContext tc;
+    shared::LoadReport(tc.ctx, shared::ReportPath(tc.ctx, QStringLiteral("\\Reports\\radioresult.rpt")),
+                       {QStringLiteral("ULTRASOUND SECTION"), tc.ctx.hospital.gCompany, tc.ctx.hospital.gAddress1,
+                        QStringLiteral("DEMO"), QStringLiteral("U29-0201"), QStringLiteral("DEMO"),
+                        QStringLiteral("Ultrasonologist"), QStringLiteral("02/25/2026 03:00:00 PM"),
+                        QStringLiteral("260140"), QStringLiteral("UL"), QStringLiteral("U29-0201"),
+                        QStringLiteral("INTERPRETATION"), QStringLiteral("02/25/2026 03:00:00 PM")});
+    const QString text = render(tc, QStringLiteral("radioresult")).simplified();
+    for (const char* e : {"KELVOR GENERAL HOSPITAL", "ULTRASOUND SECTION", "DELA CRUZ, JUAN SANTOS", "KUB ULTRASOUND",
+                          "KIDNEYS: Both kidneys are small", "ISABEL MACARAEG VILLANUEVA", "Ultrasonologist"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(e))) << e << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("\\rtf")));
+}
+
+} // namespace

@@ -122,7 +122,7 @@ TEST_F(Workbench, ProcessWideValuesOfEachPath)
         EXPECT_EQ(*kept, earlier);
     EXPECT_EQ(v.gPendingExamText, QStringLiteral("The same exam had been requested at..."));
     EXPECT_EQ(v.gPendingExamSuffix, QStringLiteral("   and it is Pending..."));
-    EXPECT_TRUE(v.gFinalXrayTabFlag && v.gFinalSpareTabFlag && in.CTScanTabFlag && in.RehabTabFlag);
+    EXPECT_TRUE(v.gFinalXrayTabFlag && v.gFinalCTTabFlag && v.gFinalRehabTabFlag && v.gFinalSummaryTabFlag);
     in.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -72,6 +72,30 @@ std::optional<FinderPatient> readPatient(db::Connection& c, const QString& hospi
         p.CivilStatus.Description = cs.isEmpty() ? civilStatusName(p.CivilStatus.CivilStatusID)
                                                  : cs.text(QStringLiteral("CivilStatus")).trimmed();
     }
+    const db::Recordset more = c.query(
+        QStringLiteral("SELECT m.Birthplace AS Birthplace, m.Nationalityid AS NationalityID, n.Nationality AS "
+                       "Nationality, m.Religionid AS ReligionID, r.Religion AS Religion, m.SpouseName AS SpouseName, "
+                       "m.FatherName AS FatherName, m.MotherName AS MotherName FROM PATIENT_DATA..tbMaster2 m "
+                       "LEFT JOIN BUILD_FILE..tbCoNationality n ON n.NationalityID = m.Nationalityid "
+                       "LEFT JOIN BUILD_FILE..tbCoReligion r ON r.ReligionID = m.Religionid WHERE m.Hospnum = ?"),
+        {p.HospitalNumber});
+    if (!more.isEmpty()) {
+        p.BirthPlace = field(more, QStringLiteral("Birthplace"));
+        p.Nationality = {field(more, QStringLiteral("NationalityID")), field(more, QStringLiteral("Nationality"))};
+        p.Religion = {field(more, QStringLiteral("ReligionID")), field(more, QStringLiteral("Religion"))};
+        p.Spouse.SpouseName = field(more, QStringLiteral("SpouseName"));
+        p.Father.FatherName = field(more, QStringLiteral("FatherName"));
+        p.Mother.MotherName = field(more, QStringLiteral("MotherName"));
+    }
+    const db::Recordset allergies =
+        c.query(QStringLiteral("SELECT AllergyID1, AllergyID2, AllergyID3, AllergyID4, AllergyID5 "
+                               "FROM PATIENT_DATA..tbMasterAllergies WHERE Hospnum = ?"),
+                {p.HospitalNumber});
+    if (!allergies.isEmpty()) {
+        FinderAllergy* allergy[5] = {&p.Allergy1, &p.Allergy2, &p.Allergy3, &p.Allergy4, &p.Allergy5};
+        for (int i = 0; i < 5; ++i)
+            allergy[i]->Code = field(allergies, QStringLiteral("AllergyID%1").arg(i + 1));
+    }
     return p;
 }
 
@@ -125,6 +149,7 @@ std::optional<FinderAdmission> readAdmission(db::Connection& c, const QString& i
     FinderAdmission a;
     QString doctorId;
     QString doctor2Id;
+    QString admittingId;
     db::Recordset rs = c.query(QStringLiteral("SELECT P.*, R.RoomClassID AS RoomClassID "
                                               "FROM PATIENT_DATA..tbPatient P "
                                               "LEFT JOIN BUILD_FILE..tbcoroom R ON R.roomid = P.Roomid "
@@ -137,6 +162,7 @@ std::optional<FinderAdmission> readAdmission(db::Connection& c, const QString& i
         a.Room.RoomClassID = rs.text(QStringLiteral("RoomClassID")).trimmed();
         doctorId = field(rs, QStringLiteral("AttendingDr1"));
         doctor2Id = field(rs, QStringLiteral("AttendingDr2"));
+        admittingId = field(rs, QStringLiteral("AdmittingDr"));
         a.Age = rs.hasField(QStringLiteral("Age")) ? rs.value(QStringLiteral("Age")) : QVariant();
         a.History.AdmittingDiagnosis = field(rs, QStringLiteral("AdmittingDiagnosis"));
         a.History.ChiefComplaint = field(rs, QStringLiteral("ChiefComplaint"));
@@ -164,6 +190,7 @@ std::optional<FinderAdmission> readAdmission(db::Connection& c, const QString& i
     readHemoRegistration(c, a, doctorId);
     a.AttendingDoctor1 = readDoctor(c, doctorId);
     a.AttendingDoctor2 = readDoctor(c, doctor2Id);
+    a.AdmittingDoctor = readDoctor(c, admittingId);
     if (!a.Account.AccountNumber.isEmpty() && a.Account.AccountNumber != a.HospitalNumber) {
         const db::Recordset co =
             c.query(QStringLiteral("SELECT Company FROM BUILD_FILE..tbCoCompany WHERE AccountNum = ?"),
@@ -310,6 +337,14 @@ bool FinderDialog::ValidateAdmission(const QString& idNumber)
     a->Patient.owner_ = this;
     admission_ = *a;
     return true;
+}
+
+bool FinderDialog::ValidatePatient(const QString& hospitalNumber)
+{
+    const QString hosp = hospitalNumber.trimmed();
+    if (hosp.isEmpty())
+        return false;
+    return patientMaster_.LoadPatient(hosp);
 }
 
 bool FinderDialog::ValidateAdmission(const QString& first, const QString& second)

@@ -23,6 +23,25 @@ struct FinderAddress {
     QString CompleteAddress; // house and street, barangay, zip code, joined by ", "
 };
 
+struct FinderDescription {
+    QString Code;
+    QString Description;
+};
+
+struct FinderSpouse {
+    QString SpouseName;
+};
+struct FinderFather {
+    QString FatherName;
+};
+struct FinderMother {
+    QString MotherName;
+};
+
+struct FinderAllergy {
+    QString Code; // an allergy code; empty when none
+};
+
 class FinderOutPatient;
 
 // A person of the patient master.
@@ -38,6 +57,17 @@ public:
     QVariant BirthDate; // as stored; Null when the master has none
     QString bloodtype;
     FinderAddress Address;
+    QString BirthPlace;
+    FinderDescription Nationality;
+    FinderDescription Religion;
+    FinderSpouse Spouse;
+    FinderFather Father;
+    FinderMother Mother;
+    FinderAllergy Allergy1;
+    FinderAllergy Allergy2;
+    FinderAllergy Allergy3;
+    FinderAllergy Allergy4;
+    FinderAllergy Allergy5;
     // The account the record belongs to: the admission's or visit's account
     // for the patient of an admission or visit, the person's own (the
     // hospital number) for the patient master.
@@ -116,6 +146,7 @@ public:
     FinderRoom Room;
     FinderDoctor AttendingDoctor1;
     FinderDoctor AttendingDoctor2;
+    FinderDoctor AdmittingDoctor;
     FinderHistory History;
     FinderHowAdmitted HowAdmitted;
     // Billing's clearances of the admission (PATIENT_DATA..tbpatient2); Null and
@@ -198,6 +229,9 @@ public:
     // True when the admission (in-patient, else out-patient visit) exists; it
     // then becomes the current Admission(). False leaves Admission() as it was.
     bool ValidateAdmission(const QString& idNumber);
+    // True when the hospital number has a person record; it then becomes the
+    // current PatientMaster(). False leaves PatientMaster() as it was.
+    bool ValidatePatient(const QString& hospitalNumber);
     // The two-value form: the admission number is whichever value is not
     // empty (callers pass it first or second).
     bool ValidateAdmission(const QString& first, const QString& second);

@@ -33,6 +33,13 @@ db::Recordset RequestList::GetRequests(db::Connection& connection, const QString
             QStringLiteral("(RecordStatus = '' OR RecordStatus = ' ') AND ProcessDate IS NULL AND ResultDate IS NULL");
     else if (kind == QStringLiteral("3"))
         state = QStringLiteral("COALESCE(RecordStatus, '') <> 'R' AND ResultDate IS NOT NULL");
+    else if (kind == QStringLiteral("4"))
+        return connection.query(
+            QStringLiteral("SELECT VitalDate AS [DATE / TIME], BloodPressure AS [BLOOD PRESSURE], "
+                           "Temperature AS [Temperature], RespiratoryRate AS [RESPIRATORY RATE], "
+                           "PulseRate AS [PULSE RATE], Encoder AS [Encoder] FROM STATION..tbNurseVitalSigns "
+                           "WHERE IdNum = ? ORDER BY VitalDate, rowid"),
+            {admission});
     else
         return db::Recordset(fieldNames(), {});
 

@@ -26,8 +26,10 @@ public:
     static const QStringList& fieldNames();
 
     // Kind "1" processed (not yet resulted), "2" pending (neither processed nor
-    // cancelled), "3" with results. Rows in request order; any other kind gives
-    // an empty recordset with the ten fields.
+    // cancelled), "3" with results, rows in request order; kind "4" the recorded
+    // sets of vital signs, oldest first ("DATE / TIME", "BLOOD PRESSURE",
+    // "Temperature", "RESPIRATORY RATE", "PULSE RATE", "Encoder"). Any other kind
+    // gives an empty recordset with the ten fields.
     db::Recordset GetRequests(db::Connection& connection, const QString& admission, const QString& kind) const;
 };
 

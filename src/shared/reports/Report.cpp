@@ -2,6 +2,7 @@
 
 #include "core/Money.h"
 #include "db/Connection.h"
+#include "shared/RichTextMarkup.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -342,6 +343,9 @@ QString Report::formatValue(const QString& column, const QVariant& v) const
     if (v.isNull())
         return {};
     const QString pattern = formats.value(column.toLower());
+    // Rich-text markup as formatted HTML (its texts escaped), inserted with {{{...}}}.
+    if (pattern == QStringLiteral("richtext"))
+        return RichTextToHtml(v.toString());
     const bool datePattern = pattern.contains(QStringLiteral("yy")) || pattern.contains(QStringLiteral("dd")) ||
                              pattern.contains(QStringLiteral("hh"));
     if (datePattern && v.typeId() == QMetaType::QString) {
