@@ -119,8 +119,8 @@ void frmFinal::Init_OrderGrid()
     mshflexOrders->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mshflexOrders->horizontalHeader()->setMinimumSectionSize(1);
 
-    // Widths in twips of the grid's width; a grid not laid out yet takes the page's.
-    const int widthTwips = std::max(mshflexOrders->width(), tabSSTab1->width() - 24) * kTwipsPerPixel;
+    // Widths in twips of the grid's width; a grid not laid out yet takes the window's.
+    const int widthTwips = std::max(mshflexOrders->width(), width() - 48) * kTwipsPerPixel;
     auto setTwips = [this](int column, int twips) {
         mshflexOrders->setColumnHidden(column, false);
         mshflexOrders->setColumnWidth(column, std::max(1, twips / kTwipsPerPixel));

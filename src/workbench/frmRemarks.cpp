@@ -123,6 +123,7 @@ frmRemarks::frmRemarks(core::AppContext& ctx, QWidget* parent) : QDialog(parent)
     picSpecimen->setVisible(false);
 
     txtRemarks->installEventFilter(this);
+    txtReason->installEventFilter(this);
     connect(txtRemarks, &QPlainTextEdit::textChanged, this, [this] {
         // The box refuses what goes past its length.
         const QString t = txtRemarks->toPlainText();
@@ -253,13 +254,19 @@ void frmRemarks::mousePressEvent(QMouseEvent* event)
 
 bool frmRemarks::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter in the remarks box moves on instead of breaking the line.
-    if (event->type() == QEvent::KeyPress && watched == txtRemarks) {
+    auto* box = watched == txtRemarks ? txtRemarks : watched == txtReason ? txtReason : nullptr;
+    if (event->type() == QEvent::KeyPress && box) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // Enter in the remarks box moves on instead of breaking the line.
+        if (box == txtRemarks && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             focusNextChild();
             return true;
         }
+        // A full box refuses a further character.
+        const QString typed = key->text();
+        if (!typed.isEmpty() && typed.at(0).isPrint() && !box->textCursor().hasSelection() &&
+            box->toPlainText().size() >= kMaxRemarks)
+            return true;
     }
     return QDialog::eventFilter(watched, event);
 }
