@@ -1,5 +1,6 @@
 // The remarks dialog and the specimen picker.
 
+#include "support/HostileInputs.h"
 #include "support/Keyboard.h"
 #include "support/TestDatabase.h"
 #include "workbench/frmRemarks.h"
@@ -102,6 +103,21 @@ TEST_F(Remarks, AnswersAndTheSpecimenList)
         // Escape does not close it.
         QTest::keyClick(&r, Qt::Key_Escape);
         EXPECT_TRUE(r.isVisible());
+    }
+}
+
+// Remarks travel as typed: the request save binds them.
+TEST_F(Remarks, HostileRemarksAreKeptAsTyped)
+{
+    for (const QString& input : test::hostileInputs()) {
+        if (input.size() > frmRemarks::kMaxRemarks || input.contains(u'\n') || input.contains(u'\r'))
+            continue;
+        SCOPED_TRACE(input.toStdString());
+        frmRemarks r(tc.ctx);
+        r.show();
+        test::typeText(r.txtRemarks, input);
+        r.Command1->click();
+        EXPECT_EQ(tc.ctx.workbench.gRequestRemarks, input);
     }
 }
 
