@@ -22,13 +22,13 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 }
 
-frmExamPicker::frmExamPicker(core::AppContext& ctx, frmFinal& workbench, PickerSpec spec)
-    : QDialog(&workbench), ctx_(ctx), workbench_(workbench), spec_(std::move(spec))
+frmExamPicker::frmExamPicker(core::AppContext& ctx, frmFinal& workbench, PickerSetup setup)
+    : QDialog(&workbench), ctx_(ctx), workbench_(workbench), setup_(std::move(setup))
 {
-    setWindowTitle(spec_.caption);
+    setWindowTitle(setup_.caption);
     // A fixed border and no control box: Exit is the only way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    resize(spec_.twips.width() / kTwipsPerPixel, spec_.twips.height() / kTwipsPerPixel);
+    resize(setup_.twips.width() / kTwipsPerPixel, setup_.twips.height() / kTwipsPerPixel);
 
     auto* v = new QVBoxLayout(this);
     list = new ExamCheckList(this);
@@ -71,9 +71,9 @@ void frmExamPicker::list_Click(int index)
     db::Connection& c = ctx_.db();
     const QString admission = workbench_.txtId->text();
     const QString code = LineCode(pickedLine, false).trimmed();
-    const std::optional<QString> pending = spec_.logBookPending
+    const std::optional<QString> pending = setup_.logBookPending
                                                ? PendingLogBookDate(c, admission, code)
-                                               : PendingRequestDate(c, admission, code, spec_.department);
+                                               : PendingRequestDate(c, admission, code, setup_.department);
     if (pending) {
         ctx_.messages->show(this, PendingMessage(w.gPendingExamText, *pending, w.gPendingExamSuffix),
                             QStringLiteral("Message "), ui::Icon::None, ui::Buttons::Ok);
@@ -85,12 +85,12 @@ void frmExamPicker::list_Click(int index)
 
     {
         frmRemarks remarks(ctx_, this);
-        if (spec_.specimenChoice) {
+        if (setup_.specimenChoice) {
             // No exam of this department has laboratory specimens: the button
             // lists none, not those of an exam ordered before.
             remarks.setExamID(QString());
         } else {
-            remarks.setDeptID(spec_.department);
+            remarks.setDeptID(setup_.department);
             remarks.lblSpecimen[1]->setEnabled(false);
             remarks.cmdSpecimen->setEnabled(false);
         }
@@ -101,11 +101,11 @@ void frmExamPicker::list_Click(int index)
     row.dept = LineDepartment(pickedLine).trimmed();
     row.code = code;
     row.description = LineDescription(pickedLine).trimmed();
-    if (spec_.lookUpAmount)
+    if (setup_.lookUpAmount)
         row.amount = ExamAmount(c, row.dept, ctx_.patient.gRoomClassID, code);
     row.stat = w.gRequestStat;
     row.remarks = w.gRequestRemarks;
-    row.list = spec_.listName;
+    row.list = setup_.listName;
     row.string = pickedLine;
     row.index = QString::number(index);
     row.specimen = w.gRequestSpecimen;
@@ -134,9 +134,9 @@ void frmExamPicker::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     QWidget* owner = parentWidget();
-    if (spec_.centred && owner)
+    if (setup_.centred && owner)
         move(owner->frameGeometry().center() - rect().center());
-    else if (!spec_.centred)
+    else if (!setup_.centred)
         move(3000 / kTwipsPerPixel, 1590 / kTwipsPerPixel);
 }
 

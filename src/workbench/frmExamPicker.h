@@ -17,7 +17,7 @@ class ExamCheckList;
 class frmFinal;
 
 // What one department's exam picker differs in.
-struct PickerSpec {
+struct PickerSetup {
     QString caption;
     QString department; // "AU", "HS", "NU", "PT", "PA", "CT"
     QString listName;   // the LIST cell of its order rows
@@ -37,9 +37,9 @@ struct PickerSpec {
 class frmExamPicker : public QDialog {
     Q_OBJECT
 public:
-    frmExamPicker(core::AppContext& ctx, frmFinal& workbench, PickerSpec spec);
+    frmExamPicker(core::AppContext& ctx, frmFinal& workbench, PickerSetup setup);
 
-    const PickerSpec& spec() const { return spec_; }
+    const PickerSetup& setup() const { return setup_; }
 
     ExamCheckList* list = nullptr;
     QLineEdit* txtDept = nullptr; // hidden: the Other Departments line that opened it
@@ -62,7 +62,7 @@ protected:
 private:
     core::AppContext& ctx_;
     frmFinal& workbench_;
-    PickerSpec spec_;
+    PickerSetup setup_;
 };
 
 // The six pickers, with their own names for the list, the hidden box and Exit.

@@ -186,7 +186,7 @@ ExamCheckList* frmFinal::examList(const QString& name) const
         return static_cast<ExamCheckList*>(lstListLaboratory);
     for (frmExamPicker* p :
          std::initializer_list<frmExamPicker*>{audioPicker, ctPicker, heartPicker, nuclearPicker, ptPicker, rtPicker})
-        if (p && p->spec().listName == name)
+        if (p && p->setup().listName == name)
             return p->list;
     return nullptr;
 }
