@@ -12,6 +12,7 @@
 #include "db/EmbeddedConnection.h"
 #include "db/Schema.h"
 #include "ui/Messages.h"
+#include "workbench/ExamOrders.h"
 #include "workbench/frmFinal.h"
 
 #include <QCoreApplication>
@@ -207,5 +208,75 @@ BENCHMARK(BM_WorkbenchBareQueries)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 [[maybe_unused]] const bool kRatio =
     hdbench::registerRatio("workbench patient load", "BM_WorkbenchPatientLoad", "BM_WorkbenchBareQueries", 3.0);
+
+// A click on an exam line: the pending check and the price look-up through
+// the ward's procedures, for the patient of a ward log book of a million rows,
+// against the same two indexed reads in bare SQLite.
+const QString kExam = QStringLiteral("LB0"); // requested (pending, processed, resulted) under "XR"
+
+void addExamPrice(db::Connection& c)
+{
+    c.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbcoXrayExam (XrayExamID, XrayExam, RateA, RateB, RateC, RateD, "
+                             "RateE, RateF, RateG, Status, Common) SELECT ?, 'BENCH EXAM', 350, 360, 370, 380, 390, "
+                             "400, 340, 'A', 'Y' WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbcoXrayExam WHERE "
+                             "XrayExamID = ?)"),
+              {kExam, kExam});
+}
+
+void BM_OrderClickChecks(benchmark::State& state)
+{
+    Bench& b = Bench::get();
+    db::Connection& c = *b.conn;
+    addExamPrice(c);
+    const QString id = QString::fromLatin1(kPatient);
+    qint64 slowestNs = 0;
+    QElapsedTimer t;
+    bool found = true;
+    for (auto _ : state) {
+        t.start();
+        const std::optional<QString> pending = workbench::PendingRequestDate(c, id, kExam, QStringLiteral("XR"));
+        const QString amount = workbench::ExamAmount(c, QStringLiteral("XR"), QStringLiteral("A"), kExam);
+        slowestNs = std::max(slowestNs, t.nsecsElapsed());
+        found = found && pending && amount == QStringLiteral(" 350");
+    }
+    state.counters["slowest_ms"] = double(slowestNs) / 1e6;
+    if (!found)
+        state.SkipWithError("the pending request or the price was not found");
+    else if (slowestNs >= 10 * 1000 * 1000LL)
+        state.SkipWithError("a click's checks took 10 ms or more");
+}
+BENCHMARK(BM_OrderClickChecks)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+void BM_OrderClickBareQueries(benchmark::State& state)
+{
+    Bench::get();
+    const QDir dir(dataFolder());
+    Bare st(dir.filePath(QStringLiteral("STATION.sqlite")));
+    Bare bf(dir.filePath(QStringLiteral("BUILD_FILE.sqlite")));
+    sqlite3_stmt* pending =
+        st.prepare("SELECT Requestdate FROM tbNurseLogBook WHERE idnum = ?1 AND ItemID = ?2 AND RevenueID = ?3 "
+                   "AND (RecordStatus = '' OR RecordStatus = ' ') AND ProcessDate IS NULL AND ResultDate IS NULL "
+                   "ORDER BY Requestdate DESC");
+    sqlite3_stmt* price = bf.prepare("SELECT RateA FROM tbcoXrayExam WHERE XrayExamID = ?1");
+    const QByteArray code = kExam.toUtf8();
+    for (auto _ : state) {
+        bindText(pending, 1, kPatient);
+        bindText(pending, 2, code);
+        bindText(pending, 3, "XR");
+        check(sqlite3_step(pending), st.db, "pending");
+        benchmark::DoNotOptimize(sqlite3_column_text(pending, 0));
+        sqlite3_reset(pending);
+        bindText(price, 1, code);
+        check(sqlite3_step(price), bf.db, "price");
+        benchmark::DoNotOptimize(sqlite3_column_double(price, 0));
+        sqlite3_reset(price);
+    }
+    sqlite3_finalize(pending);
+    sqlite3_finalize(price);
+}
+BENCHMARK(BM_OrderClickBareQueries)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+[[maybe_unused]] const bool kOrderRatio =
+    hdbench::registerRatio("exam order click checks", "BM_OrderClickChecks", "BM_OrderClickBareQueries", 2.0);
 
 } // namespace

@@ -212,6 +212,11 @@ struct WorkbenchValues {
     QString gPatientCompany;
     QString gRequestStat;
     QString gRequestRemarks;
+    QString gRequestSpecimen; // the specimen chosen in the remarks dialog; empty when none
+    QString gSpecimenID;      // the specimen chosen in the specimen picker; empty when none
+    // The remarks dialog's properties, kept for the run as its one object keeps them.
+    QString remarksExamID;
+    QString remarksDeptID;
     // The nine load-once flags of the clinical record: True loads the page at
     // its next visit (setAllTabFlags sets them).
     bool gFinalXrayTabFlag = false;

@@ -82,6 +82,9 @@ struct EmbeddedConnection::Impl {
     QHash<QString, NativeProcedure> natives; // "database..name" lower case
     QStringList procedureFolders;
     QHash<QString, QString> resourceProcedures; // "database..name" lower case -> resource path
+    // The program's procedure scripts found to be a single statement that only reads: they
+    // run from the statement cache, as a query does ("database..name" lower case -> script).
+    QHash<QString, QString> cachedProcedures;
     bool resourcesIndexed = false;
 
     ~Impl();

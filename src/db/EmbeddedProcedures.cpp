@@ -145,10 +145,50 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
         tx.commit();
         return rs;
     }
+
+    // Binds the call's values to the statement's :p1 ... :pN; a value not given is Null.
+    auto bindArgs = [&](sqlite3_stmt* stmt, const QString& statement) {
+        const int count = sqlite3_bind_parameter_count(stmt);
+        for (int i = 1; i <= count; ++i) {
+            const char* pname = sqlite3_bind_parameter_name(stmt, i);
+            int index = 0;
+            if (pname && (pname[1] == 'p' || pname[1] == 'P')) {
+                bool ok = false;
+                index = QByteArray(pname + 2).toInt(&ok);
+                if (!ok)
+                    index = 0;
+            }
+            const QVariant v = index >= 1 && index <= args.size() ? args[index - 1].value : QVariant();
+            if (Impl::bind(stmt, i, v) != SQLITE_OK)
+                throw Error(action, statement, driverText(d->db));
+        }
+    };
+    auto setOutputs = [&args](Recordset& result, bool haveResult) {
+        for (const ProcArg& a : args) {
+            if (!a.output)
+                continue;
+            QVariant v;
+            if (haveResult && !result.isEmpty() && result.hasField(a.name))
+                v = result.at(0, a.name);
+            result.setOutput(a.name, v);
+        }
+    };
+    const QString key = full.toLower();
+    const auto cached = d->cachedProcedures.constFind(key);
+    if (cached != d->cachedProcedures.constEnd()) {
+        // One statement that only reads: atomic by itself, prepared once.
+        Impl::Cached& c = d->prepare(*cached, action);
+        Impl::WriteTurn turn(*d, c.stmt, action, full);
+        StatementUse use{c.stmt};
+        bindArgs(c.stmt, full);
+        Recordset result = d->collect(c.stmt, c.fields, c.kinds, -1, action, full, &c.lastRows, &c.prepares);
+        setOutputs(result, !c.fields.isEmpty());
+        return result;
+    }
+
     const QString script = d->findScript(database, name);
     if (script.isNull())
         throw Error(action, full, QStringLiteral("The procedure %1 does not exist.").arg(full));
-
     quint32 names = 0;
     const QByteArray text = d->prepareScript(script, action, &names);
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -204,20 +244,7 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
             guard.reset(stmt);
         }
         sqlite3_stmt* stmt = guard.get();
-        const int count = sqlite3_bind_parameter_count(stmt);
-        for (int i = 1; i <= count; ++i) {
-            const char* pname = sqlite3_bind_parameter_name(stmt, i);
-            int index = 0;
-            if (pname && (pname[1] == 'p' || pname[1] == 'P')) {
-                bool ok = false;
-                index = QByteArray(pname + 2).toInt(&ok);
-                if (!ok)
-                    index = 0;
-            }
-            const QVariant v = index >= 1 && index <= args.size() ? args[index - 1].value : QVariant();
-            if (Impl::bind(stmt, i, v) != SQLITE_OK)
-                throw Error(action, statement, driverText(d->db));
-        }
+        bindArgs(stmt, statement);
         Impl::WriteTurn turn(*d, stmt, action, statement);
         QStringList fields;
         QList<int> kinds;
@@ -228,15 +255,11 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
             haveResult = true;
         }
     }
-    for (const ProcArg& a : args) {
-        if (!a.output)
-            continue;
-        QVariant v;
-        if (haveResult && !result.isEmpty() && result.hasField(a.name))
-            v = result.at(0, a.name);
-        result.setOutput(a.name, v);
-    }
+    setOutputs(result, haveResult);
     tx.commit();
+    // A script of the program (not of a folder, which may change) is read once.
+    if (readOnly && haveResult && ahead.size() == 1 && pos >= end && d->resourceProcedures.contains(key))
+        d->cachedProcedures.insert(key, script);
     return result;
 }
 

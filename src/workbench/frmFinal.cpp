@@ -3,6 +3,7 @@
 
 #include "assessment/frmAssessmentEntry.h"
 #include "requests/frmRequestEntry.h"
+#include "workbench/ExamCheckList.h"
 
 #include "components/audit/DepartmentAudit.h"
 #include "components/finder/FinderDialog.h"
@@ -19,6 +20,7 @@
 #include "ui/Messages.h"
 #include "ui/Modal.h"
 #include "ui/WindowFit.h"
+#include "workbench/frmExamPicker.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -286,7 +288,7 @@ void frmFinal::buildSendRequests(QWidget* page)
     auto* g = new QGridLayout(frame2);
     auto list = [&](QListWidget*& lst, const QString& heading, int col) {
         g->addWidget(new QLabel(heading, frame2), 0, col);
-        lst = new QListWidget(frame2);
+        lst = new ExamCheckList(frame2);
         g->addWidget(lst, 1, col);
     };
     list(lstListLaboratory, QStringLiteral("Laboratory"), 0);
@@ -340,10 +342,8 @@ void frmFinal::buildSendRequests(QWidget* page)
     buttons->addWidget(cmdExit);
     v->addLayout(buttons);
 
-    for (QPushButton* b : {cmdLabMore, cmdXrayMore, cmdUltraMore, cmdSave, cmdDelete})
-        connect(b, &QPushButton::clicked, this, [this] { notAvailable(); });
-    for (QListWidget* l : {lstListLaboratory, lstListXray, lstListUltra, lstListOthers})
-        connect(l, &QListWidget::itemClicked, this, [this] { notAvailable(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { notAvailable(); });
+    connectOrders();
     ui::connectGuarded(ctx_, cmdExit, &QPushButton::clicked, this, QStringLiteral("close the workbench"),
                        [this] { cmdExit_Click(); });
 }
@@ -473,16 +473,11 @@ void frmFinal::Form_Initialize()
     if (!bill.isEmpty() && bill.hasField(QStringLiteral("HospitalBillSummarized")))
         ctx_.workbench.gHospitalBillSummarized = bill.value(QStringLiteral("HospitalBillSummarized")).toDouble();
 
-    // The order grid, empty (its columns come with the exam lists).
-    mshflexOrders->clear();
-    mshflexOrders->setColumnCount(21);
-    mshflexOrders->setRowCount(1);
-
     ctx_.workbench.gPendingExamText = QStringLiteral("The same exam had been requested at...");
     ctx_.workbench.gPendingExamSuffix = QStringLiteral("   and it is Pending...");
 
-    for (QListWidget* l : {lstListLaboratory, lstListXray, lstListUltra, lstListOthers})
-        l->clear();
+    Init_OrderGrid();
+    Load_ExamLists();
 }
 
 void frmFinal::Timer1_Timer()
@@ -836,7 +831,9 @@ void frmFinal::Form_Unload()
         return;
     unloaded_ = true;
     hide();
-    // The exam picker windows belong to the exam lists; none is open yet.
+    // The exam pickers go with the workbench.
+    for (QWidget* picker : findChildren<frmExamPicker*>())
+        picker->hide();
     if (ctx_.gFrmFinal.get() == this)
         ctx_.gFrmFinal.reset();
 }

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <array>
 
+#include "workbench/ExamOrders.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -23,6 +25,15 @@ class AppContext;
 }
 
 namespace workbench {
+
+class ExamCheckList;
+class frmExamPicker;
+class frmAudio;
+class frmHeart;
+class frmNuclear;
+class frmPTFile;
+class frmRTfile;
+class frmCTfile;
 
 // The banner's patient name: last name, " ,", first name, a blank and the
 // middle name, each right-trimmed.
@@ -207,6 +218,42 @@ public:
     int Row(int index) const;
     int RowSel(int index) const;
 
+    // --- Send Requests: the exam lists and the order grid (frmFinalOrders.cpp).
+    // The order grid's cells (mshflexOrders shows them; data rows from 1).
+    OrderGrid orders;
+    // The last department clearance read from PATIENT_DATA..tbpatient2.
+    bool ChargeClearance = false;
+    // The line the last list click was on.
+    QString clickedLine;
+    // The six department pickers, loaded hidden by Load_ExamLists.
+    frmAudio* audioPicker = nullptr;
+    frmHeart* heartPicker = nullptr;
+    frmNuclear* nuclearPicker = nullptr;
+    frmPTFile* ptPicker = nullptr;
+    frmRTfile* rtPicker = nullptr;
+    frmCTfile* ctPicker = nullptr;
+
+    void Init_OrderGrid();
+    void Load_ExamLists();
+    void lstListLaboratory_Click(int index);
+    void lstListXray_Click(int index);
+    void lstListUltra_Click(int index);
+    void lstListOthers_Click(int index);
+    bool IsExamOrdered(const QString& line) const;
+    void RemoveExamOrder(const QString& line);
+    void mshflexOrders_DblClick();
+    void cmdLabMore_Click();
+    void cmdUltraMore_Click();
+    void cmdXrayMore_Click();
+    // Writes an order row (into the empty row 1, else a new row) and shows it.
+    int addOrder(const OrderRow& order);
+    // Draws the order grid's cells into mshflexOrders.
+    void showOrders();
+    ExamCheckList* othersList() const;
+    struct ListCheck; // what the laboratory, x-ray and ultrasound lists differ in
+    // The list a LIST cell names (the workbench's three and the pickers' six); null for any other name.
+    ExamCheckList* examList(const QString& name) const;
+
 protected:
     void done(int result) override;
     void closeEvent(QCloseEvent* event) override;
@@ -237,6 +284,14 @@ private:
     void openPharmacyRequest();
     void openSupplyRequest();
     void setMeter(int percent);
+    // Send Requests (frmFinalOrders.cpp).
+    void connectOrders();
+    void examListClick(ExamCheckList* list, int index, const ListCheck& check);
+    bool bannerAccountClosed(bool& found);
+    bool departmentCleared(const QString& member);
+    void openRequestWindow(const QString& caption, const QString& department);
+    void searchButton(const QString& member, const QString& refusal, const QString& caption, const QString& dept);
+    void loadPickers();
 
     core::AppContext& ctx_;
     std::array<int, 4> anchorRow_{{1, 1, 1, 1}};

@@ -36,11 +36,15 @@ TEST_F(FinderBanner, AdmissionCarriesHistoryDoctorsAccountAndClearances)
     EXPECT_EQ(a.Account, QStringLiteral("10020031"));
     EXPECT_EQ(a.Account.Company, QString()); // a personal account has no company
     EXPECT_TRUE(a.Okeylab && a.Okeyxray && a.Okeyultra);
-    EXPECT_FALSE(a.OkeyPT || a.OkeyHS);
+    EXPECT_TRUE(a.OkeyPT && a.OkeyCT && a.OkeyRTS && a.OkeyAU && a.OkeyNU && a.OkeyHS);
+    ASSERT_TRUE(finder.ValidateAdmission(QStringLiteral("260143")));
+    EXPECT_FALSE(finder.Admission().OkeyPT || finder.Admission().OkeyAU); // refused
+    EXPECT_FALSE(finder.Admission().Okeyxray);                            // Null reads as no
+    EXPECT_TRUE(finder.Admission().OkeyHS);
 
     ASSERT_TRUE(finder.ValidateAdmission(QStringLiteral("260146")));
     EXPECT_EQ(finder.Admission().Account.Company, QStringLiteral("MAHARLIKA RICE MILLS CORP."));
-    EXPECT_FALSE(finder.Admission().Okeylab);      // no clearance: Null reads as no
+    EXPECT_FALSE(finder.Admission().Okeylab);      // refused
     EXPECT_EQ(finder.Admission().Age.toInt(), 68); // no age of the admission: the master's
 }
 

@@ -199,14 +199,22 @@ std::optional<FinderAdmission> readAdmission(db::Connection& c, const QString& i
             a.Account.Company = co.text(QStringLiteral("Company")).trimmed();
     }
     if (a.InPatient) {
-        const db::Recordset ok =
-            c.query(QStringLiteral("SELECT Okeylab, Okeyxray, Okeyultra FROM PATIENT_DATA..tbpatient2 "
-                                   "WHERE idnum = ?"),
-                    {a.IDNumber});
+        const db::Recordset ok = c.query(
+            QStringLiteral("SELECT Okeylab, Okeyxray, Okeyultra, OkeyPT, OkeyCT, OkeyRTS, OkeyAU, OkeyNU, OkeyHS "
+                           "FROM PATIENT_DATA..tbpatient2 WHERE idnum = ?"),
+            {a.IDNumber});
         if (!ok.isEmpty()) {
-            a.Okeylab = db::toBool(ok.value(QStringLiteral("Okeylab")));
-            a.Okeyxray = db::toBool(ok.value(QStringLiteral("Okeyxray")));
-            a.Okeyultra = db::toBool(ok.value(QStringLiteral("Okeyultra")));
+            // A Null clearance is no clearance.
+            auto cleared = [&ok](const char* column) { return db::toBool(ok.value(QString::fromLatin1(column))); };
+            a.Okeylab = cleared("Okeylab");
+            a.Okeyxray = cleared("Okeyxray");
+            a.Okeyultra = cleared("Okeyultra");
+            a.OkeyPT = cleared("OkeyPT");
+            a.OkeyCT = cleared("OkeyCT");
+            a.OkeyRTS = cleared("OkeyRTS");
+            a.OkeyAU = cleared("OkeyAU");
+            a.OkeyNU = cleared("OkeyNU");
+            a.OkeyHS = cleared("OkeyHS");
         }
     }
     if (auto p = readPatient(c, a.HospitalNumber))
