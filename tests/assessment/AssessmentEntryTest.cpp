@@ -409,7 +409,7 @@ TEST_F(Assessment, LaboratoryRowsTakeOneSeveralOrNoSpecimen)
         bool dialog;
         const char* specimen;
     };
-    const Case cases[] = {{"CBC", false, "S01"}, {"CREA", true, "S03"}, {"BUN", false, ""}};
+    const Case cases[] = {{"CBC", false, "2401"}, {"CREA", true, "2404"}, {"BUN", false, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.exam);
         g->InitAssessmentGrid();
@@ -419,8 +419,8 @@ TEST_F(Assessment, LaboratoryRowsTakeOneSeveralOrNoSpecimen)
         if (c.dialog)
             tc.modal.then([](QDialog& d) {
                 auto* list = d.findChild<QListWidget*>(QStringLiteral("lstSpecimen"));
-                EXPECT_EQ(list->count(), 2);
-                QListWidgetItem* urine = list->findItems(QStringLiteral("URINE"), Qt::MatchExactly).value(0);
+                EXPECT_EQ(list->count(), 3);
+                QListWidgetItem* urine = list->findItems(QStringLiteral("24-HOUR URINE"), Qt::MatchExactly).value(0);
                 emit list->itemDoubleClicked(urine);
                 return int(QDialog::Accepted);
             });
