@@ -148,15 +148,23 @@ double Drug::QuantityIssued(const QString& admission, const QString& itemCode)
 
 db::Recordset Drug::listPosted(const QString& admission, const QString& revenue)
 {
-    return conn().query(
+    const db::Recordset rs = conn().query(
         QStringLiteral(
             "SELECT TransDate, CASE WHEN COALESCE(CreditMemoNum, '') <> '' THEN CreditMemoNum ELSE RefNum END AS "
             "RefNum, ItemID, Description, -COALESCE(Quantity, 0) AS Quantity, CASE WHEN CardKind = 2 THEN "
             "'Returned' WHEN TransType = 'A' THEN 'ADJUSTED' ELSE 'ISSUED' END AS TransKind, NULL AS Price, "
-            "CAST(Amount AS TEXT) AS Amount, LocationID, UserID, RefNum AS ChargeSlip, QtyIssued, PatientType, "
-            "Extra27 AS Remarks FROM INVENTORY..tbInvStockCard WHERE IdNum = ? AND COALESCE(RevenueID, "
-            "StockCardRevenueID) = ? ORDER BY TransDate"),
+            "Amount, LocationID, UserID, RefNum AS ChargeSlip, QtyIssued, PatientType, "
+            "COALESCE(NULLIF(Remarks, ''), Extra27) AS Remarks FROM INVENTORY..tbInvStockCard WHERE IdNum = ? AND "
+            "COALESCE(RevenueID, StockCardRevenueID) = ? ORDER BY TransDate"),
         {admission.trimmed(), revenue});
+    // The amount as the list shows it: thousands separated by commas.
+    constexpr int amount = 7;
+    QList<QVariantList> rows = rs.rows();
+    for (QVariantList& row : rows) {
+        const std::optional<core::Money> value = core::Money::fromVariant(row[amount]);
+        row[amount] = value ? value->format(QStringLiteral("#,##0.00")) : row[amount].toString();
+    }
+    return db::Recordset(rs.fields(), std::move(rows));
 }
 
 db::Recordset Drug::ListPostedDrugs(const QString& admission, int)
