@@ -242,7 +242,7 @@ TEST_F(ListPosted, ReprintLineValuesClassificationAndTheNinetyCharacterCut)
     const QString full =
         QStringLiteral("HUMAN INSULIN ISOPHANE 70/30 SUSPENSION ") + QString(60, u'X') + QStringLiteral(" (INSULIN)");
     EXPECT_EQ(append[0].values[2].toString(), full.left(90));
-    EXPECT_DOUBLE_EQ(append[0].values[3].toDouble(), 2.0);             // the absolute quantity
+    EXPECT_DOUBLE_EQ(append[0].values[3].toDouble(), 2.0);                  // the absolute quantity
     EXPECT_EQ(append[0].values[4].toString(), QStringLiteral("-500.0000")); // the signed amount
     EXPECT_EQ(append[0].values[5].toString(), QStringLiteral("C2709K"));
 }
