@@ -106,7 +106,11 @@ frmListPosted::frmListPosted(core::AppContext& ctx, QWidget* parent) : QDialog(p
     fraList->setFont(bold);
     flexMSHList = new QTableWidget(fraList);
     flexMSHList->setObjectName(QStringLiteral("flexMSHList"));
-    flexMSHList->setFont(QFont());
+    QFont plain = flexMSHList->font();
+    plain.setBold(false);
+    flexMSHList->setFont(plain);
+    flexMSHList->verticalHeader()->setDefaultSectionSize(20);
+    flexMSHList->setWordWrap(false);
     flexMSHList->verticalHeader()->hide();
     flexMSHList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexMSHList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -120,26 +124,28 @@ frmListPosted::frmListPosted(core::AppContext& ctx, QWidget* parent) : QDialog(p
     auto* list = new QVBoxLayout(fraList);
     list->addWidget(flexMSHList);
 
+    // The totals: each caption above its value, the buttons at the right.
+    auto* totals = new QGridLayout;
+    totals->setHorizontalSpacing(10);
+    totals->setVerticalSpacing(1);
+    int column = 0;
     auto makeTotal = [&](const QString& caption, QLabel*& value, const char* name) {
-        auto* box = new QHBoxLayout;
         auto* l = new QLabel(caption, this);
         l->setFont(bold);
         value = new QLabel(this);
         value->setObjectName(QString::fromLatin1(name));
         value->setFrameShape(QFrame::Box);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setMinimumWidth(95);
+        value->setMinimumSize(110, 22);
         value->setFont(bold);
-        box->addWidget(l);
-        box->addWidget(value);
-        return box;
+        totals->addWidget(l, 0, column);
+        totals->addWidget(value, 1, column++);
     };
-    auto* totals = new QHBoxLayout;
-    totals->addLayout(makeTotal(QStringLiteral("Total Posted:"), lblTotalPosted, "lblTotalPosted"));
-    totals->addLayout(makeTotal(QStringLiteral("Total Returned:"), lblTotalReturn, "lblTotalReturn"));
-    totals->addLayout(makeTotal(QStringLiteral("Total Adjusted:"), lblAdjusted, "lblAdjusted"));
-    totals->addLayout(makeTotal(QStringLiteral("Total:"), lblTotal, "lblTotal"));
-    totals->addStretch(1);
+    makeTotal(QStringLiteral("Total Posted:"), lblTotalPosted, "lblTotalPosted");
+    makeTotal(QStringLiteral("Total Returned:"), lblTotalReturn, "lblTotalReturn");
+    makeTotal(QStringLiteral("Total Adjusted:"), lblAdjusted, "lblAdjusted");
+    makeTotal(QStringLiteral("Total:"), lblTotal, "lblTotal");
+    totals->setColumnStretch(column++, 1);
 
     cmdPrint = new QPushButton(QStringLiteral("&Reprint CM"), this);
     cmdPrint->setToolTip(QStringLiteral("Print Charge Slip/Credit Memo"));
@@ -148,8 +154,8 @@ frmListPosted::frmListPosted(core::AppContext& ctx, QWidget* parent) : QDialog(p
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setToolTip(QStringLiteral("Close this Window"));
     cmdClose->setAutoDefault(false);
-    totals->addWidget(cmdPrint);
-    totals->addWidget(cmdClose);
+    totals->addWidget(cmdPrint, 1, column++);
+    totals->addWidget(cmdClose, 1, column);
 
     // Controls the window keeps hidden: the search serves only the load.
     txtFind = new QLineEdit(this);
@@ -298,6 +304,11 @@ void frmListPosted::Search()
         chkSenior->setEnabled(false);
     } else {
         ui::bindRecordset(flexMSHList, rs, 0);
+        for (int r = 0; r < flexMSHList->rowCount(); ++r) // amounts with their thousands separated
+            if (QTableWidgetItem* item = flexMSHList->item(r, kAmount))
+                if (const auto value = core::Money::fromString(item->text()))
+                    item->setText(value->format(QStringLiteral("#,##0.00")));
+        ui::widenToContents(flexMSHList);
         for (int r = 0; r < flexMSHList->rowCount(); ++r) {
             const QString remark = cell(r, kRemark);
             for (int c = 0; c < flexMSHList->columnCount(); ++c)

@@ -58,7 +58,11 @@ frmPendingReturnedItems::frmPendingReturnedItems(core::AppContext& ctx, QWidget*
     fraList->setFont(sans);
     grdPending = new QTableWidget(fraList);
     grdPending->setObjectName(QStringLiteral("grdPending"));
-    grdPending->setFont(QFont());
+    QFont plain = grdPending->font();
+    plain.setBold(false);
+    grdPending->setFont(plain);
+    grdPending->verticalHeader()->setDefaultSectionSize(20);
+    grdPending->setWordWrap(false);
     grdPending->verticalHeader()->hide();
     grdPending->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPending->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -134,6 +138,7 @@ void frmPendingReturnedItems::LoadPendingReturns()
     for (int c = 0; c < grdPending->columnCount(); ++c)
         grdPending->setColumnWidth(c, c < 9 ? ui::twipsToPixels(widths[c]) : ui::twipsToPixels(1000));
     grdPending->setColumnHidden(0, true);
+    ui::widenToContents(grdPending);
     // A request no longer pending shows in red.
     for (int r = 0; r < grdPending->rowCount(); ++r) {
         const QColor colour = cell(r, kStatus).toUpper() != kPending ? QColor(255, 0, 0) : QColor(0, 0, 0);

@@ -69,6 +69,8 @@ frmCMRemarks::frmCMRemarks(core::AppContext& ctx, QWidget* parent) : QDialog(par
     mshFlexCMRemarks = new QTableWidget(this);
     mshFlexCMRemarks->setObjectName(QStringLiteral("mshFlexCMRemarks"));
     mshFlexCMRemarks->verticalHeader()->hide();
+    mshFlexCMRemarks->verticalHeader()->setDefaultSectionSize(20);
+    mshFlexCMRemarks->setWordWrap(false);
     mshFlexCMRemarks->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshFlexCMRemarks->setSelectionMode(QAbstractItemView::SingleSelection);
     mshFlexCMRemarks->setEditTriggers(QAbstractItemView::NoEditTriggers);

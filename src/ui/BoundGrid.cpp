@@ -48,6 +48,18 @@ void setEmptyLayout(QTableWidget* grid, const QStringList& headings, int columns
     grid->setRowCount(1);
 }
 
+void widenToContents(QTableWidget* grid)
+{
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        const int designed = grid->columnWidth(c);
+        grid->resizeColumnToContents(c);
+        if (grid->columnWidth(c) < designed)
+            grid->setColumnWidth(c, designed);
+    }
+}
+
 QString cellText(const QTableWidget* grid, int row, int column)
 {
     const QTableWidgetItem* item = grid->item(row, column);

@@ -29,6 +29,9 @@ void bindRecordset(QTableWidget* grid, const db::Recordset& rs, int firstColumn)
 // columns when `columns` is smaller) and one blank row.
 void setEmptyLayout(QTableWidget* grid, const QStringList& headings, int columns);
 
+// Widens every shown column whose contents need more than its width.
+void widenToContents(QTableWidget* grid);
+
 // The text of a cell, empty for a cell without an item.
 QString cellText(const QTableWidget* grid, int row, int column);
 

@@ -278,6 +278,34 @@ TEST_F(ListPosted, ReprintStopsWholeWhenAnItemIsGoneOrAWriteFails)
     EXPECT_TRUE(w.cmdPrint->isEnabled()); // the window stays usable
 }
 
+TEST_F(ListPosted, TheHiddenPrintsTakeTheTotalsAndThePanel)
+{
+    open(QStringLiteral("260158"));
+    QStringList captions;
+    QList<QVariantList> values;
+    for (int i = 0; i < 2; ++i)
+        tc.modal.then([&](QDialog& d) {
+            captions.append(d.windowTitle());
+            QVariantList v;
+            for (const auto& f : tc.ctx.report.gCurrentReport->ParameterFields)
+                v.append(f.value);
+            values.append(v);
+            return int(QDialog::Rejected);
+        });
+    w.cdmPrintPosted_Click();
+    w.cmdDrugProfile_Click();
+    EXPECT_EQ(captions, (QStringList{"List of Posted Medicines", "Drug Profile"}));
+    ASSERT_EQ(values.size(), 2);
+    EXPECT_EQ(values[0][0].toString(), QStringLiteral("260158"));
+    EXPECT_DOUBLE_EQ(values[0][1].toDouble(), 3749.5); // posted, read back from its label
+    EXPECT_DOUBLE_EQ(values[0][2].toDouble(), 1515.5);
+    EXPECT_DOUBLE_EQ(values[0][3].toDouble(), 0); // the discount label is never filled
+    EXPECT_DOUBLE_EQ(values[0][4].toDouble(), 37.5);
+    EXPECT_EQ(values[0][5].toString(), QStringLiteral("10020219"));
+    EXPECT_EQ(values[1].mid(0, 3), (QVariantList{"260158", "VILLANUEVA, PEDRO CASTILLO", "ERNESTO DIZON OCAMPO"}));
+    EXPECT_EQ(values[1].mid(4), (QVariantList{"W202 - WARD 2F - BED 202", "10020219", "NUR - NURSING STATION 2F"}));
+}
+
 // --- frmPendingReturnedItems -----------------------------------------------------
 
 class PendingReturns : public ::testing::Test {

@@ -2,11 +2,12 @@
 -- first, in the eight columns the pending-returns list shows: when requested, the
 -- charge slip, the item code, its name (the medicine at the pharmacy, "20", for
 -- kind 'PC', the supply at the central supply, "21", otherwise), the quantity
--- returned, the net amount, the status and the credit-memo number. Status:
--- 'PENDING' while RecordStatus is empty or Null, 'REVOKED' for 'R', 'PROCESSED'
+-- returned, the net amount (as text with two decimals), the status and the
+-- credit-memo number. Status: 'PENDING' while RecordStatus is empty or Null, 'REVOKED' for 'R', 'PROCESSED'
 -- for any other value.
 SELECT p.RequestDate AS RequestDate, p.ChargeSlip AS ChargeSlip, p.ItemID AS ItemID,
-       COALESCE(i.DrugName, '') AS Description, p.Quantity AS Quantity, p.Amount AS NetAmount,
+       COALESCE(i.DrugName, '') AS Description, p.Quantity AS Quantity,
+       CASE WHEN p.Amount IS NULL THEN NULL ELSE printf('%.2f', p.Amount) END AS NetAmount,
        CASE WHEN TRIM(COALESCE(p.RecordStatus, '')) = '' THEN 'PENDING'
             WHEN TRIM(p.RecordStatus) = 'R' THEN 'REVOKED'
             ELSE 'PROCESSED' END AS Status,

@@ -148,7 +148,7 @@ double Drug::QuantityIssued(const QString& admission, const QString& itemCode)
 
 db::Recordset Drug::listPosted(const QString& admission, const QString& revenue)
 {
-    const db::Recordset rs = conn().query(
+    return conn().query(
         QStringLiteral(
             "SELECT TransDate, CASE WHEN COALESCE(CreditMemoNum, '') <> '' THEN CreditMemoNum ELSE RefNum END AS "
             "RefNum, ItemID, Description, -COALESCE(Quantity, 0) AS Quantity, CASE WHEN CardKind = 2 THEN "
@@ -157,14 +157,6 @@ db::Recordset Drug::listPosted(const QString& admission, const QString& revenue)
             "COALESCE(NULLIF(Remarks, ''), Extra27) AS Remarks FROM INVENTORY..tbInvStockCard WHERE IdNum = ? AND "
             "COALESCE(RevenueID, StockCardRevenueID) = ? ORDER BY TransDate"),
         {admission.trimmed(), revenue});
-    // The amount as the list shows it: thousands separated by commas.
-    constexpr int amount = 7;
-    QList<QVariantList> rows = rs.rows();
-    for (QVariantList& row : rows) {
-        const std::optional<core::Money> value = core::Money::fromVariant(row[amount]);
-        row[amount] = value ? value->format(QStringLiteral("#,##0.00")) : row[amount].toString();
-    }
-    return db::Recordset(rs.fields(), std::move(rows));
 }
 
 db::Recordset Drug::ListPostedDrugs(const QString& admission, int)
