@@ -208,8 +208,8 @@ TEST_F(ListPosted, ReprintRewritesTheCreditMemoLinesInOrderAndShowsTheSlip)
     EXPECT_EQ(tc.database.count(QStringLiteral("INVENTORY..tbInvCreditMemo")), 2);
 
     EXPECT_TRUE(slip->startsWith(QStringLiteral("Reprint Credit Memo Slip")));
-    for (const char* shown :
-         {"CREDIT MEMO", "CM27001", "VILLANUEVA, PEDRO CASTILLO", "W202", "C2701K", "1,515.50", "Reason: EXPIRED"})
+    for (const char* shown : {"CREDIT MEMO", "CM27001", "VILLANUEVA, PEDRO CASTILLO", "W202", "C2701K", "1,515.50",
+                              "Reason: EXPIRED", "Dispensed by: DELIA DEMONSTRATOR", "Encoded by: SOCORRO SANTOS"})
         EXPECT_TRUE(slip->contains(QString::fromUtf8(shown))) << shown << slip->toStdString();
 }
 
