@@ -3,6 +3,7 @@
 // SQLite reading of the same SELECT.
 
 #include "BareSqlite.h"
+#include "BenchData.h"
 #include "Ratio.h"
 
 #include "core/AppContext.h"
@@ -191,21 +192,10 @@ QString procedureText()
     return QString::fromUtf8(src.readAll());
 }
 
-class CountingMessages : public ui::Messages {
-public:
-    int shown = 0;
-    ui::Answer show(QWidget*, const QString& text, const QString&, ui::Icon, ui::Buttons) override
-    {
-        ++shown;
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return ui::Answer::Ok;
-    }
-};
-
 // The window, created once over the generated data.
 struct ListWindow {
     core::AppContext ctx;
-    CountingMessages messages;
+    bench::CountingMessages messages;
     std::unique_ptr<db::EmbeddedConnection> conn;
     QWidget host;
     QLineEdit* boxes[5];

@@ -4,6 +4,7 @@
 // three lists.
 
 #include "BareSqlite.h"
+#include "BenchData.h"
 #include "Ratio.h"
 
 #include "components/finder/FinderDialog.h"
@@ -93,39 +94,13 @@ void generate(const QString& folder)
 
 QString dataFolder()
 {
-    static const QString folder = [] {
-        const QString path = QDir::temp().filePath(QStringLiteral("hd-bench-") + QLatin1String(kDataVersion));
-        const QString marker = QDir(path).filePath(QStringLiteral("generated.ok"));
-        if (!QFileInfo::exists(marker)) {
-            std::fprintf(stderr, "Generating a ward log book of %d rows in %s ...\n", kRows, qPrintable(path));
-            QDir(path).removeRecursively();
-            QDir().mkpath(path);
-            generate(path);
-            QFile f(marker);
-            if (!f.open(QIODevice::WriteOnly))
-                throw std::runtime_error("cannot write the data marker");
-        } else {
-            db::Schema::initialise(path, false);
-        }
-        return path;
-    }();
+    static const QString folder = bench::generatedFolder(kDataVersion, "a ward log book of 1,000,000 rows", generate);
     return folder;
 }
 
-class CountingMessages : public ui::Messages {
-public:
-    int shown = 0;
-    ui::Answer show(QWidget*, const QString& text, const QString&, ui::Icon, ui::Buttons) override
-    {
-        ++shown;
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return ui::Answer::Ok;
-    }
-};
-
 struct Bench {
     core::AppContext ctx;
-    CountingMessages messages;
+    bench::CountingMessages messages;
     std::unique_ptr<db::EmbeddedConnection> conn;
     components::FinderDialog finder;
     workbench::frmFinal* w = nullptr;

@@ -29,6 +29,7 @@ class CodeDialog;
 class DrugItem;
 class DrugListing;
 class FinderDialog;
+class PatientLoader;
 class RequestList;
 class ResultList;
 class StayList;
@@ -83,6 +84,7 @@ struct HospitalInfo {
     bool gPharmacyByGeneric = false;
     QString gAllowZeroOnHand; // kept as text; the entry grids read it as a switch
     QString gHospitalName;    // nothing fills it
+    QString gHospitalAddress; // nothing fills it
 };
 
 // HEMODIALYSIS..tbKidneySettings.
@@ -283,6 +285,14 @@ public:
     std::shared_ptr<components::DrugListing> gDrugListing;
     // The second list: by generic name when gPharmacyByGeneric, else by brand name.
     std::shared_ptr<components::DrugListing> gDrugPicker;
+    // The patient record loader, created on first use (components::PatientLoader::instance).
+    std::shared_ptr<components::PatientLoader> gPatientLoader;
+    // The credit-memo remarks picker, created on first use (shared::frmCMRemarks::instance):
+    // its last pick lives as long as the run.
+    std::shared_ptr<QDialog> gFrmCMRemarks;
+    // The posted list and the pending returns of the returns window, created on first use.
+    std::shared_ptr<QDialog> gFrmListPosted;
+    std::shared_ptr<QDialog> gFrmPendingReturnedItems;
     // The pharmacy and supply request windows, created on first use.
     std::shared_ptr<QDialog> gFrmPHEntry;
     std::shared_ptr<QDialog> gFrmCSREntry;

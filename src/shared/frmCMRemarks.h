@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QGroupBox;
+class QLabel;
 class QTableWidget;
 class QToolButton;
 
@@ -11,22 +13,30 @@ class AppContext;
 
 namespace shared {
 
-// The credit-memo remarks picker: lists STATION..sp_Nurse_Get_CMRemarks; a double click or
-// Enter on a row picks its remark and closes, Exit closes without picking.
+// The credit-memo remarks picker: lists STATION..sp_Nurse_Get_CMRemarks 7 (the
+// remark in grid column 2); a double click or Enter on a row picks its remark and
+// closes, the exit picture closes without picking. No other way out (Escape does
+// nothing). One instance serves the run, so its last pick outlives each showing.
 class frmCMRemarks : public QDialog {
     Q_OBJECT
 public:
     explicit frmCMRemarks(core::AppContext& ctx, QWidget* parent = nullptr);
+    static frmCMRemarks& instance(core::AppContext& ctx);
 
     void LoadCMRemarks();
-    // The remark picked last; kept across showings, so an Exit gives the previous pick again.
+    // The remark picked last, as the grid shows it; kept across showings, so an
+    // exit without a pick gives the previous pick again.
     QString SelectedRemarks() const { return selected_; }
 
-    QTableWidget* grdRemarks = nullptr;
-    QToolButton* cmdExit = nullptr;
+    QLabel* lblDoctor = nullptr;
+    QToolButton* imgLegend1 = nullptr; // imgLegend(1), the exit picture
+    QTableWidget* mshFlexCMRemarks = nullptr;
+    QGroupBox* fraMessage = nullptr;
+    QLabel* lblMsg = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -35,5 +45,10 @@ private:
     core::AppContext& ctx_;
     QString selected_;
 };
+
+// What the validation dialog's reason box becomes after a pick: unchanged when it
+// already holds the remark trimmed (case-sensitive); else the box, ", " and the
+// remark, or, when the box is empty or blank, the box followed by the remark.
+QString MergeCMRemark(const QString& box, const QString& remark);
 
 } // namespace shared

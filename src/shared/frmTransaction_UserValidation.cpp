@@ -182,17 +182,16 @@ bool frmTransaction_UserValidation::reasonTooShort()
 void frmTransaction_UserValidation::AppendRemark(const QString& picked)
 {
     const QString current = txtRemarks->toPlainText();
-    if (picked.isEmpty() || current.trimmed().contains(picked.trimmed()))
-        return;
-    txtRemarks->setPlainText(current.trimmed().isEmpty() ? picked : current + QStringLiteral(", ") + picked);
+    const QString merged = MergeCMRemark(current, picked);
+    if (merged != current)
+        txtRemarks->setPlainText(merged);
 }
 
 void frmTransaction_UserValidation::Command1_Click()
 {
-    if (!remarks_)
-        remarks_ = new frmCMRemarks(ctx_, this); // one picker: its last pick stays
-    ui::runModal(ctx_, *remarks_);
-    AppendRemark(remarks_->SelectedRemarks());
+    frmCMRemarks& picker = frmCMRemarks::instance(ctx_); // the run's one picker: its last pick stays
+    ui::runModal(ctx_, picker);
+    AppendRemark(picker.SelectedRemarks());
 }
 
 } // namespace shared

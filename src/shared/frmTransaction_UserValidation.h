@@ -14,8 +14,6 @@ class AppContext;
 
 namespace shared {
 
-class frmCMRemarks;
-
 // "Access Code Entry": a station supervisor signs a return or its revocation for the unit's
 // department (STATION..sp_Check_User_Department_Access), with the reason of the transaction
 // typed or picked from the credit-memo remarks. Verdict: ctx.validated.gValidatedUserId
@@ -32,7 +30,7 @@ public:
 
     // Validates the two boxes (Enter in the access-code box, or OK).
     void Validate();
-    // Adds a picked credit-memo remark to the reason, once.
+    // Merges a picked credit-memo remark into the reason box (MergeCMRemark).
     void AppendRemark(const QString& picked);
 
     QLabel* lblBand = nullptr;
@@ -54,7 +52,6 @@ private:
 
     core::AppContext& ctx_;
     int postOrCancel_ = 0;
-    frmCMRemarks* remarks_ = nullptr;
 };
 
 } // namespace shared

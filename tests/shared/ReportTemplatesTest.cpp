@@ -144,3 +144,54 @@ TEST(ReportTemplates, RadiologyResult)
 }
 
 } // namespace
+
+TEST(ReportTemplates, CreditMemoAndPostedListPrints)
+{
+    test::ReportContext tc;
+    for (const char* line : {"EPOETIN ALFA (EPOETIN ALFA 4000 IU/ML INJ)", "HEPARIN (HEPARIN SODIUM 5000 IU/ML INJ)"})
+        tc.database.insert(QStringLiteral("INVENTORY..tbInvCreditMemo"), {{"UserID", "DEMO"},
+                                                                          {"RefNum", "CM27001"},
+                                                                          {"Description", line},
+                                                                          {"Quantity", 1},
+                                                                          {"Amount", 757.75},
+                                                                          {"ChargeSlip", "C2701K"},
+                                                                          {"QtyIssued", 0},
+                                                                          {"IdNum", "260158"}});
+    const QVariantList slip{"VILLANUEVA, PEDRO CASTILLO",
+                            "260158",
+                            "W202",
+                            "10020219",
+                            "DELIA DEMONSTRATOR",
+                            "SOCORRO SANTOS",
+                            "DEMO",
+                            "CM27001",
+                            "10020219",
+                            ""};
+    struct Case {
+        const char* file;
+        QVariantList values;
+        QStringList expected;
+    } cases[] = {
+        {"CMSlip",
+         slip + QVariantList{"EXPIRED"},
+         {"CREDIT MEMO", "CM27001", "VILLANUEVA, PEDRO CASTILLO", "HEPARIN (HEPARIN SODIUM 5000 IU/ML INJ)", "1,515.50",
+          "Reason: EXPIRED", "SOCORRO SANTOS"}},
+        {"AdjustSlip_2", slip, {"ADJUSTMENT SLIP", "CM27001", "C2701K", "1,515.50", "DELIA DEMONSTRATOR"}},
+        {"PostedByIndividual",
+         {"260158", 3749.5, 1515.5, 0, 37.5, "10020219", ""},
+         {"POSTED MEDICINES AND SUPPLIES", "VILLANUEVA", "CM27002", "RETURNED", "ADJUSTED", "3,749.50", "1,515.50",
+          "DIALYZER F8 HPS"}},
+        {"DrugProfile",
+         {"260158", "VILLANUEVA, PEDRO CASTILLO", "ERNESTO DIZON OCAMPO", "260158", "W202 - WARD 2F - BED 202",
+          "10020219", "NUR - NURSING STATION 2F"},
+         {"DRUG PROFILE", "ERNESTO DIZON OCAMPO", "NURSING STATION 2F", "OMEPRAZOLE 40 MG CAP",
+          "EPOETIN ALFA 4000 IU/ML INJ"}},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf8(c.file);
+        shared::LoadReport(tc.ctx, shared::ReportPath(tc.ctx, QStringLiteral("\\Reports\\") + name + ".rpt"), c.values);
+        const QString text = render(tc, name);
+        for (const QString& e : c.expected)
+            EXPECT_TRUE(text.contains(e)) << c.file << ": " << e.toStdString() << "\n" << text.toStdString();
+    }
+}

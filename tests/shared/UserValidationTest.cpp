@@ -7,6 +7,7 @@
 #include "support/TestDatabase.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -268,17 +269,25 @@ TEST_F(Validation, TheReasonTestWantsMoreThanFiveLetters)
     EXPECT_EQ(v.gCancelRemarks, QStringLiteral("expired"));
 }
 
-TEST_F(Validation, PickedRemarksAreAddedOnce)
+TEST(CMRemarkMerge, IntoTheReasonBox)
 {
-    shared::frmTransaction_UserValidation f(t.ctx);
-    f.setPostOrCancel(1);
-    f.AppendRemark(QStringLiteral("EXPIRED"));
-    EXPECT_EQ(f.txtRemarks->toPlainText(), QStringLiteral("EXPIRED"));
-    f.AppendRemark(QStringLiteral("EXPIRED"));
-    f.AppendRemark(QString());
-    EXPECT_EQ(f.txtRemarks->toPlainText(), QStringLiteral("EXPIRED"));
-    f.AppendRemark(QStringLiteral("DAMAGED"));
-    EXPECT_EQ(f.txtRemarks->toPlainText(), QStringLiteral("EXPIRED, DAMAGED"));
+    const struct {
+        const char* box;
+        const char* remark;
+        const char* merged;
+    } cases[] = {
+        {"Damaged", "Expired", "Damaged, Expired"},
+        {"Damaged, Expired", "Expired", "Damaged, Expired"},  // already contained
+        {"", "EXPIRED", "EXPIRED"},                           // empty box
+        {"   ", "EXPIRED", "   EXPIRED"},                     // blanks only: right after them
+        {"expired vial", "EXPIRED", "expired vial, EXPIRED"}, // other capitals: added
+        {"EXPIRED", " EXPIRED ", "EXPIRED"},                  // contained once trimmed
+        {"EXPIRED", "", "EXPIRED"},                           // no pick yet
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shared::MergeCMRemark(QString::fromUtf8(c.box), QString::fromUtf8(c.remark)),
+                  QString::fromUtf8(c.merged))
+            << c.box << " + " << c.remark;
 }
 
 // --- frmCMRemarks -------------------------------------------------------------
@@ -286,37 +295,52 @@ TEST_F(Validation, PickedRemarksAreAddedOnce)
 TEST_F(Validation, RemarksPickerListsAndPicksWithEnterOrADoubleClick)
 {
     const QString table = QStringLiteral("STATION..tbNurseCMRemarks");
-    t.database.insert(table, {{"RemarkID", "01"}, {"RemarkType", 7}, {"Remarks", "EXPIRED"}});
-    t.database.insert(table, {{"RemarkID", "02"}, {"RemarkType", 7}, {"Remarks", "DAMAGED"}});
+    t.database.insert(table, {{"RemarkID", "01"}, {"RemarkType", 7}, {"Remarks", "Expired"}});
+    t.database.insert(table, {{"RemarkID", "02"}, {"RemarkType", 7}, {"Remarks", "Damaged"}});
     t.database.insert(table, {{"RemarkID", "03"}, {"RemarkType", 3}, {"Remarks", "OTHER KIND"}});
 
+    {
+        shared::frmTransaction_UserValidation f(t.ctx);
+        f.setPostOrCancel(1);
+        f.show();
+        t.modal.then([](QDialog& d) {
+            auto& picker = static_cast<shared::frmCMRemarks&>(d);
+            QTableWidget* g = picker.mshFlexCMRemarks;
+            EXPECT_EQ(picker.lblDoctor->text(), QStringLiteral("List of CM Remarks"));
+            EXPECT_EQ(g->rowCount(), 2);
+            EXPECT_TRUE(g->isColumnHidden(0));
+            EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("01")); // the code in column 1
+            EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("Expired"));
+            QTest::keyClick(g, Qt::Key_Escape); // no key leaves the picker
+            EXPECT_TRUE(d.isVisible());
+            g->setCurrentCell(1, 2);
+            QTest::keyClick(g, Qt::Key_Return);
+            return d.result();
+        });
+        f.txtRemarks->setPlainText(QStringLiteral("Damaged"));
+        f.Command1->click();
+        EXPECT_EQ(f.txtRemarks->toPlainText(), QStringLiteral("Damaged, Expired"));
+    }
+
+    // A later sign-in: leaving by the exit picture hands the earlier pick back.
     shared::frmTransaction_UserValidation f(t.ctx);
     f.setPostOrCancel(1);
     f.show();
     t.modal.then([](QDialog& d) {
-        auto& picker = static_cast<shared::frmCMRemarks&>(d);
-        EXPECT_EQ(picker.grdRemarks->rowCount(), 2);
-        picker.grdRemarks->setCurrentCell(1, 0); // EXPIRED, after DAMAGED
-        QTest::keyClick(picker.grdRemarks, Qt::Key_Return);
+        static_cast<shared::frmCMRemarks&>(d).imgLegend1->click();
         return d.result();
     });
+    f.txtRemarks->setPlainText(QStringLiteral("broken seal"));
     f.Command1->click();
-    EXPECT_EQ(f.txtRemarks->toPlainText(), QStringLiteral("EXPIRED"));
-
-    t.modal.then([](QDialog& d) {
-        auto& picker = static_cast<shared::frmCMRemarks&>(d);
-        picker.cmdExit->click(); // no pick: the previous one is handed back, already there
-        return d.result();
-    });
-    f.Command1->click();
-    EXPECT_EQ(f.txtRemarks->toPlainText(), QStringLiteral("EXPIRED"));
+    EXPECT_EQ(f.txtRemarks->toPlainText(), QStringLiteral("broken seal, Expired"));
 }
 
 TEST_F(Validation, RemarksPickerWithoutRemarksIsDisabled)
 {
     shared::frmCMRemarks picker(t.ctx);
     picker.LoadCMRemarks();
-    EXPECT_FALSE(picker.grdRemarks->isEnabled());
+    EXPECT_FALSE(picker.mshFlexCMRemarks->isEnabled());
+    EXPECT_EQ(picker.mshFlexCMRemarks->rowCount(), 1);
     EXPECT_TRUE(picker.SelectedRemarks().isEmpty());
 }
 

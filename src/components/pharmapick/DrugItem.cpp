@@ -153,9 +153,9 @@ db::Recordset Drug::listPosted(const QString& admission, const QString& revenue)
             "SELECT TransDate, CASE WHEN COALESCE(CreditMemoNum, '') <> '' THEN CreditMemoNum ELSE RefNum END AS "
             "RefNum, ItemID, Description, -COALESCE(Quantity, 0) AS Quantity, CASE WHEN CardKind = 2 THEN "
             "'Returned' WHEN TransType = 'A' THEN 'ADJUSTED' ELSE 'ISSUED' END AS TransKind, NULL AS Price, "
-            "CAST(Amount AS TEXT) AS Amount, LocationID, UserID, RefNum AS ChargeSlip, QtyIssued, PatientType, "
-            "Extra27 AS Remarks FROM INVENTORY..tbInvStockCard WHERE IdNum = ? AND COALESCE(RevenueID, "
-            "StockCardRevenueID) = ? ORDER BY TransDate"),
+            "Amount, LocationID, UserID, RefNum AS ChargeSlip, QtyIssued, PatientType, "
+            "COALESCE(NULLIF(Remarks, ''), Extra27) AS Remarks FROM INVENTORY..tbInvStockCard WHERE IdNum = ? AND "
+            "COALESCE(RevenueID, StockCardRevenueID) = ? ORDER BY TransDate"),
         {admission.trimmed(), revenue});
 }
 

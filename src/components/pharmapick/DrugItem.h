@@ -126,9 +126,9 @@ public:
     double QuantityIssued(const QString& admission, const QString& itemCode);
     // What was posted to the admission from the stock card, medicines ("PH")
     // and supplies ("CS"): 0 date, 1 reference (a returned line: its credit
-    // memo), 2 code, 3 description, 4 quantity, 5 kind, 6 unit price, 7 amount
-    // as text, 8 location, 9 user, 10 charge slip, 11 quantity issued, 12 patient
-    // type, 13 remark.
+    // memo), 2 code, 3 description, 4 quantity, 5 kind, 6 unit price, 7 amount,
+    // 8 location, 9 user, 10 charge slip, 11 quantity issued, 12 patient type,
+    // 13 remark (the line's remarks, else its value 27).
     db::Recordset ListPostedDrugs(const QString& admission, int kind = 2);
     db::Recordset ListPostedCSR(const QString& admission, int kind = 2);
 
