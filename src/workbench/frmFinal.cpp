@@ -238,7 +238,8 @@ frmFinal::frmFinal(core::AppContext& ctx) : ctx_(ctx)
     connect(Timer1, &QTimer::timeout, this,
             [this] { ui::guarded(ctx_, this, QStringLiteral("load the patient"), [this] { Timer1_Timer(); }); });
 
-    ui::fitToScreen(*this, QSize(1000, 700));
+    // Designed to show every page whole where the screen allows it.
+    ui::fitToScreen(*this, QSize(1000, 700).expandedTo(content->sizeHint()));
 }
 
 frmFinal::~frmFinal() = default;
