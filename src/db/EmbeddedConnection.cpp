@@ -2,6 +2,7 @@
 
 #include "db/DataFolder.h"
 #include "db/Error.h"
+#include "db/LocalZone.h"
 #include "db/TextFolding.h"
 
 #include <QFileInfo>
@@ -59,6 +60,7 @@ void EmbeddedConnection::Impl::exec(const char* sql, const QString& action)
 
 EmbeddedConnection::EmbeddedConnection(const QString& folder) : d(std::make_unique<Impl>()), folder_(folder)
 {
+    readLocalZoneOnce(); // date columns are read as local QDateTime values
     const QDir dir(folder);
     const QString action = QStringLiteral("open the data folder");
     for (const QString& name : hospitalDatabases()) {

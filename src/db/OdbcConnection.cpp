@@ -1,6 +1,7 @@
 #include "db/OdbcConnection.h"
 
 #include "db/Error.h"
+#include "db/LocalZone.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
@@ -221,6 +222,7 @@ OdbcConnection::OdbcConnection(const QString& connectionString)
 OdbcConnection::OdbcConnection(std::unique_ptr<OdbcLink> link, const QString& connectionString)
     : link_(std::move(link)), connectionString_(connectionString)
 {
+    readLocalZoneOnce(); // the driver hands dates over as local QDateTime values
     // Whatever database the login or the connection string names, unqualified tables
     // mean HEMODIALYSIS, as on the embedded backend.
     doUseDatabase(defaultDatabase());
