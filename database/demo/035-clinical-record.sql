@@ -1,6 +1,6 @@
 -- Demo rows of the workbench's record pages: the nursing profile of two
--- admissions and the allergy master of three persons (one with a code of no
--- box, one with more allergies than the page takes).
+-- admissions and the allergy master of two persons (one with a code of no
+-- box).
 INSERT INTO STATION..tbNurseProfile (Hospnum, IDNum, PH1, PH2, PH3, PH4, FH1, FH2, FH3, FH4, PSH1, PSH2, PSH3,
     briefhistory, PEskin, PEheadneck, PEthorax, PEabdomen, PEextremeties, PElympnodes, PEgenitalia, PErectal,
     PEneurological, RequestDate, UserID, FMOthers, OtherPE) VALUES
@@ -18,5 +18,4 @@ INSERT INTO STATION..tbNurseProfile (Hospnum, IDNum, PH1, PH2, PH3, PH4, FH1, FH
 INSERT INTO PATIENT_DATA..tbMasterAllergies (Hospnum, AllergyID1, AllergyID2, AllergyID3, AllergyID4, AllergyID5,
     AllergyID6, AllergyID7, AllergyID8, AllergyID9, AllergyID10, AllergyID11, AllergyID12, "Others") VALUES
     ('10020031', 'F2', 'M2', '', '', '', 'O2', '', '', '', '', '', '', 'Rash after iodinated contrast'),
-    ('10020177', 'M1', 'F9', '', '', '', '', '', '', '', '', '', '', NULL),
-    ('10020112', 'F1', 'F2', 'F3', 'F4', 'F5', 'M1', 'M2', '', '', '', '', '', 'Several food allergies');
+    ('10020177', 'M1', 'F9', '', '', '', '', '', '', '', '', '', '', NULL);

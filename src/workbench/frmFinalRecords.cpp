@@ -32,6 +32,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace workbench {
 
 namespace {
@@ -117,13 +119,14 @@ QString textOf(const db::Recordset& rs, const QString& field)
 
 void frmFinal::buildVitalSigns(QWidget* page)
 {
-    auto* v = new QVBoxLayout(page);
+    // The list on the left, the entry beside it at the top.
+    auto* v = new QHBoxLayout(page);
     QTableWidget* grid = mshflexProcessed[3];
     grid->setParent(page);
     SetUpResultGrid(grid, kVitalFormat, kVitalWidths);
     v->addWidget(grid, 1);
 
-    auto* lower = new QHBoxLayout;
+    auto* lower = new QVBoxLayout;
     frame5 = new QGroupBox(QStringLiteral("Vital Sign Data Entry:"), page);
     auto* g = new QGridLayout(frame5);
     mskBloodP = new QLineEdit(frame5);
@@ -149,11 +152,10 @@ void frmFinal::buildVitalSigns(QWidget* page)
     components::KeyPressFilter::install(txtPulserate, RateBoxKey);
     lower->addWidget(frame5);
 
-    auto* buttons = new QVBoxLayout;
+    auto* buttons = new QHBoxLayout;
     cmdSaveVitalSign = new QPushButton(QStringLiteral("&Save"), page);
     cmdVitalExit[1] = new QPushButton(QStringLiteral("&Refresh"), page);
     cmdVitalExit[0] = pictureExit(page);
-    buttons->addStretch();
     buttons->addWidget(cmdSaveVitalSign);
     buttons->addWidget(cmdVitalExit[1]);
     buttons->addWidget(cmdVitalExit[0]);
@@ -332,6 +334,12 @@ void frmFinal::Get_VitalSigns()
     db::Recordset rs =
         components::RequestList::instance(ctx_).GetRequests(ctx_.db(), txtId->text(), QStringLiteral("4"));
     FillResultGrid(grid, rs, kVitalFields);
+    // A column narrower than its texts widens to them.
+    for (int c = 1; c < grid->columnCount(); ++c) {
+        const int laidOut = grid->columnWidth(c);
+        grid->resizeColumnToContents(c);
+        grid->setColumnWidth(c, std::max(laidOut, grid->columnWidth(c)));
+    }
 }
 
 void frmFinal::cmdSaveVitalSign_Click()

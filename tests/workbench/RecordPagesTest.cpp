@@ -3,6 +3,7 @@
 
 #include "WorkbenchTestSupport.h"
 
+#include "support/HostileInputs.h"
 #include "support/Keyboard.h"
 
 #include "ui/CellEditor.h"
@@ -275,6 +276,14 @@ TEST_F(RecordPages, ProfileShowsBothAllergySourcesHistoriesAndExamination)
 // messages while the page loads, the sixth and seventh boxes left unticked.
 TEST_F(RecordPages, ProfileLoadKeepsTheLimits)
 {
+    tc.database.insert(QStringLiteral("PATIENT_DATA..tbMasterAllergies"), {{"Hospnum", "10020112"},
+                                                                           {"AllergyID1", "F1"},
+                                                                           {"AllergyID2", "F2"},
+                                                                           {"AllergyID3", "F3"},
+                                                                           {"AllergyID4", "F4"},
+                                                                           {"AllergyID5", "F5"},
+                                                                           {"AllergyID6", "M1"},
+                                                                           {"AllergyID7", "M2"}});
     tc.database.insert(
         QStringLiteral("STATION..tbNurseProfile"),
         {{"Hospnum", "10020112"}, {"IDNum", "260146"}, {"PH1", "1"}, {"PH2", QVariant()}, {"FH1", "9"}, {"PSH1", "3"}});
@@ -544,6 +553,38 @@ TEST_F(RecordPages, SummarySaveReplacesTheRowsInOrderAndSwitchesTheSource)
     w.txtId->setText(QStringLiteral("260155"));
     w.Load_SummaryOfMedicines();
     EXPECT_EQ(g->rowCount(), 1);
+}
+
+// Free text of the profile and the summary's cells is stored and read back as typed.
+TEST_F(RecordPages, HostileTextIsStoredAndReadBackUnchanged)
+{
+    frmFinal& w = openDemo();
+    for (const QString& input : test::hostileInputs()) {
+        w.tabSSTab1->setCurrentIndex(4);
+        w.txtBriefHistory->setPlainText(input);
+        w.txtAllergyOthers->setPlainText(input);
+        w.cmdSaveprofile->click();
+        w.tabSSTab1->setCurrentIndex(0);
+        w.tabSSTab1->setCurrentIndex(4);
+        EXPECT_EQ(w.txtBriefHistory->toPlainText(), input);
+        EXPECT_EQ(w.txtAllergyOthers->toPlainText(), input);
+
+        w.tabSSTab1->setCurrentIndex(6);
+        w.flxSummary->setCurrentCell(1, 5);
+        QTest::keyClick(w.flxSummary, Qt::Key_F2);
+        w.T1->clear();
+        test::typeText(w.T1, input);
+        QTest::keyClick(w.T1, Qt::Key_Return);
+        w.cmdSummary[1]->click();
+        w.tabSSTab1->setCurrentIndex(0);
+        w.tabSSTab1->setCurrentIndex(6);
+        EXPECT_EQ(cell(w.flxSummary, 1, 5), input);
+    }
+    QStringList errors;
+    for (const auto& m : tc.messages.shown())
+        if (m.text != QStringLiteral("Patient Profile successfully save.."))
+            errors << m.text;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(" / ").toStdString();
 }
 
 } // namespace
