@@ -8,6 +8,7 @@
 #include "Ratio.h"
 
 #include "components/finder/FinderDialog.h"
+#include "components/session/SessionContext.h"
 #include "core/AppContext.h"
 #include "db/EmbeddedConnection.h"
 #include "db/Schema.h"
@@ -120,6 +121,30 @@ void BM_SummaryOfMedicinesLoad(benchmark::State& state)
         state.SkipWithError("the summary did not list the admission's medicines");
 }
 BENCHMARK(BM_SummaryOfMedicinesLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The procedure alone on the program's connection, and the session context's check.
+void BM_SummaryOfMedicinesProcedure(benchmark::State& state)
+{
+    Bench& b = Bench::get();
+    int rows = 0;
+    for (auto _ : state)
+        rows = b.conn
+                   ->callProcedure(QStringLiteral("Hemodialysis"), QStringLiteral("spKidney_ListOfDrugs"),
+                                   {QString::fromLatin1(kAdmission)})
+                   .recordCount();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_SummaryOfMedicinesProcedure)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_SummaryOfMedicinesCheck(benchmark::State& state)
+{
+    Bench& b = Bench::get();
+    components::SessionContext& s = components::SessionContext::instance(b.ctx);
+    for (auto _ : state)
+        s.CheckSummary(QString::fromLatin1(kAdmission));
+    state.counters["rows"] = s.CountSummary();
+}
+BENCHMARK(BM_SummaryOfMedicinesCheck)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_SummaryOfMedicinesBare(benchmark::State& state)
 {
