@@ -412,20 +412,8 @@ void frmFinal::buildResultPages()
 {
     buildViewResults(tabSSTab1->widget(2));
 
-    auto* vital = new QVBoxLayout(tabSSTab1->widget(3));
-    vital->addWidget(mshflexProcessed[3]);
-
-    auto* profile = new QGridLayout(tabSSTab1->widget(4));
-    auto box = [&](QLineEdit*& b, const QString& label, int row) {
-        b = bannerBox(tabSSTab1->widget(4), QStringLiteral(" "));
-        profile->addWidget(new QLabel(label, tabSSTab1->widget(4)), row, 0);
-        profile->addWidget(b, row, 1);
-    };
-    box(txtChiefComplaints, QStringLiteral("Chief Complaints:"), 0);
-    box(txtMannerOfAdmission, QStringLiteral("Manner of Admission:"), 1);
-    box(txtADMDiagnosis, QStringLiteral("Admitting Diagnosis:"), 2);
-    box(txtImpression, QStringLiteral("Impression:"), 3);
-    profile->setRowStretch(4, 1);
+    buildVitalSigns(tabSSTab1->widget(3));
+    buildProfile(tabSSTab1->widget(4));
 
     auto* clinical = new QVBoxLayout(tabSSTab1->widget(5));
     mshflexClin = new QTableWidget(tabSSTab1->widget(5));
@@ -433,9 +421,7 @@ void frmFinal::buildResultPages()
     clinical->addWidget(mshflexClin, 1);
     clinical->addWidget(rtbClinical, 1);
 
-    auto* summary = new QVBoxLayout(tabSSTab1->widget(6));
-    flxSummary = new QTableWidget(2, 2, tabSSTab1->widget(6));
-    summary->addWidget(flxSummary);
+    buildSummary(tabSSTab1->widget(6));
 }
 
 // --- Loading ----------------------------------------------------------------
@@ -626,10 +612,7 @@ bool frmFinal::HasBillingDate(const QString& unused)
 }
 
 // Hooks of the results viewer's pages (the radiology loaders are in frmFinalResults.cpp).
-void frmFinal::Get_VitalSigns() {}
-void frmFinal::Get_PatientProfile() {}
 void frmFinal::Get_ConfinementPeriod() {}
-void frmFinal::initializetable() {}
 
 // --- The request lists ------------------------------------------------------
 

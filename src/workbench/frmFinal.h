@@ -6,8 +6,10 @@
 #include <QVariant>
 #include <array>
 
+#include "workbench/ClinicalRecord.h"
 #include "workbench/ExamOrders.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +24,9 @@ class QTimer;
 
 namespace core {
 class AppContext;
+}
+namespace ui {
+class CellEditor;
 }
 
 namespace workbench {
@@ -167,6 +172,55 @@ public:
     QTextEdit* txtPulmoInterpretation = nullptr;
     std::array<QPushButton*, 2> cmdPulmo{};
 
+    // Vital signs, patient profile and summary of medicines (frmFinalRecords.cpp).
+    QGroupBox* frame5 = nullptr;
+    QLineEdit* mskBloodP = nullptr; // masked "###/###"
+    QLineEdit* mskTemp = nullptr;   // masked "##.##"
+    QLineEdit* txtRespiratoryrate = nullptr;
+    QLineEdit* txtPulserate = nullptr;
+    QPushButton* cmdSaveVitalSign = nullptr;
+    std::array<QPushButton*, 2> cmdVitalExit{}; // 0 exit, 1 "&Refresh"
+    std::array<QGroupBox*, 6> frameProfile{};   // frame6 .. frame11
+    QTextEdit* txtBriefHistory = nullptr;
+    QTextEdit* txtSkin = nullptr;
+    QTextEdit* txtHeadNeck = nullptr;
+    QTextEdit* txtThorax = nullptr;
+    QTextEdit* txtAbdomen = nullptr;
+    QTextEdit* txtExtremeties = nullptr;
+    QTextEdit* txtLympNodes = nullptr;
+    QTextEdit* txtGenitalia = nullptr;
+    QTextEdit* txtRectal = nullptr;
+    QTextEdit* txtNeurological = nullptr;
+    QTextEdit* txtAllergyOthers = nullptr;
+    QTextEdit* txtFMOthers = nullptr;
+    QLineEdit* txtOtherPE = nullptr;
+    std::array<QCheckBox*, 12> chkAllergy{};
+    std::array<QCheckBox*, 18> chkPH{};
+    std::array<QCheckBox*, 8> chkFH{};
+    std::array<QCheckBox*, 3> chkPSH{};
+    QPushButton* cmdUpdate = nullptr;
+    QPushButton* cmdEDit = nullptr;
+    QPushButton* cmdSaveprofile = nullptr;
+    QPushButton* cmdEXitProfile = nullptr;
+    // The allergy slots and history codes of the last profile load.
+    ProfileCodes profileCodes;
+    QGroupBox* frameSummary = nullptr; // "List Of Medicines"
+    QLineEdit* T1 = nullptr;
+    QCheckBox* AutoReturn = nullptr;
+    std::array<QPushButton*, 3> cmdSummary{}; // 0 "&Exit", 1 "&Save", 2 "&Print/Save"
+    ui::CellEditor* summaryEditor = nullptr;
+
+    void cmdSaveVitalSign_Click();
+    void cmdVitalExit_Click(int index);
+    // The limit check of a group after a box's change (the box is unticked again when over).
+    void chkAllergy_Click(int index);
+    void chkPH_Click(int index);
+    void chkFH_Click(int index);
+    void cmdEDit_Click();
+    void cmdSaveprofile_Click();
+    void cmdEXitProfile_Click();
+    void cmdSummary_Click(int index);
+
     // Window values.
     QString PatientAccountNumber;
     QString PatientFullName;
@@ -274,6 +328,12 @@ private:
     void showRadiologyRow(int tab);
     void printRadiology(int tab);
     void loadDepartment(bool nuclear);
+    void buildVitalSigns(QWidget* page);
+    void buildProfile(QWidget* page);
+    void buildSummary(QWidget* page);
+    void limitCheck(const ProfileGroup& group, QCheckBox* const* boxes, int count, int index);
+    ProfileTexts profileTexts() const;
+    void saveSummary();
     void showDepartmentRow(bool nuclear);
     // Runs a loader inside the error boundary; true when it ran through.
     bool runLoader(const QString& action, void (frmFinal::*loader)());

@@ -337,6 +337,7 @@ void frmFinal::tabSSTab1_Click(int previousTab)
         break;
     case 3:
         runLoader(QStringLiteral("load the vital signs"), &frmFinal::Get_VitalSigns);
+        mskBloodP->setFocus();
         break;
     case 4:
         runLoader(QStringLiteral("load the patient profile"), &frmFinal::Get_PatientProfile);
@@ -618,9 +619,8 @@ void frmFinal::showDepartmentRow(bool nuclear)
     box->setPlainText(ResultCell(grid, row, 8));
 }
 
-// Filled by the laboratory, heart-station and summary-of-medicines pages.
+// Filled by the laboratory and heart-station pages.
 void frmFinal::Get_LabResults() {}
 void frmFinal::Get_HeartResults() {}
-void frmFinal::Load_SummaryOfMedicines() {}
 
 } // namespace workbench

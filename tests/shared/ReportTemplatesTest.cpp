@@ -195,3 +195,27 @@ TEST(ReportTemplates, CreditMemoAndPostedListPrints)
             EXPECT_TRUE(text.contains(e)) << c.file << ": " << e.toStdString() << "\n" << text.toStdString();
     }
 }
+
+// The summary of medicines prints the stored rows of its admission in the order of their numbers.
+TEST(ReportTemplates, SummaryOfMedicines)
+{
+    test::ReportContext tc;
+    for (const char* row : {" 2", " 1"})
+        tc.database.insert(QStringLiteral("HEMODIALYSIS..tbhemosummarymeds"),
+                           {{"idnum", "260140"},
+                            {"DateOrdered", "02/27/2026"},
+                            {"DrugName", QString::fromLatin1(row) == " 1" ? "EPOETIN ALFA" : "IRON SUCROSE"},
+                            {"Dosage", "1 VIAL"},
+                            {"Frequency", "TIW"},
+                            {"RowNum", row}});
+    tc.database.insert(QStringLiteral("HEMODIALYSIS..tbhemosummarymeds"),
+                       {{"idnum", "260143"}, {"DrugName", "ANOTHER PATIENT'S"}, {"RowNum", " 1"}});
+    shared::LoadHemoReport(tc.ctx, shared::ReportPath(tc.ctx, QStringLiteral("\\Reports\\SummaryMeds.RPT")),
+                           {"260140", "DELA CRUZ ,JUAN SANTOS", "64", "W201", "ROMEO SANTOS VILLAREAL"});
+    const QString text = render(tc, QStringLiteral("SummaryMeds")).simplified();
+    for (const char* e : {"SUMMARY OF MEDICINES", "DELA CRUZ ,JUAN SANTOS", "W201", "ROMEO SANTOS VILLAREAL", "TIW"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(e))) << e << "\n" << text.toStdString();
+    EXPECT_LT(text.indexOf(QStringLiteral("EPOETIN ALFA")), text.indexOf(QStringLiteral("IRON SUCROSE")));
+    EXPECT_GE(text.indexOf(QStringLiteral("EPOETIN ALFA")), 0);
+    EXPECT_FALSE(text.contains(QStringLiteral("ANOTHER PATIENT")));
+}
