@@ -2,7 +2,7 @@
 -- endoscopy items of the Other Departments list.
 INSERT INTO BUILD_FILE..tbcoultraexam (ultraexamid, Ultraexam, RateA, RateB, RateC, RateD, RateE, RateF, RateG)
 SELECT v.column1, v.column2, v.column3, v.column4, v.column5, v.column6, v.column7, v.column8, v.column9 FROM (VALUES
-    ('3001', 'RENAL ULTRASOUND', 1500, 1600, 1700, 1800, 1900, 2000, 1400),
+    ('3001', 'PELVIC ULTRASOUND', 1500, 1600, 1700, 1800, 1900, 2000, 1400),
     ('3002', 'BLADDER ULTRASOUND', 900, 950, 1000, 1050, 1100, 1150, 850)
 ) AS v WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbcoultraexam e WHERE e.ultraexamid = v.column1);
 

@@ -140,7 +140,7 @@ TEST_F(ExamRequests, LookUpsFillTheRowByDepartmentAndRateLetter)
         {"laboratory: the remarks dialog", "LB", "CBC", "B", false,
          l({"CBC", "COMPLETE BLOOD COUNT", "1", "275", "HEM", "Y", "FASTING SINCE 10 PM", ""})},
         {"ultrasound by its ID", "US", "3001", "C", false,
-         l({"3001", "RENAL ULTRASOUND", "1", "1700", "", "N", "", ""})},
+         l({"3001", "PELVIC ULTRASOUND", "1", "1700", "", "N", "", ""})},
         {"ultrasound ID not a number: not found", "US", "KUB", "A", false, l({"KUB", "", "", "", "", "", "", ""})},
         {"ultrasound ID unknown", "US", "9999", "A", false, l({"9999", "", "", "", "", "", "", ""})},
         {"other department: the room's letter", "EN", "3051", "F", false,
@@ -695,4 +695,16 @@ TEST_F(ExamRequests, TheFormsRowValuesAndItsEighteenParameters)
     EXPECT_EQ(Next_HemoSlipNumber(tc.conn()), Next_HemoSlipNumber(tc.conn())); // it reads only
 }
 
+// A click on a cell of the grid makes that data row current, the first one included.
+TEST_F(ExamRequests, AClickedCellBecomesCurrent)
+{
+    frmFinal& w = patient();
+    auto r = window(w, QStringLiteral("XR"));
+    type(*r, QStringLiteral("CXR"));
+    r->mshflexEntry->setCurrentCell(0, frmRequest::colRemarks);
+    EXPECT_EQ(r->model().row(), 1);
+    EXPECT_EQ(r->model().col(), int(frmRequest::colRemarks));
+    r->mshflexEntry->setCurrentCell(1, frmRequest::colCode);
+    EXPECT_EQ(r->model().row(), 2);
+}
 } // namespace
