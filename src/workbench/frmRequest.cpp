@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace workbench {
@@ -92,23 +93,28 @@ frmRequest::frmRequest(core::AppContext& ctx, frmFinal& workbench, QWidget* pare
     reqLayout->addWidget(grid);
     v->addWidget(fraReq, 1);
 
+    auto* bottom = new QHBoxLayout;
     fraMessage = new QGroupBox(QStringLiteral("Message"), this);
     auto* msgLayout = new QHBoxLayout(fraMessage);
     lblMessage = new QLabel(fraMessage);
     lblMessage->setFont(QFont(QStringLiteral("Arial"), 10));
+    lblMessage->setWordWrap(true);
     msgLayout->addWidget(lblMessage, 1);
-    cmdOption[0] = new QPushButton(QStringLiteral("&Accept"), fraMessage);
-    cmdOption[2] = new QPushButton(QStringLiteral("&Delete"), fraMessage);
-    cmdOption[1] = new QPushButton(fraMessage);
+    bottom->addWidget(fraMessage, 1);
+    auto* msgLayoutButtons = new QHBoxLayout;
+    bottom->addLayout(msgLayoutButtons);
+    cmdOption[0] = new QPushButton(QStringLiteral("&Accept"), this);
+    cmdOption[2] = new QPushButton(QStringLiteral("&Delete"), this);
+    cmdOption[1] = new QPushButton(this);
     cmdOption[1]->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     cmdOption[1]->setToolTip(QStringLiteral("Close"));
     for (int i : {0, 2, 1}) {
-        msgLayout->addWidget(cmdOption[i]);
+        msgLayoutButtons->addWidget(cmdOption[i]);
         cmdOption[i]->setAutoDefault(false);
         ui::connectGuarded(ctx_, cmdOption[i], &QPushButton::clicked, this, QStringLiteral("enter the requests"),
                            [this, i] { cmdOption_Click(i); });
     }
-    v->addWidget(fraMessage);
+    v->addLayout(bottom);
     grid->messageLabel = lblMessage;
 
     txtDept = new QLineEdit(this);
@@ -404,6 +410,7 @@ void frmRequest::enter()
 void frmRequest::askRemarks(int row, const QString& code)
 {
     ui::EntryGridModel& m = grid->model;
+    grid->refresh(); // the exam found shows behind the dialog
     {
         frmRemarks remarks(ctx_, this);
         remarks.setExamID(code.trimmed());
@@ -568,6 +575,17 @@ void frmRequest::cmdOption_Click(int index)
     }
     CopyProfileToFinal();
     accept();
+}
+
+void frmRequest::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The box over the current cell takes the focus once the window is laid out.
+    QTimer::singleShot(0, this, [this] {
+        grid->refresh();
+        if (txtEntry->isVisible())
+            txtEntry->setFocus();
+    });
 }
 
 void frmRequest::keyPressEvent(QKeyEvent* event)
