@@ -493,9 +493,10 @@ EntryGrid::EntryGrid(QWidget* parent) : QWidget(parent)
     layout->addWidget(table);
 
     connect(entry, &QLineEdit::textEdited, this, [this](const QString& text) { model.box.text = text; });
-    connect(table, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-        if (syncing_ || row < 1 || col < 0)
+    connect(table, &QTableWidget::currentCellChanged, this, [this](int tableRow, int col, int, int) {
+        if (syncing_ || tableRow < 0 || col < 0)
             return;
+        const int row = tableRow + 1; // the table shows data row r in its row r - 1
         guardedRun([this, row, col] {
             if (model.cellChanged) {
                 model.cellChanged(row, col);

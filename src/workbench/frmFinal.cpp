@@ -343,7 +343,8 @@ void frmFinal::buildSendRequests(QWidget* page)
     buttons->addWidget(cmdExit);
     v->addLayout(buttons);
 
-    connect(cmdSave, &QPushButton::clicked, this, [this] { notAvailable(); });
+    ui::connectGuarded(ctx_, cmdSave, &QPushButton::clicked, this, QStringLiteral("save the requests"),
+                       [this] { cmdSave_Click(); });
     connectOrders();
     ui::connectGuarded(ctx_, cmdExit, &QPushButton::clicked, this, QStringLiteral("close the workbench"),
                        [this] { cmdExit_Click(); });

@@ -299,6 +299,13 @@ public:
     void cmdLabMore_Click();
     void cmdUltraMore_Click();
     void cmdXrayMore_Click();
+
+    // --- The Save button (frmFinalSave.cpp).
+    // Set by Check_PatientRoom when the ward has the patient in another room.
+    bool PatientTransferred = false;
+    void cmdSave_Click();
+    void Check_PatientRoom();
+    void Save_Requests();
     // Writes an order row (into the empty row 1, else a new row) and shows it.
     int addOrder(const OrderRow& order);
     // Draws the order grid's cells into mshflexOrders.

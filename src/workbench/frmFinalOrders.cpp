@@ -513,12 +513,4 @@ void frmFinal::cmdXrayMore_Click()
                  QStringLiteral("XR"));
 }
 
-// The exam request window (frmRequest) is still to come.
-void frmFinal::openRequestWindow(const QString& caption, const QString& department)
-{
-    Q_UNUSED(caption);
-    Q_UNUSED(department);
-    notAvailable();
-}
-
 } // namespace workbench

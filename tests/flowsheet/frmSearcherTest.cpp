@@ -90,7 +90,7 @@ TEST_F(Searcher, EachQueryShowsItsOwnHeaders)
     tc.ctx.flow.gSearcherMachineMode = false;
     w = std::make_unique<frmSearcher>(tc.ctx); // loaded, the box not yet focused: every exam
     EXPECT_EQ(flowtest::headers(w->grdDispWindow), (QStringList{"UtraExam", "UltraExamId"}));
-    EXPECT_EQ(listed(2).size(), 6);
+    EXPECT_EQ(listed(2).size(), 8); // with the two exams typed by numeric ID
     EXPECT_FALSE(w->grdDispWindow->isColumnHidden(0));
     activate(); // the box's focus searches
     EXPECT_EQ(flowtest::headers(w->grdDispWindow), (QStringList{"ultraexam", "ultraexamid"}));

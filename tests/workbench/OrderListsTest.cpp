@@ -6,6 +6,7 @@
 #include "workbench/ExamCheckList.h"
 #include "workbench/frmExamPicker.h"
 #include "workbench/frmRemarks.h"
+#include "workbench/frmRequest.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,7 +25,6 @@ const QString kClosed = QStringLiteral("The patient's account has already been c
                                        "notify the Billing staff immediateley for further instructions.....");
 const QString kM2 = QStringLiteral("The patient's account has been placed under cash basis by the Billing Officer. "
                                    "Please refer to Billing Department for further instructions.");
-const QString kNotAvailable = QStringLiteral("This function is not available yet.");
 
 class Orders : public test::WorkbenchFixture {
 protected:
@@ -279,9 +279,9 @@ TEST_F(Orders, OtherDepartmentsOpensThePickerOrTheCheckOfItsCode)
         {"centre for women cleared",
          {"260143", "10020045", "I"},
          "WC",
-         "This function is not available yet.",
-         "Message",
          "",
+         "",
+         "Centre for Women Request Entry",
          false},
         {"cash basis of another department",
          {"260143", "10020045", "I"},
@@ -290,13 +290,7 @@ TEST_F(Orders, OtherDepartmentsOpensThePickerOrTheCheckOfItsCode)
          "Notification",
          "",
          false},
-        {"not under cash basis",
-         {"260146", "10020112", "I"},
-         "EN",
-         "This function is not available yet.",
-         "Message",
-         "",
-         false},
+        {"not under cash basis", {"260146", "10020112", "I"}, "EN", "", "", "ENDOSCOPY", false},
         {"no clearance row", {"260170", "10020305", "I"}, "MR", "", "", "", true},
         {"closed account",
          {"260149", "10020150", "I"},
@@ -317,11 +311,18 @@ TEST_F(Orders, OtherDepartmentsOpensThePickerOrTheCheckOfItsCode)
         const QString expectedPicker = QString::fromLatin1(c.opened);
         if (!expectedPicker.isEmpty())
             tc.modal.then([&](QDialog& d) {
-                opened = d.windowTitle();
-                auto& p = static_cast<frmExamPicker&>(d);
+                // The request window's caption is the line without its code.
+                opened = d.windowTitle().trimmed();
                 tickedWhileOpen = others->isTicked(i);
-                EXPECT_EQ(p.txtDept->text(), others->lineText(i));
-                p.cmdExit->click();
+                if (auto* p = dynamic_cast<frmExamPicker*>(&d)) {
+                    EXPECT_EQ(p->txtDept->text(), others->lineText(i));
+                    p->cmdExit->click();
+                } else {
+                    auto& r = dynamic_cast<workbench::frmRequest&>(d);
+                    EXPECT_EQ(r.txtDept->text(), others->lineText(i).right(2));
+                    EXPECT_EQ(r.Department(), others->lineText(i).right(2));
+                    d.reject();
+                }
                 return d.result();
             });
         const int shown = tc.modal.shownCount();
@@ -468,36 +469,53 @@ TEST_F(Orders, SearchButtonsCheckTheAccountAndTheDepartment)
         const char* name;
         Patient patient;
         QPushButton* frmFinal::*button;
-        const char* message;
+        const char* message; // empty: the request window opens with this caption
+        const char* opened;
     };
     const Case cases[] = {
-        {"laboratory cleared",
-         {"260140", "10020031", "I"},
-         &frmFinal::cmdLabMore,
-         "This function is not available yet."},
+        {"laboratory cleared", {"260140", "10020031", "I"}, &frmFinal::cmdLabMore, "", "Laboratory Request Entry"},
         {"ultrasound refused",
          {"260143", "10020045", "I"},
          &frmFinal::cmdUltraMore,
          "The patient's account has been placed under cash basis for ( Ultrasound Charges ) by the Billing Officer. "
-         "Please refer to Billing Department for further instructions."},
+         "Please refer to Billing Department for further instructions.",
+         ""},
         {"x-ray refused",
          {"260143", "10020045", "I"},
          &frmFinal::cmdXrayMore,
          "The patient's account has been placed under cash basis by the Billing Officer. Please refer to Billing "
-         "Department for further instructions."},
+         "Department for further instructions.",
+         ""},
         {"closed",
          {"260149", "10020150", "I"},
          &frmFinal::cmdLabMore,
          "The patient's account has already been closed . If you have charges to make, notify the Billing staff "
-         "immediateley for further instructions....."},
-        {"outpatient", {"5001B", "10020333", "O"}, &frmFinal::cmdXrayMore, "This function is not available yet."},
+         "immediateley for further instructions.....",
+         ""},
+        {"outpatient", {"5001B", "10020333", "O"}, &frmFinal::cmdXrayMore, "", "Xray Request Entry"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         frmFinal& w = openPatient(c.patient);
+        QString opened;
+        QString dept;
+        if (*c.opened)
+            tc.modal.then([&](QDialog& d) {
+                opened = d.windowTitle();
+                dept = dynamic_cast<workbench::frmRequest&>(d).txtDept->text();
+                d.reject();
+                return d.result();
+            });
         (w.*c.button)->click();
-        ASSERT_EQ(tc.messages.shown().size(), 1);
-        EXPECT_EQ(tc.messages.last().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(opened, QString::fromLatin1(c.opened));
+        if (*c.opened) {
+            EXPECT_EQ(dept, QString::fromLatin1(c.opened).left(1) == QLatin1String("L") ? QStringLiteral("LB")
+                                                                                        : QStringLiteral("XR"));
+            EXPECT_TRUE(tc.messages.shown().isEmpty()) << messageTexts().toStdString();
+        } else {
+            ASSERT_EQ(tc.messages.shown().size(), 1);
+            EXPECT_EQ(tc.messages.last().text, QString::fromLatin1(c.message));
+        }
         w.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
