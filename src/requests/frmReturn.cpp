@@ -131,7 +131,11 @@ frmReturn::frmReturn(core::AppContext& ctx, QWidget* parent) : QDialog(parent), 
         flexMSEntry->setColumnWidth(c, widths[c] / kTwipsPerPixel);
     for (int c = 8; c < kColumns; ++c)
         flexMSEntry->setColumnHidden(c, true);
-    flexMSEntry->setMinimumWidth(10155 / kTwipsPerPixel);
+    // Wide enough for every shown column, so that no line scrolls sideways.
+    int shown = flexMSEntry->verticalHeader()->sizeHint().width() + 24;
+    for (int c = 0; c < 8; ++c)
+        shown += flexMSEntry->columnWidth(c);
+    flexMSEntry->setMinimumWidth(shown);
 
     txtEntry = new QLineEdit(flexMSEntry->viewport());
     txtEntry->setStyleSheet(QStringLiteral("QLineEdit { background-color: #FFC0C0; }"));
@@ -200,7 +204,7 @@ frmReturn::frmReturn(core::AppContext& ctx, QWidget* parent) : QDialog(parent), 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraPatInfo);
     layout->addLayout(body, 1);
-    resize(12225 / kTwipsPerPixel, 5940 / kTwipsPerPixel);
+    resize(12225 / kTwipsPerPixel, 7200 / kTwipsPerPixel);
 
     txtEntry->installEventFilter(this);
     flexMSEntry->installEventFilter(this);
@@ -390,7 +394,6 @@ void frmReturn::enableButtons()
 {
     const bool complete = HasCompleteLine();
     cmdPrintSave->setEnabled(complete);
-    cmdSave->setEnabled(complete);
     cmdClearRow->setEnabled(!IsLineEmpty(currentLine()));
 }
 
@@ -574,6 +577,12 @@ void frmReturn::ItemPick()
             txtEntry->setText(issued.ShowList(admission, cell(line, kSlip).trimmed(), lblPatInfo[2]));
         }
         listed = true;
+        if (txtEntry->text().trimmed().isEmpty()) {
+            // Nothing picked: no line is searched for an empty code.
+            txtEntry->clear();
+            txtEntry->setFocus();
+            return;
+        }
     }
     if (HasPendingReturn(admission, slip, txtEntry->text())) {
         ctx_.messages->information(
@@ -696,6 +705,10 @@ bool frmReturn::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {
             reject();
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            clickRule();
             return true;
         }
     }

@@ -10,6 +10,8 @@
 #include "db/EmbeddedConnection.h"
 #include "shared/frmTransaction_UserValidation.h"
 #include "support/FakeOdbcLink.h"
+#include "support/HostileInputs.h"
+#include "support/Keyboard.h"
 #include "support/TestDatabase.h"
 
 #include <QLabel>
@@ -150,6 +152,11 @@ TEST_F(Returns, LoadsThePatientAndTheNextCreditMemo)
 TEST_F(Returns, PickBranchesAndMessages)
 {
     open();
+    // Nothing picked from the list: no message, nothing written (line 1 above is empty too).
+    w.setCurrent(2, frmReturn::kCode);
+    w.ItemPick();
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
+    EXPECT_TRUE(w.IsLineEmpty(2));
     // A pending request for the item on that slip: refused, the cell not written.
     pick(1, QStringLiteral("C2701K"), QStringLiteral("000103"));
     EXPECT_EQ(tc.messages.last().text,
@@ -205,6 +212,7 @@ TEST_F(Returns, QuantityCheckAmountsAndTotal)
     quantity(2, QStringLiteral("1"));
     EXPECT_EQ(w.lblPatInfo[6]->text(), QStringLiteral(" 1400.00"));
     EXPECT_TRUE(w.cmdPrintSave->isEnabled());
+    EXPECT_FALSE(w.cmdSave->isEnabled()); // the hidden older writer stays disabled
 
     // Enter on line 30 stays on line 30; Qty. Returned takes digits and the point only.
     w.setCurrent(30, frmReturn::kReturned);
@@ -414,6 +422,38 @@ TEST_F(Returns, TwoWindowsLoadedAtOnceSendDifferentNumbers)
               QStringLiteral("5002"));
     EXPECT_EQ(scalar(tc, "SELECT RevenueID FROM INVENTORY..tbPharmaCommunication WHERE ItemID = '210001'").toString(),
               QStringLiteral("CC"));
+}
+
+// Hostile text as the typed remarks of a line (shown upper-cased, never sent) and
+// as the supervisor's reason, which every write takes as a bound value.
+TEST_F(Returns, HostileRemarksAndReasons)
+{
+    open();
+    pick(1, QStringLiteral("C2702K"), QStringLiteral("000104"));
+    quantity(1, QStringLiteral("1"));
+    w.CopyEntriesToReturnGrid();
+    tc.ctx.validated.gValidatedUserId = QStringLiteral("SUPER");
+    for (const QString& input : test::hostileInputs()) {
+        w.setCurrent(2, frmReturn::kRemarks);
+        w.txtEntry->clear();
+        test::typeText(w.txtEntry, input);
+        EXPECT_EQ(w.txtEntry->text(), input.toUpper()) << input.toStdString();
+
+        tc.ctx.validated.gCancelRemarks = input;
+        const QString memo = w.SendReturnRequests();
+        EXPECT_EQ(scalar(tc, "SELECT Remarks FROM BILLING..tbBillAdjustInfo WHERE Refnum = ?", {memo}).toString(),
+                  input.trimmed())
+            << input.toStdString();
+        EXPECT_EQ(scalar(tc, "SELECT COALESCE(Remarks, '') FROM INVENTORY..tbPharmaCommunication WHERE CreditMemo = ?",
+                         {memo})
+                      .toString(),
+                  input.trimmed())
+            << input.toStdString();
+    }
+    EXPECT_EQ(scalar(tc, "SELECT COUNT(*) FROM INVENTORY..tbPharmaCommunication WHERE ChargeSlip = 'C2702K' AND "
+                         "ItemID = '000104' AND RecordStatus IS NULL")
+                  .toInt(),
+              test::hostileInputs().size());
 }
 
 // The communication row takes the reason as a 13th value only when the server's
