@@ -319,10 +319,11 @@ void frmReturn::Form_Load()
                                                           : drug.ChargeSlip.CurrentAdjustmentSlip()));
         flexMSEntry->setEnabled(true);
         syncing_ = true;
+        flexMSEntry->clearContents(); // resets the model: the current cell is set after it
         setCurrent(1, kCode);
-        flexMSEntry->clearContents();
         syncing_ = false;
         txtEntry->clear();
+        txtEntry->setMaxLength(32767);
     }
     cmdPrintSave->setEnabled(false);
     cmdSave->setEnabled(false);
@@ -562,6 +563,7 @@ void frmReturn::ItemPick()
     components::IssuedItems& issued = components::IssuedItems::instance(ctx_);
     QString slip = cell(line, kSlip);
     bool listed = false;
+    txtEntry->setMaxLength(32767); // the Code column has no limit
     if (drug.QuantityIssued(admission, txtEntry->text().trimmed()) == 0) {
         if (!txtEntry->text().trimmed().isEmpty())
             ctx_.messages->information(this, QStringLiteral("That medicine was not posted to the patient."),

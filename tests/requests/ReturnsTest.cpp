@@ -136,6 +136,8 @@ TEST_F(Returns, LoadsThePatientAndTheNextCreditMemo)
     EXPECT_EQ(w.lblPatInfo[8]->text(), QStringLiteral(" M"));
     EXPECT_EQ(w.lblPatInfo[5]->text(), QStringLiteral(" 5001"));
     EXPECT_TRUE(w.flexMSEntry->isEnabled());
+    EXPECT_EQ(w.currentLine(), 1);
+    EXPECT_EQ(w.flexMSEntry->currentColumn(), int(frmReturn::kCode));
     EXPECT_FALSE(w.cmdPrintSave->isEnabled());
     EXPECT_FALSE(w.cmdSave->isVisible());
     w.close();
