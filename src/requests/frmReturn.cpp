@@ -146,6 +146,7 @@ frmReturn::frmReturn(core::AppContext& ctx, QWidget* parent) : QDialog(parent), 
     txtEntry->hide();
     cmdEntry = new QToolButton(flexMSEntry->viewport());
     cmdEntry->setText(QStringLiteral("..."));
+    cmdEntry->setFixedWidth(22); // its width places the box before it is first shown
     cmdEntry->hide();
     UpDown = new QWidget(flexMSEntry->viewport());
     auto* spin = new QVBoxLayout(UpDown);
@@ -890,6 +891,11 @@ void frmReturn::cmdPrintSave_Click()
     }
     lblPatInfo[6]->clear();
     Form_Load();
+    if (flexMSEntry->isEnabled()) {
+        // The nurse goes on at the first line's Code.
+        flexMSEntry->setFocus();
+        GridGotFocus();
+    }
 }
 
 void frmReturn::cmdSave_Click()
