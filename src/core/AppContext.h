@@ -30,6 +30,7 @@ class DrugItem;
 class DrugListing;
 class FinderDialog;
 class PatientLoader;
+class IssuedItems;
 class RequestList;
 class ResultList;
 class StayList;
@@ -238,6 +239,11 @@ struct WorkbenchValues {
     // The patient type of the patient list's selected row ("I" in-patient);
     // no value when no row is selected. Set by the main window.
     std::function<std::optional<QString>()> selectedPatientType;
+    // A sub-item of the patient list's selected row (5 the billing date, 6 the
+    // patient type); no value when no row is selected. Set by the main window.
+    std::function<std::optional<QString>(int subItem)> selectedPatientItem;
+    // "PH" or "CS": the kind the workbench's Pharmacy or Central Supplies button chose.
+    QString gRequestType;
     // Closes the patient search window when it is open. Set by the main window.
     std::function<void()> closePatientSearch;
 };
@@ -287,12 +293,18 @@ public:
     std::shared_ptr<components::DrugListing> gDrugPicker;
     // The patient record loader, created on first use (components::PatientLoader::instance).
     std::shared_ptr<components::PatientLoader> gPatientLoader;
+    // The issued-items list, created on first use (components::IssuedItems::instance).
+    std::shared_ptr<components::IssuedItems> gIssuedItems;
     // The credit-memo remarks picker, created on first use (shared::frmCMRemarks::instance):
     // its last pick lives as long as the run.
     std::shared_ptr<QDialog> gFrmCMRemarks;
     // The posted list and the pending returns of the returns window, created on first use.
     std::shared_ptr<QDialog> gFrmListPosted;
     std::shared_ptr<QDialog> gFrmPendingReturnedItems;
+    // The returns window and the pharmacy and supplies menus, created on first use.
+    std::shared_ptr<QDialog> gFrmReturn;
+    std::shared_ptr<QDialog> gFrmPharmacyRequest;
+    std::shared_ptr<QDialog> gFrmCSRRequest;
     // The pharmacy and supply request windows, created on first use.
     std::shared_ptr<QDialog> gFrmPHEntry;
     std::shared_ptr<QDialog> gFrmCSREntry;

@@ -217,6 +217,20 @@ QString GetNursePatientType(core::AppContext& ctx, const QString& idNum, const Q
     }
 }
 
+namespace {
+
+// Billing has closed the account: the nurse is told to notify the Billing staff.
+void showAccountClosed(core::AppContext& ctx, QWidget* parent)
+{
+    ctx.messages->show(parent,
+                       QStringLiteral("The patient's account has already been closed. \r\n\r\n"
+                                      "If you have transaction to make, please notify the Billing staff"
+                                      " immediately for further instructions."),
+                       QStringLiteral("Notification"), ui::Icon::Warning, ui::Buttons::Ok);
+}
+
+} // namespace
+
 bool WarnIfAccountClosed(core::AppContext& ctx, QWidget* parent)
 {
     if (!ctx.gFinderDialog)
@@ -225,11 +239,15 @@ bool WarnIfAccountClosed(core::AppContext& ctx, QWidget* parent)
     admission.Refresh();
     if (!admission.BillingDate.isValid())
         return false;
-    ctx.messages->show(parent,
-                       QStringLiteral("The patient's account has already been closed. \r\n\r\n"
-                                      "If you have transaction to make, please notify the Billing staff"
-                                      " immediately for further instructions."),
-                       QStringLiteral("Notification"), ui::Icon::Warning, ui::Buttons::Ok);
+    showAccountClosed(ctx, parent);
+    return true;
+}
+
+bool WarnIfBillClosed(core::AppContext& ctx, const QString& idNum, QWidget* parent)
+{
+    if (!HasBillingDate(ctx, idNum))
+        return false;
+    showAccountClosed(ctx, parent);
     return true;
 }
 

@@ -62,6 +62,8 @@ QString GetNursePatientType(core::AppContext& ctx, const QString& idNum, const Q
 // Refreshes the patient component's admission; when billing has closed it,
 // warns and answers True.
 bool WarnIfAccountClosed(core::AppContext& ctx, QWidget* parent = nullptr);
+// The same warning for the bill of one admission or visit (HasBillingDate).
+bool WarnIfBillClosed(core::AppContext& ctx, const QString& idNum, QWidget* parent = nullptr);
 
 // HemoDialysis..List_All_KidneyCharges_TotalAmount: true when the admission's
 // hemodialysis charges total more than 0 (no row or a Null total: none).

@@ -189,11 +189,18 @@ frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
             return std::nullopt;
         return patientList_->ListView1->itemText(row, 6);
     };
+    ctx_.workbench.selectedPatientItem = [this](int subItem) -> std::optional<QString> {
+        const int row = patientList_ ? patientList_->ListView1->selectedRow() : -1;
+        if (row < 0)
+            return std::nullopt;
+        return patientList_->ListView1->itemText(row, subItem);
+    };
 }
 
 frmMain::~frmMain()
 {
     ctx_.workbench.selectedPatientType = nullptr;
+    ctx_.workbench.selectedPatientItem = nullptr;
     ctx_.workbench.closePatientSearch = nullptr;
     ctx_.gFrmFinal.reset();
     // The MDI children may read the strip while they go.

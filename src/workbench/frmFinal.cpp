@@ -2,6 +2,7 @@
 #include "workbench/ResultGrid.h"
 
 #include "assessment/frmAssessmentEntry.h"
+#include "requests/frmPharmacyRequest.h"
 #include "requests/frmRequestEntry.h"
 #include "workbench/ExamCheckList.h"
 
@@ -333,6 +334,8 @@ void frmFinal::buildSendRequests(QWidget* page)
                     ctx_.patient.gPostingIdNum = txtId->text();
                     assessment::OpenAssessmentEntry(ctx_, this);
                 });
+            else if (i == 7 || i == 8)
+                requests::OpenPharmacyMenu(ctx_, i == 7 ? QStringLiteral("PH") : QStringLiteral("CS"), txtId, txtPno);
             else
                 notAvailable();
         });
