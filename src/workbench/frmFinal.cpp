@@ -419,11 +419,7 @@ void frmFinal::buildResultPages()
     buildVitalSigns(tabSSTab1->widget(3));
     buildProfile(tabSSTab1->widget(4));
 
-    auto* clinical = new QVBoxLayout(tabSSTab1->widget(5));
-    mshflexClin = new QTableWidget(tabSSTab1->widget(5));
-    rtbClinical = new QTextEdit(tabSSTab1->widget(5));
-    clinical->addWidget(mshflexClin, 1);
-    clinical->addWidget(rtbClinical, 1);
+    buildClinicalSummary(tabSSTab1->widget(5));
 
     buildSummary(tabSSTab1->widget(6));
 }
@@ -491,9 +487,8 @@ void frmFinal::Load_PatientInfo()
     if (!visit.isEmpty())
         w.gAttendingDoctorCode = visit.text(QStringLiteral("DoctorID1"));
 
-    // The selected row of the patient list decides; without one, the number does.
-    const std::optional<QString> type = w.selectedPatientType ? w.selectedPatientType() : std::optional<QString>();
-    const bool inPatient = type ? *type == QStringLiteral("I") : shared::IsNumericText(txtId->text().trimmed());
+    const bool inPatient = selectedPatientIsInPatient();
+    ownInPatient_ = inPatient;
 
     components::FinderDialog* finder = ctx_.gFinderDialog;
     if (!finder)
@@ -548,31 +543,11 @@ void frmFinal::Load_PatientInfo()
     } else {
         components::FinderOutPatient& op = finder->PatientClass().clsOutPatient;
         // The finder takes the admission number first, then the hospital number.
-        if (op.OpenOutPatient(txtId->text(), txtPno->text())) {
-            ctx_.patient.gRoomClassID = QStringLiteral("A");
-            w.gAdmissionDate = valueText(op.AdmissionDate);
-            w.gDischargeDate = op.dischargeDate.isValid() ? valueText(op.dischargeDate) : QString();
-            w.gRoomID = QStringLiteral("OPD");
-
-            if (op.Patient.LoadPatient(txtPno->text())) {
-                const components::FinderPatient& p = op.Patient;
-                txtPatient->setText(BannerName(p.LastName, p.FirstName, p.MiddleName));
-                txtSex->setText(p.Sex);
-                txtStatus->setText(p.CivilStatus.Description);
-                txtDob->setText(valueText(p.BirthDate));
-                txtAge->setText(valueText(p.Age));
-                txtRoom->setText(QStringLiteral("OPD"));
-                PatientAccountNumber = p.Account.AccountNumber;
-                txtDoctor1->setText(op.doctor1.completename);
-                txtDoctor2->setText(op.doctor2.completename);
-                txtDoctor3->setText(op.doctor3.completename);
-            }
-            txtChiefComplaints->setText(op.OPDHistory.ChiefComplaint);
-            txtMannerOfAdmission->setText(op.OPDHistory.HowAdmitted.Description);
-            txtBp->setText(op.OPDHistory.BloodPressure);
-            txtATemp->setText(op.OPDHistory.Temperature);
-            txtAWt->setText(op.OPDHistory.Weight);
-            txtDateAdmitted->setText(dateText(op.AdmissionDate));
+        if (op.OpenOutPatient(txtId->text(), txtPno->text()) && showOutPatientVisit(op, QStringLiteral("OPD"))) {
+            PatientAccountNumber = op.Patient.Account.AccountNumber;
+            txtDoctor1->setText(op.doctor1.completename);
+            txtDoctor2->setText(op.doctor2.completename);
+            txtDoctor3->setText(op.doctor3.completename);
         }
     }
 
@@ -585,6 +560,41 @@ void frmFinal::Load_PatientInfo()
     pctMeter->repaint();
     Get_Requests();
     pctMeter->setVisible(false);
+}
+
+bool frmFinal::showOutPatientVisit(components::FinderOutPatient& op, const QString& room)
+{
+    auto& w = ctx_.workbench;
+    ctx_.patient.gRoomClassID = QStringLiteral("A");
+    w.gAdmissionDate = valueText(op.AdmissionDate);
+    w.gDischargeDate = op.dischargeDate.isValid() ? valueText(op.dischargeDate) : QString();
+    w.gRoomID = QStringLiteral("OPD");
+
+    const bool loaded = op.Patient.LoadPatient(txtPno->text());
+    if (loaded) {
+        const components::FinderPatient& p = op.Patient;
+        txtPatient->setText(BannerName(p.LastName, p.FirstName, p.MiddleName));
+        txtSex->setText(p.Sex);
+        txtStatus->setText(p.CivilStatus.Description);
+        txtDob->setText(valueText(p.BirthDate));
+        txtAge->setText(valueText(p.Age));
+        txtRoom->setText(room);
+    }
+    txtChiefComplaints->setText(op.OPDHistory.ChiefComplaint);
+    txtMannerOfAdmission->setText(op.OPDHistory.HowAdmitted.Description);
+    txtBp->setText(op.OPDHistory.BloodPressure);
+    txtATemp->setText(op.OPDHistory.Temperature);
+    txtAWt->setText(op.OPDHistory.Weight);
+    txtDateAdmitted->setText(dateText(op.AdmissionDate));
+    return loaded;
+}
+
+bool frmFinal::selectedPatientIsInPatient() const
+{
+    // The selected row of the patient list decides; without one, the number does.
+    const auto& w = ctx_.workbench;
+    const std::optional<QString> type = w.selectedPatientType ? w.selectedPatientType() : std::optional<QString>();
+    return type ? *type == QStringLiteral("I") : shared::IsNumericText(txtId->text().trimmed());
 }
 
 void frmFinal::Get_AccountName()
@@ -614,9 +624,6 @@ bool frmFinal::HasBillingDate(const QString& unused)
     const QDateTime d = db::toDateTime(rs.value(QStringLiteral("BillingDate")));
     return d.isValid() && d.date() > QDate(1900, 1, 1);
 }
-
-// Hooks of the results viewer's pages (the radiology loaders are in frmFinalResults.cpp).
-void frmFinal::Get_ConfinementPeriod() {}
 
 // --- The request lists ------------------------------------------------------
 

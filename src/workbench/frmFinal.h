@@ -5,7 +5,9 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <optional>
 
+#include "shared/ClinicalSummary.h"
 #include "workbench/ClinicalRecord.h"
 #include "workbench/ExamOrders.h"
 
@@ -22,6 +24,9 @@ class QTableWidget;
 class QTextEdit;
 class QTimer;
 
+namespace components {
+class FinderOutPatient;
+}
 namespace core {
 class AppContext;
 }
@@ -134,6 +139,16 @@ public:
     QLineEdit* txtImpression = nullptr;
     QTableWidget* mshflexClin = nullptr;
     QTextEdit* rtbClinical = nullptr;
+    // Clinical Summary (frmFinalSummary.cpp): the personal information
+    // (Frame1; lblClinHEad 0 the heading, 1-8 the captions, 9 and 12-18 their
+    // values, 10 the summary's caption, no 11), the confinements (Frame4) and
+    // the buttons (0 "&View", 1 exit).
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    std::array<QLabel*, 19> lblClinHEad{};
+    std::array<QPushButton*, 2> cmdClinical{};
+    // The runs of the summary rtbClinical shows, with the fonts as named.
+    shared::ClinicalSummary clinicalSummary;
     QTableWidget* flxSummary = nullptr;
 
     QWidget* pctMeter = nullptr;
@@ -267,6 +282,10 @@ public:
     void Get_PatientProfile();
     void Get_ConfinementPeriod();
     void initializetable();
+    // Clinical Summary: the summary of the confinement in mshflexClin's current row.
+    void ShowClinicalSummary();
+    void cmdClinical_Click(int index);
+    void mshflexClin_DblClick();
 
     // The row a grid's selection started from (Row) and where it ends (RowSel).
     int Row(int index) const;
@@ -342,6 +361,16 @@ private:
     ProfileTexts profileTexts() const;
     void saveSummary();
     void showDepartmentRow(bool nuclear);
+    // Clinical Summary (frmFinalSummary.cpp).
+    void buildClinicalSummary(QWidget* page);
+    // True when the workbench's own patient is an in-patient: as the patient
+    // load decided, or by the same rule before it ran.
+    bool ownPatientIsInPatient() const;
+    bool selectedPatientIsInPatient() const;
+    void restoreWorkbenchPatient();
+    // Writes an opened visit into the outpatient globals and the banner (the
+    // room box gets `room`); true when its person was read.
+    bool showOutPatientVisit(components::FinderOutPatient& visit, const QString& room);
     // Runs a loader inside the error boundary; true when it ran through.
     bool runLoader(const QString& action, void (frmFinal::*loader)());
     void layGrid(QTableWidget* grid);
@@ -366,6 +395,7 @@ private:
     // ultrasound, CT scan): what its printout sends.
     std::array<QString, 3> paneAdmission_;
     bool unloaded_ = false;
+    std::optional<bool> ownInPatient_; // set by Load_PatientInfo
     QElapsedTimer meterClock_;
 };
 

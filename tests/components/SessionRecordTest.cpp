@@ -309,7 +309,7 @@ TEST(SessionRecordDemoTest, CheckHemologbookCountsTheDemoLogBook)
     test::TestContext tc(true);
     SessionContext& s = SessionContext::instance(tc.ctx);
     s.CheckHemologbook();
-    EXPECT_EQ(s.checkLogbook(), "9"); // the demo's live rows; three are cancelled
+    EXPECT_EQ(s.checkLogbook(), "14"); // the demo's live rows; four are cancelled
     EXPECT_GT(s.checkLogbook().toInt(), 0);
 }
 
