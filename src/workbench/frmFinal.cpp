@@ -1,6 +1,7 @@
 #include "workbench/frmFinal.h"
 #include "workbench/ResultGrid.h"
 
+#include "assessment/frmAssessStatus.h"
 #include "assessment/frmAssessmentEntry.h"
 #include "requests/frmRequestEntry.h"
 #include "workbench/ExamCheckList.h"
@@ -332,6 +333,9 @@ void frmFinal::buildSendRequests(QWidget* page)
                     ctx_.patient.gPostingIdNum = txtId->text();
                     assessment::OpenAssessmentEntry(ctx_, this);
                 });
+            else if (i == 6)
+                ui::guarded(ctx_, this, QStringLiteral("open the assessment status"),
+                            [this] { assessment::OpenAssessmentStatus(ctx_, this); });
             else
                 notAvailable();
         });
