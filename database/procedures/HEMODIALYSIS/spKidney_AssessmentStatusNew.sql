@@ -1,7 +1,8 @@
 -- The cash assessment lines of the patients whose name begins with a last
 -- name (blanks around it ignored, wildcards plain characters; empty: every
--- patient), newest first. 'N' lists the lines of the server's day, 'Y' adds the
--- previous days. Status: 'REVOKED', the cashier's O.R. number once paid, else ''.
+-- patient), the newest assessment first, each in the order of its lines.
+-- 'N' lists the lines of the server's day, 'Y' adds the previous days.
+-- Status: 'REVOKED', the cashier's O.R. number once paid, else ''.
 -- :p1 last name, :p2 'Y' or 'N'.
 SELECT a.TransNum AS TransNum,
        a.PatientName AS "Patient Name",
@@ -15,4 +16,4 @@ SELECT a.TransNum AS TransNum,
 FROM BILLING..tbCashAssessment a
 WHERE a.PatientName LIKE REPLACE(REPLACE(REPLACE(TRIM(COALESCE(:p1, '')), '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\'
   AND (CAST(:p2 AS TEXT) = 'Y' OR a.TransDate >= date(GETDATE()))
-ORDER BY a.TransDate DESC, a.Refnum, a.TransNum;
+ORDER BY MIN(a.TransDate) OVER (PARTITION BY a.Refnum) DESC, a.Refnum DESC, a.TransNum;
