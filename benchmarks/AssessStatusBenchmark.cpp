@@ -54,7 +54,7 @@ void generate(const QString& folder)
             "VALUES (?1, ?2, ?3, ?4, 'LB', ?5, 1, ?6, 'KS', 'DEMO', ?7, ?8, 'D012', 'DR. OCAMPO', ?9, ?10, ?11)");
         const QDateTime base(QDate(2024, 1, 1), QTime(7, 0));
         for (int k = 0; k < kRows; ++k) {
-            const int patient = (k * 7919) % kPatients; // a patient's lines spread over the table
+            const int patient = int((qint64(k) * 7919) % kPatients); // a patient's lines spread over the table
             const int assessment = k / 2;
             sqlite3_bind_int(s, 1, k + 1);
             bindText(s, 2, "KS" + QByteArray::number(100000 + assessment));
@@ -145,7 +145,7 @@ void BM_AssessStatusProcedure(benchmark::State& state)
     }
 }
 
-// The same lines read through the name index by bare SQLite.
+// The same statement on bare SQLite, its name search as the range of the index.
 void BM_AssessStatusBare(benchmark::State& state)
 {
     Bare billing(QDir(dataFolder()).filePath(QStringLiteral("BILLING.sqlite")));
@@ -153,7 +153,8 @@ void BM_AssessStatusBare(benchmark::State& state)
         "SELECT TransNum, PatientName, ItemID, Description, Refnum, printf('%.2f', COALESCE(Amount, 0)), "
         "CASE WHEN RecordStatus = 'R' THEN 'REVOKED' ELSE TRIM(COALESCE(ORNumber, '')) END, HospNum, IdNum "
         "FROM tbCashAssessment WHERE PatientName >= ?1 COLLATE NOCASE AND PatientName < ?2 COLLATE NOCASE "
-        "ORDER BY TransDate DESC, Refnum, TransNum");
+        "AND PatientName LIKE ?1 || '%' AND ('Y' = 'Y' OR TransDate >= date('now')) "
+        "ORDER BY MIN(TransDate) OVER (PARTITION BY Refnum) DESC, Refnum DESC, TransNum");
     const QByteArray from = kLastName.toUtf8();
     const QByteArray to = kLastName.left(kLastName.size() - 1).toUtf8() + "2";
     for (auto _ : state) {
