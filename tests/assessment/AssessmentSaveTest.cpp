@@ -310,6 +310,16 @@ TEST_F(AssessmentSave, TwoConnectionsDrawingAtOnceGetDifferentNumbers)
     EXPECT_EQ(counter(), 1023 + 2 * kDraws);
 }
 
+TEST(AssessmentValues, NumbersAreSentAsPlainDecimalTextAndNamesTrimmed)
+{
+    const QList<std::pair<QString, QString>> cases = {{"2", "2"},        {"150.00", "150"}, {"1234.50", "1234.5"},
+                                                      {" 1.5 ", "1.5"},  {"abc", "0"},      {"", "0"},
+                                                      {"12.5 PCS", "0"}, {"-3", "-3"}};
+    for (const auto& [cell, sent] : cases)
+        EXPECT_EQ(NumberText(cell), sent) << cell.toStdString();
+    EXPECT_EQ(QuoteSql(QStringLiteral("  D'ANGELO, MARIA  ")), QStringLiteral("D'ANGELO, MARIA"));
+}
+
 TEST(ChargeSlipNo, ShowsTheNumberAndClosesOnEnterOrEscape)
 {
     for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
