@@ -1,6 +1,8 @@
 #include "assessment/frmAssessmentEntry.h"
 
 #include "assessment/StatRules.h"
+#include "assessment/frmChargeSlipNo.h"
+#include "components/audit/DepartmentAudit.h"
 #include "components/codefinder/CodeDialog.h"
 #include "components/keyfilter/KeyFilter.h"
 #include "core/AppContext.h"
@@ -9,10 +11,13 @@
 #include "shared/StartupReadings.h"
 #include "shared/SurchargeRules.h"
 #include "shared/TextHelpers.h"
+#include "shared/clsUserLogs.h"
+#include "shared/frmUserValidation.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -50,6 +55,16 @@ QLineEdit* box(QWidget* parent, const char* name, const QRect& place, bool locke
     b->setReadOnly(locked);
     return b;
 }
+
+const QString kAssessmentTitle = QStringLiteral("Assessment");
+
+// The hourglass over the window while it lives.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
 
 bool hasRight(core::AppContext& ctx)
 {
@@ -246,6 +261,8 @@ void frmAssessmentEntry::Form_Load()
 {
     closing_ = false;
     Timer1->stop();
+    ctx_.flow.gAssessPackageCode.clear(); // a new assessment carries no earlier package
+    AssessmentNumber.clear();
     shared::LoadMarkupSettings(ctx_);
     shared::ComputeMarkedUpPrice(ctx_); // refreshes the two pricing switches
     // The handed-over patient, never the list's selected row: the rows must not mix two patients.
@@ -374,14 +391,116 @@ void frmAssessmentEntry::cmdPackage_Click()
     notAvailable(); // the out-patient package picker
 }
 
+AssessmentEntry frmAssessmentEntry::readEntry() const
+{
+    AssessmentEntry e;
+    e.patientName = txtSname->text();
+    e.idNum = txtIdnum->text();
+    e.hospNum = txtHospNum->text();
+    e.doctorId = txtDoctorID->text();
+    e.doctorName = txtDoctor->text();
+    e.remarks = txtRemarks->text();
+    e.packageCode = ctx_.flow.gAssessPackageCode;
+    e.lines = ReadAssessmentLines(grid_->model());
+    return e;
+}
+
+void frmAssessmentEntry::refuse(const QString& text)
+{
+    ctx_.messages->show(this, text, kAssessmentTitle, ui::Icon::Warning, ui::Buttons::Ok);
+}
+
+bool frmAssessmentEntry::SaveAssessment(QString& number)
+{
+    const AssessmentEntry entry = readEntry();
+    const QString refusal = CheckAssessment(ctx_, entry);
+    if (!refusal.isEmpty()) {
+        refuse(refusal);
+        return false;
+    }
+    QString drawn; // the ordinary number; BIR numbering draws inside the save
+    bool numbered = true;
+    {
+        BusyPointer busy;
+        shared::LoadHemoSettings(ctx_);
+        if (!ctx_.surcharge.gIsForBIR)
+            drawn = DrawAssessmentNumber(ctx_); // before the validation, as the counter always was
+        else
+            numbered = BirNumberAvailable(ctx_, entry.idNum.trimmed());
+    }
+    if (!numbered) {
+        refuse(kNoBirNumberText);
+        return false;
+    }
+    shared::frmUserValidation validation(ctx_, this);
+    ui::runModal(ctx_, validation);
+    if (!ctx_.validated.gUserValidated)
+        return false;
+    QString saved;
+    {
+        BusyPointer busy;
+        saved = WriteAssessment(ctx_, entry, drawn, ctx_.validated.gValidatedUserId);
+    }
+    if (saved.isEmpty()) {
+        refuse(kNoBirNumberText);
+        return false;
+    }
+    AssessmentNumber = saved;
+    number = saved;
+    return true;
+}
+
+bool frmAssessmentEntry::blankGrid()
+{
+    if (grid_->model().rows() != 2)
+        return false;
+    ctx_.messages->show(this, QStringLiteral("Can't Save a Blank Charge!! Enter a Charge first....."), QString(),
+                        ui::Icon::Warning, ui::Buttons::Ok);
+    grdTable->setFocus();
+    return true;
+}
+
+void frmAssessmentEntry::saveThen(const std::function<void(const QString&)>& tail)
+{
+    if (blankGrid())
+        return;
+    QString number;
+    if (!SaveAssessment(number))
+        return;
+    // The assessment stands: the window closes even when what follows fails,
+    // so that a second press cannot write it again.
+    ctx_.flow.gAssessPackageCode.clear();
+    try {
+        tail(number);
+    } catch (...) {
+        cmdExit_Click();
+        throw;
+    }
+    cmdExit_Click();
+}
+
 void frmAssessmentEntry::cmdSave_Click()
 {
-    notAvailable();
+    saveThen([this](const QString& number) {
+        txtSname->clear();
+        frmChargeSlipNo slip(this);
+        slip.setChargeSlip(number.trimmed());
+        ui::runModal(ctx_, slip);
+        shared::clsUserLogs::Update_LogFile(ctx_, ctx_.session.gLoginEmployeeCode,
+                                            QStringLiteral("Click Save Button On Assessment Entry;"));
+        shared::UserLoginUpdate(ctx_, ctx_.session.gLoginEmployeeCode);
+    });
 }
 
 void frmAssessmentEntry::cmdSavePrint_Click()
 {
-    notAvailable();
+    saveThen([this](const QString& number) {
+        BusyPointer busy;
+        components::SaveAuditTrail_UserLogFile(ctx_, QStringLiteral("HD"), ctx_.validated.gValidatedUserId,
+                                               SavePrintRemark(txtSname->text(), number));
+        PrintAssessmentSlip(ctx_, QStringLiteral(" Assessment Slip :") + number, number, txtIdnum->text(),
+                            QStringLiteral("ORIGINAL COPY"), this);
+    });
 }
 
 void frmAssessmentEntry::notAvailable()

@@ -6,6 +6,7 @@
 // window object serves the whole run; every opening loads it again.
 
 #include "assessment/AssessmentGrid.h"
+#include "assessment/AssessmentSave.h"
 
 #include <QDialog>
 #include <memory>
@@ -50,6 +51,9 @@ public:
     void cmdPackage_Click();
     void cmdSave_Click();
     void cmdSavePrint_Click();
+    // Checks, numbers, validates and writes the assessment; true with its number.
+    bool SaveAssessment(QString& number);
+    QString AssessmentNumber; // the number of the last save
     void cmdDelete_Click();
     void cmdExit_Click();
     void lblRevenuecodes_Click();
@@ -94,6 +98,11 @@ private:
     void build();
     void doctorLookup();
     void notAvailable();
+    AssessmentEntry readEntry() const;
+    void refuse(const QString& text);
+    bool blankGrid();
+    // The blank-grid test and the save; after a save, `tail` and the window's closing.
+    void saveThen(const std::function<void(const QString&)>& tail);
     void guard(const QString& action, const std::function<void()>& handler);
 
     core::AppContext& ctx_;

@@ -271,22 +271,14 @@ QString PatientKind(const QString& idNum)
 QString DrawChargeSlipNumber(core::AppContext& ctx, const QString& idNum)
 {
     db::Connection& c = ctx.db();
-    const bool inPatient = PatientKind(idNum) == QStringLiteral("I");
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         QString slip;
         if (ctx.surcharge.gIsForBIR) {
-            shared::GenerateChargeSlipFormat(ctx, kUnitDepartment,
-                                             inPatient ? QStringLiteral("I") : QStringLiteral("O"));
-            slip = ctx.flow.gFormattedChargeSlip;
+            slip = shared::DrawBirSlipNumber(ctx, kUnitDepartment, idNum);
             if (slip.isEmpty())
                 throw db::Error(QStringLiteral("draw the charge-slip number"),
                                 QStringLiteral("CLINICAL_AREA..tbChargeSlipSetUp"),
                                 QStringLiteral("the counter row of department HD is missing"));
-            c.execute(inPatient ? QStringLiteral("UPDATE CLINICAL_AREA..tbChargeSlipSetUp SET IPDSlip = "
-                                                 "COALESCE(IPDSlip, 0) + 1 WHERE DepartmentCode = ?")
-                                : QStringLiteral("UPDATE CLINICAL_AREA..tbChargeSlipSetUp SET OPDSlip = "
-                                                 "COALESCE(OPDSlip, 0) + 1 WHERE DepartmentCode = ?"),
-                      {kUnitDepartment});
         } else {
             slip = slipText(ctx, db::drawNextNumber(c, kCounterTable, kCounterColumn));
         }

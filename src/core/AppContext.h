@@ -189,6 +189,9 @@ struct Flow {
     bool gPackageForReceivable = false;
     bool gUseMainWindowPatient = false;
     QString gLocationID;
+    // The code of the package last accepted in the assessment's package picker;
+    // the assessment window clears it when it opens and after a save.
+    QString gAssessPackageCode;
 };
 
 // The report frame's state and the dates and times the report windows hand on.

@@ -180,6 +180,21 @@ void GenerateChargeSlipFormat(core::AppContext& ctx, const QString& department, 
     ctx.flow.gFormattedChargeSlip = firstText(rs, QStringLiteral("ChargeSlip"));
 }
 
+QString DrawBirSlipNumber(core::AppContext& ctx, const QString& department, const QString& idNum)
+{
+    const bool inPatient = IsNumericText(idNum);
+    GenerateChargeSlipFormat(ctx, department, inPatient ? QStringLiteral("I") : QStringLiteral("O"));
+    const QString slip = ctx.flow.gFormattedChargeSlip;
+    if (slip.isEmpty())
+        return slip;
+    ctx.db().execute(inPatient ? QStringLiteral("UPDATE CLINICAL_AREA..tbChargeSlipSetUp SET IPDSlip = "
+                                                "COALESCE(IPDSlip, 0) + 1 WHERE DepartmentCode = ?")
+                               : QStringLiteral("UPDATE CLINICAL_AREA..tbChargeSlipSetUp SET OPDSlip = "
+                                                "COALESCE(OPDSlip, 0) + 1 WHERE DepartmentCode = ?"),
+                     {department});
+    return slip;
+}
+
 void LoadOldAccountBalance(core::AppContext& ctx, const QString& hospNum)
 {
     // Reset first, so that no previous person's balance is left in place.

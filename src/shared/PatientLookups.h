@@ -54,6 +54,11 @@ inline const QString kAccountClosedPostChargeText =
 bool IsPersonalAccount(core::AppContext& ctx, const QString& idNum);
 // gFormattedChargeSlip from Clinical_Area..spGenerateChargeSlipFormat; empty when no row.
 void GenerateChargeSlipFormat(core::AppContext& ctx, const QString& department, const QString& inOut);
+// The next BIR-format slip number of a department for an admission ("I" when the
+// number is numeric, else "O"), drawn inside the caller's Immediate transaction:
+// the formatted number, with the department's IPDSlip or OPDSlip counter advanced.
+// Empty, and nothing written, when the department has no counter row.
+QString DrawBirSlipNumber(core::AppContext& ctx, const QString& department, const QString& idNum);
 // gHasOldBalance and gOldBalanceAmount of a person; False and 0 when no amount comes back.
 void LoadOldAccountBalance(core::AppContext& ctx, const QString& hospNum);
 // The rate letter of a ward exam.

@@ -1,5 +1,6 @@
 // The toolbar buttons and menu items of the main window.
 
+#include "assessment/frmAssessStatus.h"
 #include "assessment/frmAssessmentEntry.h"
 #include "charges/frmChargeSlipVerification.h"
 #include "components/claims/ClaimEntry.h"
@@ -446,7 +447,7 @@ void frmMain::mnuReportStatus_Click()
 {
     if (refusedRight(userRights.isMaintenance, nullptr))
         return;
-    notAvailable(); // the assessment status list
+    assessment::OpenAssessmentStatus(ctx_, this);
 }
 
 void frmMain::mnuViewResults_Click()

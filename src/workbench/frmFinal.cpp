@@ -1,6 +1,7 @@
 #include "workbench/frmFinal.h"
 #include "workbench/ResultGrid.h"
 
+#include "assessment/frmAssessStatus.h"
 #include "assessment/frmAssessmentEntry.h"
 #include "requests/frmPharmacyRequest.h"
 #include "requests/frmRequestEntry.h"
@@ -334,6 +335,9 @@ void frmFinal::buildSendRequests(QWidget* page)
                     ctx_.patient.gPostingIdNum = txtId->text();
                     assessment::OpenAssessmentEntry(ctx_, this);
                 });
+            else if (i == 6)
+                ui::guarded(ctx_, this, QStringLiteral("open the assessment status"),
+                            [this] { assessment::OpenAssessmentStatus(ctx_, this); });
             else if (i == 7 || i == 8)
                 requests::OpenPharmacyMenu(ctx_, i == 7 ? QStringLiteral("PH") : QStringLiteral("CS"), txtId, txtPno);
             else

@@ -516,7 +516,7 @@ TEST_F(Assessment, WindowChecksTheRightShowsTheHandedOverPatientAndTheDoctorRule
     for (QPushButton* b : {w.cmdSave, w.cmdSavePrint, w.cmdDelete, w.cmdPackage})
         EXPECT_TRUE(b->isEnabled());
     w.cmdSave->click();
-    EXPECT_EQ(tc.messages.last().text, "This function is not available yet.");
+    EXPECT_EQ(tc.messages.last().text, "Can't Save a Blank Charge!! Enter a Charge first.....");
 
     // The help list shows on its label and hides on a click.
     QTest::mouseClick(w.lblRevenuecodes, Qt::LeftButton);

@@ -577,6 +577,18 @@ TEST_F(Windows, DatasheetPrintsTheOutpatientsRegistration)
     EXPECT_FALSE(tc.ctx.report.gCurrentReport) << "the viewer releases the report";
 }
 
+TEST_F(Windows, AssessmentStatusOpensFromMaintenance)
+{
+    QString opened;
+    tc.modal.then([&](QDialog& d) {
+        opened = d.objectName();
+        return int(QDialog::Rejected);
+    });
+    w->mnuReportStatus_Click();
+    EXPECT_EQ(opened, QStringLiteral("frmAssessStatus"));
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
+}
+
 TEST_F(Windows, StocksOnHandShowsBothLocationsWithTheGroupTree)
 {
     Viewer seen;

@@ -366,3 +366,16 @@ TEST_F(Workbench, AssessmentButtonOpensTheCashAssessmentForTheBannersPatient)
     EXPECT_EQ(tc.messages.last().text, "You don't have enough rights to perform this operation.");
     EXPECT_EQ(tc.modal.shownCount(), shown);
 }
+
+TEST_F(Workbench, AssessmentStatusButtonOpensTheStatusList)
+{
+    frmFinal& w = open(QStringLiteral("260140"), QStringLiteral("10020031"), QStringLiteral("I"));
+    w.show();
+    QString opened;
+    tc.modal.then([&](QDialog& d) {
+        opened = d.objectName() + u' ' + d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    w.cmdNextPatient[6]->click();
+    EXPECT_EQ(opened, "frmAssessStatus Assessment Status");
+}
