@@ -556,3 +556,33 @@ TEST_F(Cancelling, OnSqlServerTheCancellationIsOneTransactionOfBoundValues)
         EXPECT_FALSE(text.contains("DELETE FROM")) << text.toStdString();
     }
 }
+
+TEST_F(Cancelling, TheRightButtonOnAPackageLineOpensItsBreakdown)
+{
+    const auto posted = post({kService, kPackMedicine, kPackService});
+    auto& f = open();
+    // Until the breakdown window is built, the press says so.
+    f.mshflexList->setCurrentCell(rowOf(posted.slip, "PK01"), 1);
+    f.mshflexList_MouseDown(Qt::RightButton);
+    EXPECT_EQ(tc.messages.last().text, "This function is not available yet.");
+
+    QStringList handed;
+    f.showPackageCharges = [&](const QString& idNum, const QString& refNum, const QString& code, const QString& name) {
+        handed = {idNum, refNum, code, name};
+    };
+    struct Case {
+        const char* item;
+        Qt::MouseButton button;
+        bool opens;
+    };
+    for (const Case c : {Case{"PK01", Qt::LeftButton, false}, Case{"1001", Qt::RightButton, false},
+                         Case{"PK01", Qt::RightButton, true}}) {
+        SCOPED_TRACE(c.item);
+        handed.clear();
+        f.mshflexList->setCurrentCell(rowOf(posted.slip, c.item), 1);
+        f.mshflexList_MouseDown(c.button);
+        const QStringList expected =
+            c.opens ? QStringList{"5001B", posted.slip, "PK01", "HEMO STARTER PACK"} : QStringList{};
+        EXPECT_EQ(handed, expected);
+    }
+}
