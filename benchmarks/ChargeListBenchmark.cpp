@@ -1,6 +1,6 @@
 // The posted-charges list of one admission (its 50 lines, a package among
 // them) over a unit that holds 1,000,000 charging rows: the component's read
-// against the bare statement on the same connection. Goals: under 50 ms, and
+// and gathering against its bare statement on the same connection. Goals: under 50 ms, and
 // within 2 times the bare query.
 
 #include "Ratio.h"
@@ -69,7 +69,8 @@ void BM_ChargeListBareQuery(benchmark::State& state)
         const db::Recordset rs = u.conn->query(
             QStringLiteral("SELECT HospNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, "
                            "LocationID, PackageCode, PackageName, RequestNum, LineNo FROM HEMODIALYSIS..tbHemoCharging "
-                           "WHERE IdNum = ?"),
+                           "WHERE IdNum = ? AND COALESCE(Status, '') <> 'C' AND CancelledBy IS NULL "
+                           "ORDER BY TransDate, RefNum, LineNo"),
             {QStringLiteral("A777")});
         benchmark::DoNotOptimize(rs.recordCount());
     }

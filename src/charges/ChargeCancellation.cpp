@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QLocale>
 
+#include <iterator>
+
 namespace charges {
 
 const QString kNothingToRevoke = QStringLiteral("There are no charges to be revoke.");
@@ -46,25 +48,33 @@ QList<PostedLine> readLines(const db::Recordset& rs)
 {
     QList<PostedLine> out;
     out.reserve(rs.recordCount());
+    // The columns are found once, by name.
+    enum Column { Hosp, Dept, Item, Description, Quantity, Amount, Slip, Encoder, Location, Code, Name, Request, Line };
+    static const char* const names[] = {"HospNum",     "RevenueID",  "ItemID", "Description", "Quantity",
+                                        "Amount",      "RefNum",     "UserID", "LocationID",  "PackageCode",
+                                        "PackageName", "RequestNum", "LineNo"};
+    int at[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        at[i] = rs.fieldIndex(QString::fromLatin1(names[i]));
     for (int r = 0; r < rs.recordCount(); ++r) {
-        PostedLine l;
-        auto t = [&](const char* field) {
-            const QVariant v = rs.at(r, QString::fromLatin1(field));
+        auto t = [&](Column c) {
+            const QVariant v = rs.at(r, at[c]);
             return v.isNull() ? QString() : v.toString().trimmed();
         };
-        l.hospNum = t("HospNum");
-        l.department = t("RevenueID");
-        l.item = t("ItemID");
-        l.description = t("Description");
-        l.quantity = plainNumber(rs.at(r, QStringLiteral("Quantity")));
-        l.amount = plainNumber(rs.at(r, QStringLiteral("Amount")));
-        l.slip = t("RefNum");
-        l.encoder = t("UserID");
-        l.location = t("LocationID");
-        l.packageCode = t("PackageCode");
-        l.packageName = t("PackageName");
-        l.requestNum = t("RequestNum");
-        l.lineNo = rs.at(r, QStringLiteral("LineNo"));
+        PostedLine l;
+        l.hospNum = t(Hosp);
+        l.department = t(Dept);
+        l.item = t(Item);
+        l.description = t(Description);
+        l.quantity = plainNumber(rs.at(r, at[Quantity]));
+        l.amount = plainNumber(rs.at(r, at[Amount]));
+        l.slip = t(Slip);
+        l.encoder = t(Encoder);
+        l.location = t(Location);
+        l.packageCode = t(Code);
+        l.packageName = t(Name);
+        l.requestNum = t(Request);
+        l.lineNo = rs.at(r, at[Line]);
         out.append(l);
     }
     return out;

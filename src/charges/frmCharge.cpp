@@ -369,12 +369,16 @@ void frmCharge::build()
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->setWordWrap(false);
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     }
     Text1 = new QLineEdit(QStringLiteral("No Charges Entered........"), fraPackage);
     Text1->setReadOnly(true);
     lblLabel[1] = label(QStringLiteral("Double-click on the Package to Cancel"), fraPackage);
-    packLayout->addWidget(mshflexPackage);
-    packLayout->addWidget(mshflexPackageList);
+    // The packages beside the clicked package's items.
+    auto* packGrids = new QHBoxLayout;
+    packGrids->addWidget(mshflexPackage);
+    packGrids->addWidget(mshflexPackageList);
+    packLayout->addLayout(packGrids, 1);
     packLayout->addWidget(Text1);
     packLayout->addWidget(lblLabel[1]);
     SSTab1->addTab(fraPackage, QStringLiteral("Package Charges"));

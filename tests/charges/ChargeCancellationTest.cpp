@@ -9,6 +9,7 @@
 #include "shared/clsUserLogs.h"
 #include "shared/reports/Report.h"
 #include "support/FakeOdbcLink.h"
+#include "support/HostileInputs.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -454,9 +455,9 @@ TEST_F(Cancelling, TheRequestListAnswersValidAndResultCodeAndARequestIsCancelled
         const char* text;
         int rows;
     };
-    // DOMINGO has the demo's requests KS3101 and KS3102 of visit 5014B besides.
-    for (const Case c : {Case{0, "KS10", 1}, Case{0, "KS31", 2}, Case{1, "DOMINGO", 3}, Case{1, "dom", 3},
-                         Case{2, "5001", 1}, Case{1, "NOBODY", 0}}) {
+    // The demo holds the requests KS3101 and KS3102 of DELA ROSA besides.
+    for (const Case c : {Case{0, "KS10", 1}, Case{0, "KS31", 2}, Case{1, "DOMINGO", 1}, Case{1, "dom", 1},
+                         Case{1, "DELA ROSA", 2}, Case{2, "5001", 1}, Case{1, "NOBODY", 0}}) {
         SCOPED_TRACE(c.text);
         list.cboSearch->setCurrentIndex(c.kind);
         list.txtSearch->setText(c.text);
@@ -585,4 +586,26 @@ TEST_F(Cancelling, TheRightButtonOnAPackageLineOpensItsBreakdown)
             c.opens ? QStringList{"5001B", posted.slip, "PK01", "HEMO STARTER PACK"} : QStringList{};
         EXPECT_EQ(handed, expected);
     }
+}
+
+TEST_F(Cancelling, HostileSearchTextsAreBoundAndFindNothing)
+{
+    charges::frmCancelList list(tc.ctx);
+    tc.conn().trace().setEnabled(true);
+    for (const QString& text : test::hostileInputs()) {
+        for (int kind = 0; kind < 3; ++kind) {
+            tc.conn().trace().clear();
+            list.cboSearch->setCurrentIndex(kind);
+            list.txtSearch->setText(text);
+            list.Search();
+            // A blank search lists every request; any other finds none of the demo's.
+            if (!text.trimmed().isEmpty()) {
+                EXPECT_EQ(list.grdList->rowCount(), 0) << text.toStdString();
+            }
+            const auto sent = tc.conn().trace().matching("spKidney_CancelList");
+            ASSERT_EQ(sent.size(), 1);
+            EXPECT_EQ(sent.first().values.value(1).toString(), text.trimmed());
+        }
+    }
+    EXPECT_GT(count("FROM HEMODIALYSIS..tbHemoCharging"), 0);
 }
