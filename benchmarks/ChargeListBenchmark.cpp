@@ -17,6 +17,10 @@
 namespace {
 
 constexpr int kRows = 1000000;
+const QString kBare =
+    QStringLiteral("SELECT HospNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, LocationID, "
+                   "PackageCode, PackageName, RequestNum, LineNo FROM HEMODIALYSIS..tbHemoCharging WHERE IdNum = ? "
+                   "AND COALESCE(Status, '') <> 'C' AND CancelledBy IS NULL ORDER BY TransDate, RefNum, LineNo");
 
 struct Unit {
     QTemporaryDir dir;
@@ -42,6 +46,9 @@ struct Unit {
         tx.commit();
         ctx.session.gConnection = conn.get();
         ctx.session.gLoginEmployeeCode = QStringLiteral("DEMO");
+        // Both statements prepared and the pages read once before timing.
+        charges::ListPostedCharges(ctx, QStringLiteral("A777"), QStringLiteral("HP"));
+        conn->query(kBare, {QStringLiteral("A777")});
     }
 };
 
@@ -66,12 +73,7 @@ void BM_ChargeListBareQuery(benchmark::State& state)
 {
     Unit& u = unit();
     for (auto _ : state) {
-        const db::Recordset rs = u.conn->query(
-            QStringLiteral("SELECT HospNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, "
-                           "LocationID, PackageCode, PackageName, RequestNum, LineNo FROM HEMODIALYSIS..tbHemoCharging "
-                           "WHERE IdNum = ? AND COALESCE(Status, '') <> 'C' AND CancelledBy IS NULL "
-                           "ORDER BY TransDate, RefNum, LineNo"),
-            {QStringLiteral("A777")});
+        const db::Recordset rs = u.conn->query(kBare, {QStringLiteral("A777")});
         benchmark::DoNotOptimize(rs.recordCount());
     }
 }

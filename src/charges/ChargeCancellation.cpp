@@ -13,6 +13,7 @@
 #include <QLocale>
 
 #include <iterator>
+#include <utility>
 
 namespace charges {
 
@@ -41,7 +42,13 @@ QString numberText(const QVariant& v)
 
 QString plainNumber(const QVariant& v)
 {
-    return v.isNull() ? QStringLiteral("0") : QString::number(v.toDouble(), 'g', 15);
+    if (v.isNull())
+        return QStringLiteral("0");
+    const double d = v.toDouble();
+    // Whole amounts, the common case, without the slower floating-point formatting.
+    if (d == double(qint64(d)) && d < 1e15 && d > -1e15)
+        return QString::number(qint64(d));
+    return QString::number(d, 'g', 15);
 }
 
 QList<PostedLine> readLines(const db::Recordset& rs)
@@ -75,7 +82,7 @@ QList<PostedLine> readLines(const db::Recordset& rs)
         l.packageName = t(Name);
         l.requestNum = t(Request);
         l.lineNo = rs.at(r, at[Line]);
-        out.append(l);
+        out.append(std::move(l));
     }
     return out;
 }
@@ -88,14 +95,15 @@ QList<PostedLine> liveRows(core::AppContext& ctx, const QString& idNum)
 
 // The package lines of the rows: one per slip and package, in the order of
 // their first items, the amount the items' sum.
-QList<PostedLine> gather(const QList<PostedLine>& rows, const QString& packageDepartment, bool keepItems)
+QList<PostedLine> gather(QList<PostedLine> rows, const QString& packageDepartment, bool keepItems)
 {
     QList<PostedLine> out;
     QHash<QString, qsizetype> packages;
-    for (const PostedLine& row : rows) {
+    out.reserve(rows.size());
+    for (PostedLine& row : rows) {
         if (row.packageCode.isEmpty()) {
             if (keepItems)
-                out.append(row);
+                out.append(std::move(row));
             continue;
         }
         const QString key = row.slip + QChar(0) + row.packageCode;
