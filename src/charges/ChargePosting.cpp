@@ -30,24 +30,6 @@ const QString kNoLines = QStringLiteral("Cannot continue. No Data to save !");
 // the older cash forms' counter can have issued under the same numbers.
 constexpr int kMaxDraws = 1000;
 
-// The stock location of a department and the revenue its stock card records.
-struct DepartmentStock {
-    QString location;
-    QString stockCardRevenue;
-    bool isStock() const { return !location.isEmpty(); }
-};
-
-DepartmentStock departmentStock(db::Connection& c, const QString& department)
-{
-    const db::Recordset rs = c.firstRows(QStringLiteral("SELECT isnull(LocationID,'') AS LocationID, "
-                                                        "isnull(StockcardRevenueID,'') AS StockcardRevenueID "
-                                                        "FROM BUILD_FILE..tbCoRevenueCode WHERE RevenueID = ?"),
-                                         1, {department});
-    if (rs.isEmpty())
-        return {};
-    return {rs.text(QStringLiteral("LocationID")).trimmed(), rs.text(QStringLiteral("StockcardRevenueID")).trimmed()};
-}
-
 QString moneyText(const QString& cell)
 {
     return ui::leadingNumber(cell).toString();
@@ -221,6 +203,17 @@ QString slipText(core::AppContext& ctx, qint64 n)
 
 } // namespace
 
+DepartmentStock StockDepartment(db::Connection& c, const QString& department)
+{
+    const db::Recordset rs = c.firstRows(QStringLiteral("SELECT isnull(LocationID,'') AS LocationID, "
+                                                        "isnull(StockcardRevenueID,'') AS StockcardRevenueID "
+                                                        "FROM BUILD_FILE..tbCoRevenueCode WHERE RevenueID = ?"),
+                                         1, {department});
+    if (rs.isEmpty())
+        return {};
+    return {rs.text(QStringLiteral("LocationID")).trimmed(), rs.text(QStringLiteral("StockcardRevenueID")).trimmed()};
+}
+
 QList<PostingLine> ReadPostingLines(const ui::EntryGridModel& grid)
 {
     QList<PostingLine> out;
@@ -315,7 +308,7 @@ PostingResult PostCharges(core::AppContext& ctx, const PostingHeader& h, const Q
         for (const PostingLine& l : lines) {
             const QString dept = l.department.trimmed();
             if (!departments.contains(dept))
-                departments.insert(dept, departmentStock(c, dept));
+                departments.insert(dept, StockDepartment(c, dept));
             const DepartmentStock& stock = departments[dept];
             ++row.lineNo;
             row.line = &l;
@@ -340,11 +333,12 @@ PostingResult PostCharges(core::AppContext& ctx, const PostingHeader& h, const Q
     }
 }
 
-void PrintChargeSlip(core::AppContext& ctx, const QString& slip, const QString& idNum, QWidget* parent)
+void PrintChargeSlip(core::AppContext& ctx, const QString& slip, const QString& idNum, QWidget* parent,
+                     const QString& copyMark)
 {
     shared::LoadReport(ctx, shared::ReportPath(ctx, QStringLiteral("\\Reports\\Chargeslip.RPT")),
                        {QStringLiteral("Charge Slip No.: ") + slip, slip, idNum, ctx.unit.gRevenueID,
-                        ctx.hospital.gCompany, ctx.hospital.gAddress1, QStringLiteral("ORIGINAL COPY")});
+                        ctx.hospital.gCompany, ctx.hospital.gAddress1, copyMark});
     shared::ShowReportViewer(ctx, false, QStringLiteral("Print ChargeSlip"), false, parent);
 }
 

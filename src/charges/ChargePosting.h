@@ -16,6 +16,9 @@ class QWidget;
 namespace core {
 class AppContext;
 }
+namespace db {
+class Connection;
+}
 namespace ui {
 class EntryGridModel;
 }
@@ -42,6 +45,15 @@ struct PostingLine {
     QString packageName, packageCode, packageAmount; // columns 8, 9 and 10 of a package line
     bool isPackage() const { return !packageCode.trimmed().isEmpty(); }
 };
+
+// The stock location of a department and the revenue its stock card records
+// (BUILD_FILE..tbCoRevenueCode); no location: not a stock department.
+struct DepartmentStock {
+    QString location;
+    QString stockCardRevenue;
+    bool isStock() const { return !location.isEmpty(); }
+};
+DepartmentStock StockDepartment(db::Connection& c, const QString& department);
 
 // The lines of the grid: every data row with an entry.
 QList<PostingLine> ReadPostingLines(const ui::EntryGridModel& grid);
@@ -70,8 +82,9 @@ struct PostingResult {
 PostingResult PostCharges(core::AppContext& ctx, const PostingHeader& header, const QList<PostingLine>& lines,
                           const QString& encoder);
 
-// Prints the slip (template Chargeslip) in the report viewer.
-void PrintChargeSlip(core::AppContext& ctx, const QString& slip, const QString& idNum, QWidget* parent);
+// Prints the slip (template Chargeslip) in the report viewer, marked with the copy mark.
+void PrintChargeSlip(core::AppContext& ctx, const QString& slip, const QString& idNum, QWidget* parent,
+                     const QString& copyMark = QStringLiteral("ORIGINAL COPY"));
 
 // The charge-slip counter's last number issued (0 when it has none yet).
 qint64 LastChargeSlipNumber(core::AppContext& ctx);

@@ -2,6 +2,7 @@
 
 #include "charges/ChargeLineEntry.h"
 #include "charges/ChargePosting.h"
+#include "charges/frmCancellation.h"
 
 #include "components/codefinder/CodeDialog.h"
 #include "components/keyfilter/KeyFilter.h"
@@ -27,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -54,6 +56,12 @@ const QStringList kHeaders = {"# ",        "Dept.Code",  "Item Code", " Item   D
                               " Location", QString(),    QString()};
 
 const QString kNotAvailable = QStringLiteral("This function is not available yet.");
+const QStringList kListHeaders = {QStringLiteral("  "),          QStringLiteral("Dept. "),
+                                  QStringLiteral("Item. #"),     QStringLiteral(" Item   Description    "),
+                                  QStringLiteral("QTY"),         QStringLiteral("Amount "),
+                                  QStringLiteral("ChargeSlip "), QStringLiteral("Initial "),
+                                  QStringLiteral(" Location #")};
+const QString kNoCancelRight = QStringLiteral("You are not allowed to cancel charges.");
 
 // True when a flag column holds 1 or True.
 bool flagIsSet(const QVariant& v)
@@ -103,6 +111,32 @@ frmCharge::frmCharge(core::AppContext& ctx, QWidget* parent) : QDialog(parent), 
         vkcmdOption[0]->setVisible(false);
         vkcmdOption[1]->setVisible(false);
     });
+
+    // The posted lists: a click shows the re-print and cancel commands again.
+    auto showOptions = [this] {
+        vkcmdOption[0]->setVisible(true);
+        vkcmdOption[1]->setVisible(true);
+    };
+    connect(mshflexList, &QTableWidget::cellClicked, this, showOptions);
+    connect(mshflexList, &QTableWidget::cellDoubleClicked, this, [this] {
+        guard(QStringLiteral("cancel the charges"), [this] {
+            CancelCharges();
+            ApplyCancelRight(employeeCode());
+        });
+    });
+    connect(mshflexPackage, &QTableWidget::cellClicked, this, [this, showOptions](int row) {
+        showOptions();
+        guard(QStringLiteral("list the package's items"), [this, row] { mshflexPackage_Click(row); });
+    });
+    connect(mshflexPackage, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        guard(QStringLiteral("cancel the package"), [this, row] {
+            CancelPackage(row);
+            ApplyCancelRight(employeeCode());
+        });
+    });
+    showPackageCharges = [this](const QString&, const QString&, const QString&, const QString&) {
+        ctx_.messages->information(this, kNotAvailable);
+    };
 
     // Keys are previewed: F3 reaches the grid wherever the focus is.
     for (QWidget* child : findChildren<QWidget*>())
@@ -290,8 +324,16 @@ void frmCharge::build()
         vkcmdOption[i]->setObjectName(QStringLiteral("vkcmdOption_%1").arg(i));
         vkcmdOption[i]->setAutoDefault(false);
         commands->addWidget(vkcmdOption[i]);
-        connect(vkcmdOption[i], &QPushButton::clicked, this,
-                [this] { ctx_.messages->information(this, kNotAvailable); });
+        connect(vkcmdOption[i], &QPushButton::clicked, this, [this, i] {
+            guard(i == 0 ? QStringLiteral("re-print the charge slip") : QStringLiteral("cancel the charges"),
+                  [this, i] {
+                      if (i == 0)
+                          ReprintCharges();
+                      else
+                          CancelCharges();
+                      ApplyCancelRight(employeeCode());
+                  });
+        });
     }
     outer->addLayout(commands);
 
@@ -302,6 +344,8 @@ void frmCharge::build()
     auto* listLayout = new QVBoxLayout(fraList);
     mshflexList = new QTableWidget(fraList);
     mshflexList->setObjectName(QStringLiteral("mshflexList"));
+    mshflexList->setColumnCount(kListHeaders.size());
+    mshflexList->setHorizontalHeaderLabels(kListHeaders);
     txtMessage = new QLineEdit(QStringLiteral("No Charges Entered........"), fraList);
     txtMessage->setReadOnly(true);
     lblLabel[0] = label(QStringLiteral("Double-click on the entry you want to be canceled."), fraList);
@@ -312,12 +356,29 @@ void frmCharge::build()
     fraPackage = new QGroupBox(QStringLiteral("List of Charges Entered"));
     auto* packLayout = new QVBoxLayout(fraPackage);
     mshflexPackage = new QTableWidget(fraPackage);
+    mshflexPackage->setObjectName(QStringLiteral("mshflexPackage"));
     mshflexPackageList = new QTableWidget(fraPackage);
+    mshflexPackageList->setObjectName(QStringLiteral("mshflexPackageList"));
+    for (QTableWidget* grid : {mshflexList, mshflexPackage, mshflexPackageList}) {
+        grid->setColumnCount(kListHeaders.size());
+        grid->setHorizontalHeaderLabels(kListHeaders);
+        grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        grid->verticalHeader()->setVisible(false);
+        grid->setColumnWidth(0, 8);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setWordWrap(false);
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    }
     Text1 = new QLineEdit(QStringLiteral("No Charges Entered........"), fraPackage);
     Text1->setReadOnly(true);
     lblLabel[1] = label(QStringLiteral("Double-click on the Package to Cancel"), fraPackage);
-    packLayout->addWidget(mshflexPackage);
-    packLayout->addWidget(mshflexPackageList);
+    // The packages beside the clicked package's items.
+    auto* packGrids = new QHBoxLayout;
+    packGrids->addWidget(mshflexPackage);
+    packGrids->addWidget(mshflexPackageList);
+    packLayout->addLayout(packGrids, 1);
     packLayout->addWidget(Text1);
     packLayout->addWidget(lblLabel[1]);
     SSTab1->addTab(fraPackage, QStringLiteral("Package Charges"));
@@ -486,6 +547,10 @@ void frmCharge::Form_Load()
     if (shared::IsNumericText(txtIDNum->text()))
         GetPatientRoom(txtIDNum->text());
     mshflexList->setEnabled(false);
+    listedCharges.clear();
+    listedPackages.clear();
+    for (QTableWidget* grid : {mshflexList, mshflexPackage, mshflexPackageList})
+        grid->setRowCount(0);
     shared::LoadHemoSettings(ctx_);
     lblLabel[1]->setVisible(ctx_.surcharge.gIsAllowCancelBatchPackage);
     entryGrid->refresh();
@@ -722,8 +787,11 @@ void frmCharge::vkCommand1_Click(int index)
     case 5: // Print/Save
         SaveCharges(true);
         break;
-    default: // the list of charges entered
-        ctx_.messages->information(this, kNotAvailable);
+    case 3: // List of Charges Entered
+        ListCharges();
+        ListPackages();
+        break;
+    default:
         break;
     }
     ApplyCancelRight(employeeCode());
@@ -811,6 +879,159 @@ void frmCharge::chkDiscounted_Click()
     entryGrid->refresh();
 }
 
+// --- posted charges ------------------------------------------------------------
+
+void frmCharge::showPostedLines(QTableWidget* grid, const QList<PostedLine>& lines)
+{
+    grid->clearContents();
+    grid->setRowCount(int(lines.size()));
+    for (int r = 0; r < lines.size(); ++r) {
+        const QStringList cells = PostedLineCells(lines.at(r));
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells.at(c));
+            if (c == 3 || c == 4)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->setItem(r, c + 1, item);
+        }
+    }
+    grid->resizeColumnsToContents();
+    grid->setColumnWidth(0, 8);
+}
+
+void frmCharge::ListCharges()
+{
+    listedCharges = ListPostedCharges(ctx_, txtIDNum->text().trimmed(), ctx_.unit.gHemoPackageId);
+    showPostedLines(mshflexList, listedCharges);
+    const bool none = listedCharges.isEmpty();
+    txtMessage->setVisible(none);
+    if (none)
+        txtMessage->setText(QStringLiteral("No Charges Entered........"));
+    mshflexList->setEnabled(!none);
+    vkcmdOption[0]->setEnabled(!none);
+    vkcmdOption[0]->setVisible(true);
+    vkcmdOption[1]->setVisible(true);
+    SSTab1->setCurrentIndex(0);
+    if (!none)
+        mshflexList->setCurrentCell(0, 1);
+}
+
+void frmCharge::ListPackages()
+{
+    listedPackages = ListPostedPackages(ctx_, txtIDNum->text().trimmed(), ctx_.unit.gHemoPackageId);
+    showPostedLines(mshflexPackage, listedPackages);
+    showPostedLines(mshflexPackageList, {});
+    Text1->setVisible(listedPackages.isEmpty());
+}
+
+void frmCharge::mshflexPackage_Click(int row)
+{
+    if (row < 0 || row >= listedPackages.size()) {
+        showPostedLines(mshflexPackageList, {});
+        return;
+    }
+    const PostedLine& p = listedPackages.at(row);
+    showPostedLines(mshflexPackageList, PackageItems(ctx_, txtIDNum->text().trimmed(), p.slip, p.packageCode));
+}
+
+void frmCharge::ReprintCharges()
+{
+    const int row = mshflexList->currentRow();
+    if (row < 0 || row >= listedCharges.size() || listedCharges.at(row).slip.isEmpty()) {
+        ctx_.messages->critical(this, QStringLiteral("There is no charge slip to re-print."),
+                                QStringLiteral("Message"));
+        return;
+    }
+    ReprintChargeSlip(ctx_, listedCharges.at(row).slip, txtIDNum->text(), this);
+    shared::clsUserLogs::Update_LogFile(ctx_, ctx_.session.gLoginEmployeeCode,
+                                        QStringLiteral("Click Re-print ChargeSlip On Charge-Entry;"));
+    shared::UserLoginUpdate(ctx_, ctx_.session.gLoginEmployeeCode);
+}
+
+bool frmCharge::hasCancelRight()
+{
+    const db::Recordset rs = shared::UserConnection(ctx_).firstRows(kCancelRight, 1, {employeeCode()});
+    return !rs.isEmpty() && flagIsSet(rs.value(QStringLiteral("isCancelCharges")));
+}
+
+void frmCharge::CancelCharges()
+{
+    const int row = mshflexList->currentRow();
+    if (!hasCancelRight()) {
+        ctx_.messages->critical(this, kNoCancelRight, QStringLiteral("Message"));
+        return;
+    }
+    if (row < 0 || row >= listedCharges.size() || listedCharges.at(row).department.isEmpty()) {
+        ctx_.messages->critical(this, kNothingToRevoke, QStringLiteral("Message"));
+        return;
+    }
+    const PostedLine line = listedCharges.at(row);
+    if (!line.isPackage) {
+        cancelLines({line}, false);
+        return;
+    }
+    cancelLines(PackageItems(ctx_, txtIDNum->text().trimmed(), line.slip, line.packageCode), true);
+}
+
+void frmCharge::CancelPackage(int row)
+{
+    if (!hasCancelRight()) {
+        ctx_.messages->critical(this, kNoCancelRight, QStringLiteral("Message"));
+        return;
+    }
+    if (row < 0 || row >= listedPackages.size()) {
+        ctx_.messages->critical(this, kNothingToRevoke, QStringLiteral("Message"));
+        return;
+    }
+    const PostedLine& p = listedPackages.at(row);
+    cancelLines(PackageItems(ctx_, txtIDNum->text().trimmed(), p.slip, p.packageCode), true);
+}
+
+void frmCharge::cancelLines(const QList<PostedLine>& lines, bool isPackage)
+{
+    const QString idNum = txtIDNum->text().trimmed();
+    if (isPackage && !ctx_.surcharge.gIsAllowCancelBatchPackage) {
+        ctx_.messages->critical(this, kBatchNotAllowed, QStringLiteral("Message"));
+        return;
+    }
+    QList<PostedLine> left;
+    for (const PostedLine& l : lines)
+        if (CancelRefusal(ctx_, idNum, l).isEmpty())
+            left.append(l);
+    // A package is refused only when nothing of it is left; a single charge when it is.
+    if (left.isEmpty() || (!isPackage && left.size() != lines.size())) {
+        ctx_.messages->critical(this, kAlreadyZero, QStringLiteral("Message"));
+        return;
+    }
+    Cancellation order;
+    order.idNum = idNum;
+    order.patientName = txtPxName->text();
+    order.roomId = txtRoomid->text().trimmed();
+    if (!ConfirmCancellation(ctx_, this, kConfirmCancel, order))
+        return;
+    // A failure rolls the whole cancellation back; the list is read again either way.
+    const bool done = ui::guarded(ctx_, this, QStringLiteral("cancel the charges"),
+                                  [&] { charges::CancelCharges(ctx_, order, left); });
+    if (done) {
+        shared::clsUserLogs::Update_LogFile(ctx_, ctx_.session.gLoginEmployeeCode,
+                                            QStringLiteral("Click Cancel Charges On Charge-Entry;"));
+        shared::UserLoginUpdate(ctx_, ctx_.session.gLoginEmployeeCode);
+    }
+    ListCharges();
+    ListPackages();
+}
+
+void frmCharge::mshflexList_MouseDown(Qt::MouseButton button)
+{
+    const int row = mshflexList->currentRow();
+    if (button != Qt::RightButton || row < 0 || row >= listedCharges.size())
+        return;
+    const PostedLine& l = listedCharges.at(row);
+    if (l.department.isEmpty() || l.department != ctx_.unit.gHemoPackageId)
+        return;
+    if (showPackageCharges)
+        showPackageCharges(txtIDNum->text(), l.slip, l.item, l.description);
+}
+
 // --- doctors ------------------------------------------------------------------
 
 void frmCharge::txtDoctorID_Enter(int doctor)
@@ -874,6 +1095,16 @@ void frmCharge::fraDept_Click()
 
 bool frmCharge::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == mshflexList->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton) {
+            const int row = mshflexList->indexAt(press->position().toPoint()).row();
+            if (row >= 0)
+                mshflexList->setCurrentCell(row, 1);
+            guard(QStringLiteral("show the package's charges"), [this] { mshflexList_MouseDown(Qt::RightButton); });
+            return true;
+        }
+    }
     if (watched == fraDept && event->type() == QEvent::MouseButtonPress) {
         fraDept_Click();
         return true;

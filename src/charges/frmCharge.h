@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charges/ChargeCancellation.h"
 #include "charges/ChargePosting.h"
 #include "shared/MainWindowControls.h"
 #include "ui/EntryGrid.h"
@@ -80,6 +81,29 @@ public:
     // charge slip for the validated user, then the window loaded again.
     void SaveCharges(bool print);
     PostingHeader postingHeader() const;
+
+    // The posted charges: the list of the admission (List of Charges Entered)
+    // with its package lines, and the package tab.
+    void ListCharges();
+    void ListPackages();
+    void mshflexPackage_Click(int row);
+    // Re-print ChargeSlip: the slip of the list's current line.
+    void ReprintCharges();
+    // Cancel Charges and a double click on the list: the current line; a
+    // package line cancels its items on that slip.
+    void CancelCharges();
+    // A double click on the package tab's list: the package's items.
+    void CancelPackage(int row);
+    // The right-button press on a package line of the list.
+    void mshflexList_MouseDown(Qt::MouseButton button);
+    // The package breakdown window: IdNum, RefNum, PackageCode, PackageName.
+    // Until it is built, the press answers that it is not available.
+    std::function<void(const QString& idNum, const QString& refNum, const QString& packageCode,
+                       const QString& packageName)>
+        showPackageCharges;
+    // What the lists show, row for row (row 1 is the first line).
+    QList<PostedLine> listedCharges;
+    QList<PostedLine> listedPackages;
 
     // Events.
     void vkCommand1_Click(int index);
@@ -167,6 +191,10 @@ private:
     ui::StepResult acceptTyped(int column);
     QString employeeCode() const;
     void guard(const QString& action, const std::function<void()>& handler);
+    void showPostedLines(QTableWidget* grid, const QList<PostedLine>& lines);
+    bool hasCancelRight();
+    // The refusals, the question and the validation, then the cancellation.
+    void cancelLines(const QList<PostedLine>& lines, bool isPackage);
 
     core::AppContext& ctx_;
     bool loaded_ = false;

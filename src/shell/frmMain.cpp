@@ -2,6 +2,8 @@
 
 #include "requests/frmRequestEntry.h"
 
+#include "charges/frmCancelList.h"
+#include "charges/frmCancellation.h"
 #include "charges/frmCharge.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
@@ -778,6 +780,18 @@ void frmMain::ShowSearchPatient()
     });
     sub->showMaximized();
     search->Load();
+}
+
+void frmMain::OpenRequestCancellation()
+{
+    charges::frmCancelList list(ctx_, this);
+    ui::runModal(ctx_, list);
+    if (!list.Valid)
+        return;
+    auto window = std::make_unique<charges::frmCancellation>(ctx_, this);
+    window->RequestNum = list.ResultCode;
+    window->show();
+    cancellation_ = std::move(window);
 }
 
 void frmMain::CloseChildForms()

@@ -5,6 +5,7 @@
 #include "shared/frmReportRange.h"
 #include "shell/UserRights.h"
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -74,6 +75,9 @@ public:
     void AnnounceDischargeNotice();
     // Closes every working window but the patient list and the main window.
     void CloseChildForms();
+    // The request cancellation: the request list modally, then the picked
+    // request's cancellation window, not modal. Nothing calls it.
+    void OpenRequestCancellation();
 
     // Register and "Hemodialysis Transaction": the admission search, without
     // waiting, after turning off the buttons it gives back when it closes.
@@ -289,6 +293,7 @@ private:
     patients::frmHemoPatients* patientList_ = nullptr;
     QPointer<QWidget> searchPatient_; // the open admission search
     std::unique_ptr<Announcer> agent_;
+    std::unique_ptr<QDialog> cancellation_; // the request cancellation window
     std::function<void()> unload_;
     bool unloaded_ = false;
     QString backgroundFile_;

@@ -309,7 +309,11 @@ TEST(SessionRecordDemoTest, CheckHemologbookCountsTheDemoLogBook)
     test::TestContext tc(true);
     SessionContext& s = SessionContext::instance(tc.ctx);
     s.CheckHemologbook();
-    EXPECT_EQ(s.checkLogbook(), "14"); // the demo's live rows; four are cancelled
+    // The demo's live rows: neither "R" nor Null.
+    EXPECT_EQ(s.checkLogbook(), tc.database
+                                    .scalar("SELECT COUNT(*) FROM HEMODIALYSIS..tbHemodialysisLogbook "
+                                            "WHERE RecordStatus IS NOT NULL AND RecordStatus <> 'R'")
+                                    .toString());
     EXPECT_GT(s.checkLogbook().toInt(), 0);
 }
 
