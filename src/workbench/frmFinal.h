@@ -167,6 +167,31 @@ public:
     QTextEdit* txtPulmoInterpretation = nullptr;
     std::array<QPushButton*, 2> cmdPulmo{};
 
+    // Laboratory page (frmFinalLab.cpp): the list and the tabular view.
+    QTableWidget* mshflexLab = nullptr;
+    QTableWidget* mshflexLabTabular = nullptr;
+    QPushButton* cmdPrintTab = nullptr;
+    QPushButton* cmdTabular = nullptr;
+    QPushButton* cmdLabView = nullptr;
+    std::array<QPushButton*, 2> cmdExitResultL{}; // 0 exit, 1 "Refresh"
+    QString strLabCSNumber;                       // Reference of the list row last clicked
+    QString strLabRequestNum;                     // its request number
+    bool labRowClicked = false;
+    void mshflexLab_Click();
+    void mshflexLabTabular_Click();
+    void cmdTabular_Click();
+    void cmdPrintTab_Click();
+    void cmdLabView_Click();
+    void cmdExitResultL_Click(int index);
+    // Heart Station page (frmFinalLab.cpp).
+    QTableWidget* mshflexHeart = nullptr;
+    QGroupBox* fraHeart = nullptr;
+    std::array<QLabel*, 12> lblHEart{};
+    std::array<QPushButton*, 3> cmdExitResultE{}; // 0 exit, 1 "Refresh", 2 "View"
+    void mshflexHeart_Click();
+    void mshflexHeart_DblClick();
+    void cmdExitResultE_Click(int index);
+
     // Window values.
     QString PatientAccountNumber;
     QString PatientFullName;
@@ -270,6 +295,8 @@ private:
     QWidget* buildRadiologyPage(int tab);
     QWidget* buildRehabPage();
     QWidget* buildDepartmentPage(bool nuclear);
+    QWidget* buildLabPage();
+    QWidget* buildHeartPage();
     void loadRadiology(int tab);
     void showRadiologyRow(int tab);
     void printRadiology(int tab);
