@@ -6,6 +6,7 @@
 #include "Ratio.h"
 
 #include "components/finder/FinderDialog.h"
+#include "components/wardwork/ResultList.h"
 #include "core/AppContext.h"
 #include "db/EmbeddedConnection.h"
 #include "db/Schema.h"
@@ -152,6 +153,21 @@ void BM_LabPageLoad(benchmark::State& state)
 }
 BENCHMARK(BM_LabPageLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The page's three reads alone on the program's connection (no grid).
+void BM_LabPageReads(benchmark::State& state)
+{
+    Bench& b = Bench::get();
+    const QString id = QString::fromLatin1(kAdmission);
+    int rows = 0;
+    for (auto _ : state) {
+        rows = components::ResultList::instance(b.ctx).GetResults(*b.conn, id, QStringLiteral("4")).recordCount();
+        for (const char* p : {"sp_Nurse_GetPatient_LabResult_MaxCol", "sp_Nurse_GetPatient_LabResult_NormalValues"})
+            rows += b.conn->callProcedure(QStringLiteral("STATION"), QString::fromLatin1(p), {id}).recordCount();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_LabPageReads)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 int drain(sqlite3_stmt* s, const QByteArray& key)
 {
     bindText(s, 1, key);
@@ -186,6 +202,8 @@ void BM_LabPageBare(benchmark::State& state)
 }
 BENCHMARK(BM_LabPageBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+[[maybe_unused]] const bool kLabReadsRatio =
+    hdbench::registerRatio("laboratory page / its reads", "BM_LabPageLoad", "BM_LabPageReads", 3.0);
 [[maybe_unused]] const bool kLabRatio =
     hdbench::registerRatio("laboratory page / bare queries", "BM_LabPageLoad", "BM_LabPageBare", 3.0);
 

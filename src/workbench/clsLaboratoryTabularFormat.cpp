@@ -5,6 +5,7 @@
 #include "db/Recordset.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -232,11 +233,23 @@ void ShowLabTable(QTableWidget* grid, const LabTable& table)
             grid->setItem(row, c, item);
         }
     }
+    QFont bold = grid->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
     for (int c = 0; c < table.columnCount(); ++c) {
         const int width = table.widthTwips.at(c);
         grid->setColumnHidden(c, width == 0);
-        if (width > 0)
-            grid->setColumnWidth(c, std::max(1, width / kTwipsPerPixel));
+        if (width <= 0)
+            continue;
+        // A day column is at least as wide as its date and results read.
+        int pixels = std::max(1, width / kTwipsPerPixel);
+        if (c >= 2) {
+            int widest = 0;
+            for (int row = 0; row < table.rowCount(); ++row)
+                widest = std::max(widest, int(table.cell(row, c).size()));
+            pixels = std::max(pixels, metrics.horizontalAdvance(QString(widest, QLatin1Char('0'))) + 12);
+        }
+        grid->setColumnWidth(c, pixels);
     }
     grid->setUpdatesEnabled(true);
 }

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -161,6 +162,27 @@ QWidget* frmFinal::buildHeartPage()
 
 // --- Laboratory -------------------------------------------------------------
 
+namespace {
+
+// Colours every data row of the list by its section, cell by cell over columns 1 to 6.
+void colourRows(QTableWidget* mshflexLab)
+{
+    for (int row = 1; row < mshflexLab->rowCount(); ++row) {
+        const std::optional<unsigned> colour = SectionColour(ResultCell(mshflexLab, row, 5));
+        if (!colour)
+            continue;
+        const QBrush brush(WindowsColour(*colour));
+        for (int c = 1; c <= 6; ++c) {
+            QTableWidgetItem* item = mshflexLab->item(row, c);
+            if (!item)
+                mshflexLab->setItem(row, c, item = new QTableWidgetItem);
+            item->setBackground(brush);
+        }
+    }
+}
+
+} // namespace
+
 void frmFinal::Get_LabResults()
 {
     SetUpResultGrid(mshflexLab, kLabFormat, kLabWidths);
@@ -177,18 +199,12 @@ void frmFinal::Get_LabResults()
                         QStringLiteral("LabExam"), QStringLiteral("SectionName"), QStringLiteral("Reference")});
         mshflexLab->setUpdatesEnabled(false);
     }
-    for (int row = 1; row < mshflexLab->rowCount(); ++row) {
-        const std::optional<unsigned> colour = SectionColour(ResultCell(mshflexLab, row, 5));
-        if (!colour)
-            continue;
-        const QBrush brush(WindowsColour(*colour));
-        for (int c = 1; c <= 6; ++c) {
-            QTableWidgetItem* item = mshflexLab->item(row, c);
-            if (!item)
-                mshflexLab->setItem(row, c, item = new QTableWidgetItem);
-            item->setBackground(brush);
-        }
+    {
+        // The colours are drawn with the grid below, not cell by cell.
+        const QSignalBlocker quiet(mshflexLab->model());
+        colourRows(mshflexLab);
     }
+    mshflexLab->viewport()->update();
     mshflexLab->setUpdatesEnabled(true);
 
     clsLaboratoryTabularFormat& table = labTabular(ctx_);

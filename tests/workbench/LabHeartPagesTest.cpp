@@ -200,7 +200,7 @@ protected:
         tc.ctx.hospital.gAddress1 = QStringLiteral("  1200 MAHARLIKA HIGHWAY ");
     }
 
-    frmFinal& labPage(const char* idNum = "260140", const char* hospNum = "10020031")
+    frmFinal& labPage(const char* idNum = "260152", const char* hospNum = "10020177")
     {
         frmFinal& w = open(QString::fromLatin1(idNum), QString::fromLatin1(hospNum), QStringLiteral("I"));
         w.tabSSTab1->setCurrentIndex(2);
@@ -299,7 +299,7 @@ TEST_F(LabHeartPages, ListColoursAndTabularViewOnTheDemoData)
     EXPECT_FALSE(w.cmdPrintTab->isEnabled());
 
     // Results gone: a Refresh disables the list and the toggle.
-    tc.conn().execute(QStringLiteral("DELETE FROM STATION..tbNurseLabResult WHERE IdNum = '260140'"));
+    tc.conn().execute(QStringLiteral("DELETE FROM STATION..tbNurseLabResult WHERE IdNum = '260152'"));
     w.cmdExitResultL[1]->click();
     EXPECT_FALSE(list->isEnabled());
     EXPECT_EQ(list->rowCount(), 2);
@@ -318,7 +318,7 @@ TEST_F(LabHeartPages, TabularPrintAndGraph)
     w.cmdTabular->click();
     w.cmdPrintTab->click();
     EXPECT_EQ(table.caption, "LABORATORY Result");
-    const QVariantList nine = {QStringLiteral("10020031"),
+    const QVariantList nine = {QStringLiteral("10020177"),
                                w.PatientFullName.trimmed(),
                                w.txtSex->text().trimmed(),
                                w.txtAge->text().trimmed(),
@@ -346,7 +346,7 @@ TEST_F(LabHeartPages, TabularPrintAndGraph)
     tc.messages.answer(ui::Answer::Yes);
     w.mshflexLabTabular_Click();
     EXPECT_EQ(graph.caption, "");
-    EXPECT_EQ(graph.values, (QVariantList{QStringLiteral("260140"), QStringLiteral("LB344")}));
+    EXPECT_EQ(graph.values, (QVariantList{QStringLiteral("260152"), QStringLiteral("LB344")}));
     for (const char* text : {"LABORATORY RESULT GRAPH", "6.1", "4.8", "02/27/26"})
         EXPECT_TRUE(graph.text.contains(QString::fromUtf8(text))) << text << "\n" << graph.text.toStdString();
 
@@ -356,7 +356,7 @@ TEST_F(LabHeartPages, TabularPrintAndGraph)
     tc.messages.answer(ui::Answer::Yes);
     w.mshflexLabTabular->setCurrentCell(rowOf(w.mshflexLabTabular, 0, QStringLiteral("HEMATOLOGY")), 0);
     w.mshflexLabTabular_Click();
-    EXPECT_EQ(section.values, (QVariantList{QStringLiteral("260140"), QString()}));
+    EXPECT_EQ(section.values, (QVariantList{QStringLiteral("260152"), QString()}));
     EXPECT_TRUE(section.text.contains(QStringLiteral("No result of this examination.")));
 }
 
@@ -389,8 +389,8 @@ TEST_F(LabHeartPages, ViewHandsOneRowToTheViewer)
     EXPECT_TRUE(viewer.AutoPrint);
     EXPECT_EQ(viewer.ViewMode, 0);
     EXPECT_EQ(viewer.sqlconnection, &tc.conn());
-    EXPECT_EQ(viewer.HospitalNumber, "10020031");
-    EXPECT_EQ(viewer.IDNumber, "260140");
+    EXPECT_EQ(viewer.HospitalNumber, "10020177");
+    EXPECT_EQ(viewer.IDNumber, "260152");
     EXPECT_EQ(viewer.PatientName, w.txtPatient->text());
     EXPECT_EQ(viewer.StationID, "KS");
     EXPECT_EQ(viewer.Status, "");
@@ -420,7 +420,7 @@ TEST_F(LabHeartPages, ViewHandsOneRowToTheViewer)
     EXPECT_TRUE(printed.contains(QStringLiteral("6.1")));
 
     // No result: only the four values change and nothing is shown.
-    tc.conn().execute(QStringLiteral("DELETE FROM STATION..tbNurseLabResult WHERE IdNum = '260140'"));
+    tc.conn().execute(QStringLiteral("DELETE FROM STATION..tbNurseLabResult WHERE IdNum = '260152'"));
     viewer.HospitalNumber = QStringLiteral("KEPT");
     const int shown = tc.modal.shownCount();
     w.cmdLabView->click();
