@@ -35,6 +35,7 @@ class RequestList;
 class ResultList;
 class StayList;
 class StayResultList;
+class ViewerPanel;
 class clsGlobal;
 class SessionContext;
 } // namespace components
@@ -48,8 +49,9 @@ namespace shared {
 class frmSearch;
 }
 namespace workbench {
+class clsLaboratoryTabularFormat;
 class frmFinal;
-}
+} // namespace workbench
 
 class QDialog;
 
@@ -325,6 +327,10 @@ public:
     std::shared_ptr<components::ResultList> gResultList;
     std::shared_ptr<components::StayList> gStayList;
     std::shared_ptr<components::StayResultList> gStayResultList;
+    // The laboratory result viewer, created on first use (components::ViewerPanel::instance).
+    std::shared_ptr<components::ViewerPanel> gViewerPanel;
+    // The laboratory table builder of the workbench, created on first use.
+    std::shared_ptr<workbench::clsLaboratoryTabularFormat> gLabTabularFormat;
     // The nurse workbench while it is loaded (workbench::frmFinal::instance); null when closed.
     std::shared_ptr<workbench::frmFinal> gFrmFinal;
 

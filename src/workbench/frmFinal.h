@@ -235,6 +235,30 @@ public:
     void cmdSaveprofile_Click();
     void cmdEXitProfile_Click();
     void cmdSummary_Click(int index);
+    // Laboratory page (frmFinalLab.cpp): the list and the tabular view.
+    QTableWidget* mshflexLab = nullptr;
+    QTableWidget* mshflexLabTabular = nullptr;
+    QPushButton* cmdPrintTab = nullptr;
+    QPushButton* cmdTabular = nullptr;
+    QPushButton* cmdLabView = nullptr;
+    std::array<QPushButton*, 2> cmdExitResultL{}; // 0 exit, 1 "Refresh"
+    QString strLabCSNumber;                       // Reference of the list row last clicked
+    QString strLabRequestNum;                     // its request number
+    bool labRowClicked = false;
+    void mshflexLab_Click();
+    void mshflexLabTabular_Click();
+    void cmdTabular_Click();
+    void cmdPrintTab_Click();
+    void cmdLabView_Click();
+    void cmdExitResultL_Click(int index);
+    // Heart Station page (frmFinalLab.cpp).
+    QTableWidget* mshflexHeart = nullptr;
+    QGroupBox* fraHeart = nullptr;
+    std::array<QLabel*, 12> lblHEart{};
+    std::array<QPushButton*, 3> cmdExitResultE{}; // 0 exit, 1 "Refresh", 2 "View"
+    void mshflexHeart_Click();
+    void mshflexHeart_DblClick();
+    void cmdExitResultE_Click(int index);
 
     // Window values.
     QString PatientAccountNumber;
@@ -350,6 +374,8 @@ private:
     QWidget* buildRadiologyPage(int tab);
     QWidget* buildRehabPage();
     QWidget* buildDepartmentPage(bool nuclear);
+    QWidget* buildLabPage();
+    QWidget* buildHeartPage();
     void loadRadiology(int tab);
     void showRadiologyRow(int tab);
     void printRadiology(int tab);

@@ -126,9 +126,8 @@ void frmFinal::buildViewResults(QWidget* page)
                                   QStringLiteral("Nuclear"),       QStringLiteral("Pulmonary")};
     for (int tab = 0; tab < 3; ++tab)
         tabSSTab2->addTab(buildRadiologyPage(tab), captions.at(tab));
-    // The laboratory and heart-station pages are filled by their own code.
-    tabSSTab2->addTab(new QWidget(tabSSTab2), captions.at(3));
-    tabSSTab2->addTab(new QWidget(tabSSTab2), captions.at(4));
+    tabSSTab2->addTab(buildLabPage(), captions.at(3));
+    tabSSTab2->addTab(buildHeartPage(), captions.at(4));
     tabSSTab2->addTab(buildRehabPage(), captions.at(5));
     tabSSTab2->addTab(buildDepartmentPage(true), captions.at(6));
     tabSSTab2->addTab(buildDepartmentPage(false), captions.at(7));
@@ -619,8 +618,5 @@ void frmFinal::showDepartmentRow(bool nuclear)
     box->setPlainText(ResultCell(grid, row, 8));
 }
 
-// Filled by the laboratory and heart-station pages.
-void frmFinal::Get_LabResults() {}
-void frmFinal::Get_HeartResults() {}
 
 } // namespace workbench

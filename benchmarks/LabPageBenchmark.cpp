@@ -1,0 +1,210 @@
+// The workbench's laboratory page for an admission with 500 results among a
+// million result rows: the list and the tabular view built together, against
+// bare SQLite running the page's three queries.
+
+#include "BareSqlite.h"
+#include "Ratio.h"
+
+#include "components/finder/FinderDialog.h"
+#include "components/wardwork/ResultList.h"
+#include "core/AppContext.h"
+#include "db/EmbeddedConnection.h"
+#include "db/Schema.h"
+#include "ui/Messages.h"
+#include "workbench/frmFinal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTableWidget>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* kDataVersion = "labpage-v1";
+constexpr int kRows = 1000000;
+constexpr int kMine = 500;
+constexpr int kPatients = 20000;
+
+using bench::Bare;
+using bench::bindText;
+using bench::check;
+
+const QByteArray kAdmission = "777777";
+const char* kSections[8] = {"BLOOD CHEMISTRY", "HEMATOLOGY", "SEROLOGY", "HISTOPATHOLOGY",
+                            "MICBIOLOGY",      "BLOOD BANK", "VIROLOGY", "CLINICAL MICROSCOPY"};
+
+// Result k of the admission: 8 sections of 5 examinations, over 20 days.
+void generate(const QString& folder)
+{
+    db::Schema::initialise(folder, false);
+    Bare b(QDir(folder).filePath(QStringLiteral("STATION.sqlite")));
+    b.exec("PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY; BEGIN");
+    sqlite3_stmt* s = b.prepare("INSERT INTO tbNurseLabResult (RequestNum, IdNum, HospNum, ResultDate, LabExamID, "
+                                "LabExam, SectionName, Reference, Result, Unit, NormalValues, RecordStatus) VALUES "
+                                "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?1, ?8, 'mg/dL', '1 - 10', '')");
+    const int stride = kRows / kMine;
+    for (int k = 0; k < kRows; ++k) {
+        const bool mine = k % stride == 0;
+        const int n = mine ? k / stride : k;
+        const QByteArray id = mine ? kAdmission : QByteArray::number(400000 + k % kPatients);
+        const int exam = n % 40;
+        bindText(s, 1, "L" + QByteArray::number(k));
+        bindText(s, 2, id);
+        bindText(s, 3, "H" + id);
+        bindText(s, 4,
+                 QDateTime(QDate(2026, 1, 1), QTime(6, 0))
+                     .addDays(mine ? n % 20 : k % 365)
+                     .addSecs(n % 3 * 3600)
+                     .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                     .toUtf8());
+        bindText(s, 5, "LB" + QByteArray::number(exam));
+        bindText(s, 6, "EXAM " + QByteArray::number(exam));
+        bindText(s, 7, kSections[exam / 5]);
+        bindText(s, 8, QByteArray::number(1 + n % 97 / 10.0));
+        check(sqlite3_step(s), b.db, "insert");
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+    sqlite3_finalize(s);
+    b.exec("COMMIT; ANALYZE");
+}
+
+QString dataFolder()
+{
+    static const QString folder = [] {
+        const QString path = QDir::temp().filePath(QStringLiteral("hd-bench-") + QLatin1String(kDataVersion));
+        const QString marker = QDir(path).filePath(QStringLiteral("generated.ok"));
+        if (!QFileInfo::exists(marker)) {
+            std::fprintf(stderr, "Generating %d laboratory results in %s ...\n", kRows, qPrintable(path));
+            QDir(path).removeRecursively();
+            QDir().mkpath(path);
+            generate(path);
+            QFile f(marker);
+            if (!f.open(QIODevice::WriteOnly))
+                throw std::runtime_error("cannot write the data marker");
+        } else {
+            db::Schema::initialise(path, false);
+        }
+        return path;
+    }();
+    return folder;
+}
+
+class CountingMessages : public ui::Messages {
+public:
+    int shown = 0;
+    ui::Answer show(QWidget*, const QString& text, const QString&, ui::Icon, ui::Buttons) override
+    {
+        ++shown;
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return ui::Answer::Ok;
+    }
+};
+
+struct Bench {
+    core::AppContext ctx;
+    CountingMessages messages;
+    std::unique_ptr<db::EmbeddedConnection> conn;
+    components::FinderDialog finder;
+    workbench::frmFinal* w = nullptr;
+
+    Bench()
+    {
+        conn = std::make_unique<db::EmbeddedConnection>(dataFolder());
+        ctx.session.gConnection = conn.get();
+        ctx.messages = &messages;
+        QString server;
+        finder.InitConnection(server, conn.get());
+        ctx.gFinderDialog = &finder;
+        ctx.workbench.selectedPatientType = [] { return std::optional<QString>(QStringLiteral("I")); };
+        ctx.patient.gSelectedIdNum = QString::fromLatin1(kAdmission);
+        ctx.patient.gSelectedHospNum = QStringLiteral("H777777");
+        w = &workbench::frmFinal::instance(ctx);
+        w->resize(1200, 800);
+        w->show();
+        QCoreApplication::processEvents();
+    }
+    static Bench& get()
+    {
+        static Bench* instance = new Bench;
+        return *instance;
+    }
+};
+
+void BM_LabPageLoad(benchmark::State& state)
+{
+    Bench& b = Bench::get();
+    for (auto _ : state) {
+        b.w->Get_LabResults();
+        QCoreApplication::processEvents();
+    }
+    const int rows = b.w->mshflexLab->rowCount() - 1;
+    state.counters["rows"] = rows;
+    state.counters["tableRows"] = b.w->mshflexLabTabular->rowCount() - 1;
+    if (rows != kMine || b.w->mshflexLabTabular->rowCount() != 1 + 8 + 40 || b.messages.shown)
+        state.SkipWithError("the laboratory page did not load the admission's results");
+}
+BENCHMARK(BM_LabPageLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The page's three reads alone on the program's connection (no grid).
+void BM_LabPageReads(benchmark::State& state)
+{
+    Bench& b = Bench::get();
+    const QString id = QString::fromLatin1(kAdmission);
+    int rows = 0;
+    for (auto _ : state) {
+        rows = components::ResultList::instance(b.ctx).GetResults(*b.conn, id, QStringLiteral("4")).recordCount();
+        for (const char* p : {"sp_Nurse_GetPatient_LabResult_MaxCol", "sp_Nurse_GetPatient_LabResult_NormalValues"})
+            rows += b.conn->callProcedure(QStringLiteral("STATION"), QString::fromLatin1(p), {id}).recordCount();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_LabPageReads)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+int drain(sqlite3_stmt* s, const QByteArray& key)
+{
+    bindText(s, 1, key);
+    int n = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+        ++n;
+    }
+    sqlite3_reset(s);
+    return n;
+}
+
+// The page's three reads on bare SQLite: the list, the day span, the table's records.
+void BM_LabPageBare(benchmark::State& state)
+{
+    static Bare* db = new Bare(QDir(dataFolder()).filePath(QStringLiteral("STATION.sqlite")));
+    static sqlite3_stmt* list = db->prepare(
+        "SELECT RequestNum, ResultDate, LabExamID, LabExam, SectionName, Reference, Result, Unit, NormalValues FROM "
+        "tbNurseLabResult WHERE IdNum = ?1 AND COALESCE(RecordStatus, '') <> 'R' ORDER BY ResultDate, rowid");
+    static sqlite3_stmt* span = db->prepare(
+        "SELECT CAST(julianday(date(MAX(ResultDate))) - julianday(date(MIN(ResultDate))) AS INTEGER) + 1, "
+        "date(MIN(ResultDate)) FROM tbNurseLabResult WHERE IdNum = ?1 AND COALESCE(RecordStatus, '') <> 'R' AND "
+        "ResultDate IS NOT NULL");
+    static sqlite3_stmt* records = db->prepare(
+        "SELECT SectionName, LabExam, NormalValues, LabExamID, ResultDate, Result FROM tbNurseLabResult WHERE IdNum = "
+        "?1 AND COALESCE(RecordStatus, '') <> 'R' ORDER BY TRIM(SectionName), LabExam, ResultDate, rowid");
+    int rows = 0;
+    for (auto _ : state)
+        rows = drain(list, kAdmission) + drain(span, kAdmission) + drain(records, kAdmission);
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_LabPageBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+[[maybe_unused]] const bool kLabReadsRatio =
+    hdbench::registerRatio("laboratory page / its reads", "BM_LabPageLoad", "BM_LabPageReads", 3.0);
+[[maybe_unused]] const bool kLabRatio =
+    hdbench::registerRatio("laboratory page / bare queries", "BM_LabPageLoad", "BM_LabPageBare", 3.0);
+
+} // namespace

@@ -1,0 +1,257 @@
+#include "workbench/clsLaboratoryTabularFormat.h"
+
+#include "core/AppContext.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+#include <cstdio>
+
+namespace workbench {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+const QString kExamHeader = QStringLiteral("             EXAMINATION");
+
+QDate dateOf(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate();
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    const QString text = v.toString().trimmed();
+    QDate d = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid())
+        d = QDate::fromString(text.left(10), QStringLiteral("MM/dd/yyyy"));
+    return d;
+}
+
+} // namespace
+
+QString LabDayText(const QDate& day)
+{
+    const QDate d = day.isValid() ? day : QDate(1899, 12, 30);
+    char buf[16];
+    const int n = std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", d.month(), d.day(), d.year() % 100);
+    return QString::fromLatin1(buf, n);
+}
+
+QString LabResultText(const QVariant& result)
+{
+    if (result.isNull())
+        return {};
+    const QString text = result.toString().trimmed();
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    const int type = result.metaType().id();
+    const bool numeric = type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong ||
+                         number.match(text).hasMatch();
+    if (!numeric)
+        return text;
+    QString out = QString::number(result.toDouble(), 'g', 15);
+    if (out.startsWith(QStringLiteral("0.")))
+        out.remove(0, 1);
+    else if (out.startsWith(QStringLiteral("-0.")))
+        out.remove(1, 1);
+    return out;
+}
+
+LabTable BuildLabTable(const LabSpan& span, const QList<LabRecord>& records)
+{
+    const int maxcol = std::max(0, span.maxcol);
+    const int columns = maxcol + 3;
+    const int last = columns - 1;
+    LabTable t;
+    t.widthTwips.fill(0, columns);
+    t.widthTwips[0] = 3500;
+    t.widthTwips[1] = 2000;
+    const QStringList emptyRow(columns, QString());
+    if (records.isEmpty()) {
+        t.cells.fill(emptyRow, 3);
+        return t; // every day column hidden
+    }
+    t.cells.fill(emptyRow, 2);
+    QStringList header = emptyRow; // a copy: appending rows moves the list's rows
+    const bool blankDays = LabDayText(span.StartDate) == QStringLiteral("01/01/00");
+    for (int c = 2; c <= maxcol + 1; ++c) {
+        t.widthTwips[c] = 800;
+        if (!blankDays)
+            header[c] = LabDayText(span.StartDate.isValid() ? span.StartDate.addDays(c - 2)
+                                                            : QDate(1899, 12, 30).addDays(c - 2));
+    }
+    header[0] = kExamHeader;
+    header[1] = QStringLiteral("NORMAL VALUES");
+    t.cells[0] = header;
+
+    QString section = records.first().Section;
+    bool sectionWritten = false;
+    QString previousExam;
+    bool haveExam = false; // a row of this section to continue
+    for (const LabRecord& r : records) {
+        if (r.Section.trimmed() != section.trimmed()) {
+            section = r.Section;
+            sectionWritten = false;
+            // A new section starts its own rows: its first examination never
+            // continues the row of the section above.
+            haveExam = false;
+        }
+        int next = t.rowCount() - 1;
+        if (!sectionWritten) {
+            t.cells[next][0] = r.Section.trimmed();
+            t.cells.append(emptyRow);
+            ++next;
+            sectionWritten = true;
+        }
+        t.coloured = true;
+        const QString day = r.ResultDate.isValid() ? LabDayText(r.ResultDate) : QString();
+        const QString value = LabResultText(r.result);
+        if (haveExam && r.Exam == previousExam) {
+            QStringList& row = t.cells[next - 1];
+            row[0] = QLatin1Char(' ') + r.Exam;
+            row[1] = r.NormalValue.trimmed();
+            for (int c = 2; c <= maxcol + 1; ++c) {
+                if (day.isEmpty() || header.at(c) != day)
+                    continue;
+                row[c] = row.at(c).isEmpty() ? value : row.at(c).trimmed() + QStringLiteral(", ") + value;
+            }
+        } else {
+            previousExam = r.Exam;
+            haveExam = true;
+            QStringList& row = t.cells[next];
+            row[0] = QLatin1Char(' ') + r.Exam;
+            row[1] = r.NormalValue;
+            row[last] = r.LabExamID;
+            for (int c = 2; c <= maxcol + 1; ++c)
+                if (!day.isEmpty() && header.at(c) == day)
+                    row[c] = value;
+            t.cells.append(emptyRow);
+        }
+    }
+    if (t.rowCount() > 2)
+        t.cells.removeLast();
+    for (int c = 2; c <= last; ++c) {
+        bool filled = false;
+        for (int row = 1; row < t.rowCount() && !filled; ++row)
+            filled = !t.cell(row, c).isEmpty();
+        if (!filled)
+            t.widthTwips[c] = 0;
+    }
+    t.widthTwips[last] = 0;
+    return t;
+}
+
+std::optional<unsigned> SectionColour(const QString& sectionName)
+{
+    struct Entry {
+        const char* name;
+        int r, g, b;
+    };
+    static const Entry table[] = {
+        {"BLOOD CHEMISTRY", 255, 192, 192}, {"HEMATOLOGY", 255, 128, 128},          {"SEROLOGY", 255, 128, 0},
+        {"HISTOPATHOLOGY", 255, 255, 128},  {"MICBIOLOGY", 128, 255, 128},          {"BLOOD BANK", 128, 255, 255},
+        {"VIROLOGY", 128, 128, 255},        {"CLINICAL MICROSCOPY", 255, 128, 255},
+    };
+    const QString name = sectionName.trimmed();
+    for (const Entry& e : table)
+        if (name == QLatin1String(e.name))
+            return unsigned(e.r) | unsigned(e.g) << 8 | unsigned(e.b) << 16;
+    return std::nullopt;
+}
+
+QColor WindowsColour(unsigned value)
+{
+    return QColor(int(value & 0xFF), int(value >> 8 & 0xFF), int(value >> 16 & 0xFF));
+}
+
+LabSpan clsLaboratoryTabularFormat::readSpan() const
+{
+    LabSpan span;
+    db::Recordset rs = ctx_.db().callProcedure(
+        QStringLiteral("STATION"), QStringLiteral("sp_Nurse_GetPatient_LabResult_MaxCol"), {AdmissionNumber.trimmed()});
+    if (!rs.eof() && !rs.value(QStringLiteral("maxcol")).isNull()) {
+        span.maxcol = std::clamp(rs.value(QStringLiteral("maxcol")).toInt(), 0, 32767);
+        span.StartDate = dateOf(rs.value(QStringLiteral("StartDate")));
+    }
+    return span;
+}
+
+QList<LabRecord> clsLaboratoryTabularFormat::readRecords() const
+{
+    db::Recordset rs =
+        ctx_.db().callProcedure(QStringLiteral("STATION"), QStringLiteral("sp_Nurse_GetPatient_LabResult_NormalValues"),
+                                {AdmissionNumber.trimmed()});
+    QList<LabRecord> records;
+    records.reserve(rs.recordCount());
+    for (; !rs.eof(); rs.next())
+        records.append({rs.text(QStringLiteral("Section")), rs.text(QStringLiteral("Exam")),
+                        rs.text(QStringLiteral("NormalValue")), rs.text(QStringLiteral("LabExamID")),
+                        dateOf(rs.value(QStringLiteral("ResultDate"))), rs.value(QStringLiteral("result"))});
+    return records;
+}
+
+void clsLaboratoryTabularFormat::Load_Results(QTableWidget* gridResult)
+{
+    const LabSpan span = readSpan();
+    ShowLabTable(gridResult, BuildLabTable(span, readRecords()));
+}
+
+void ShowLabTable(QTableWidget* grid, const LabTable& table)
+{
+    grid->setUpdatesEnabled(false);
+    grid->clear();
+    grid->setColumnCount(table.columnCount());
+    grid->setRowCount(table.rowCount());
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->setVisible(false);
+    grid->horizontalHeader()->setVisible(false);
+    grid->horizontalHeader()->setMinimumSectionSize(0);
+    grid->setWordWrap(false);
+    const QBrush fixed = grid->palette().button();
+    const QBrush cellColour(WindowsColour(kLabCellColour));
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int c = 0; c < table.columnCount(); ++c) {
+            auto* item = new QTableWidgetItem(table.cell(row, c));
+            if (row == 0 || c < 2) {
+                item->setBackground(fixed);
+                if (row == 0) {
+                    QFont f = item->font();
+                    f.setBold(true);
+                    item->setFont(f);
+                }
+            } else if (table.coloured) {
+                item->setBackground(cellColour);
+            }
+            grid->setItem(row, c, item);
+        }
+    }
+    QFont bold = grid->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const int width = table.widthTwips.at(c);
+        grid->setColumnHidden(c, width == 0);
+        if (width <= 0)
+            continue;
+        // A day column is at least as wide as its date and results read.
+        int pixels = std::max(1, width / kTwipsPerPixel);
+        if (c >= 2) {
+            int widest = 0;
+            for (int row = 0; row < table.rowCount(); ++row)
+                widest = std::max(widest, int(table.cell(row, c).size()));
+            pixels = std::max(pixels, metrics.horizontalAdvance(QString(widest, QLatin1Char('0'))) + 12);
+        }
+        grid->setColumnWidth(c, pixels);
+    }
+    grid->setUpdatesEnabled(true);
+}
+
+} // namespace workbench
