@@ -38,7 +38,7 @@ db::Recordset RequestList::GetRequests(db::Connection& connection, const QString
             QStringLiteral("SELECT VitalDate AS [DATE / TIME], BloodPressure AS [BLOOD PRESSURE], "
                            "Temperature AS [Temperature], RespiratoryRate AS [RESPIRATORY RATE], "
                            "PulseRate AS [PULSE RATE], Encoder AS [Encoder] FROM STATION..tbNurseVitalSigns "
-                           "WHERE IdNum = ? ORDER BY VitalDate, rowid"),
+                           "WHERE IdNum = ? ORDER BY VitalDate, BloodPressure"),
             {admission});
     else
         return db::Recordset(fieldNames(), {});

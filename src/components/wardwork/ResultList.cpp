@@ -22,7 +22,7 @@ db::Recordset ResultList::GetResults(db::Connection& connection, const QString& 
     return connection.query(
         QStringLiteral("SELECT RequestNum, ResultDate, LabExamID, LabExam, SectionName, Reference, Result, Unit, "
                        "NormalValues FROM STATION..tbNurseLabResult "
-                       "WHERE IdNum = ? AND COALESCE(RecordStatus, '') <> 'R' ORDER BY ResultDate, rowid"),
+                       "WHERE IdNum = ? AND COALESCE(RecordStatus, '') <> 'R' ORDER BY ResultDate, RequestNum, LabExamID"),
         {admission});
 }
 

@@ -20,7 +20,7 @@ db::Recordset StayResultList::GetConfinementResults(db::Connection& connection, 
             QStringLiteral("SELECT RequestDate AS [TransDate], ItemDescription AS [Drug Name], Dosage AS [Dosage], "
                            "Quantity AS [Quantity] FROM HEMODIALYSIS..tbHemodialysisLogbook "
                            "WHERE Idnum = ? AND RevenueID = 'PH' AND COALESCE(RecordStatus, '') <> 'R' "
-                           "ORDER BY RequestDate, rowid"),
+                           "ORDER BY RequestDate, ItemDescription"),
             {admission});
     QString section;
     if (kind == QStringLiteral("2"))
@@ -35,7 +35,7 @@ db::Recordset StayResultList::GetConfinementResults(db::Connection& connection, 
     return connection.query(QStringLiteral("SELECT ExamName AS [Examination], TransDate AS [Exam. Date], "
                                            "Interpretation AS [INTERPRETATION] FROM HEMODIALYSIS..tbKidneyRadioResult "
                                            "WHERE IdNum = ? AND SectionCode = ? AND COALESCE(RecordStatus, '') <> 'R' "
-                                           "ORDER BY TransDate, rowid"),
+                                           "ORDER BY TransDate, ExamName"),
                             {admission, section});
 }
 
