@@ -20,9 +20,10 @@ db::Recordset ResultList::GetResults(db::Connection& connection, const QString& 
                               QStringLiteral("Result"), QStringLiteral("Unit"), QStringLiteral("NormalValues")},
                              {});
     return connection.query(
-        QStringLiteral("SELECT RequestNum, ResultDate, LabExamID, LabExam, SectionName, Reference, Result, Unit, "
-                       "NormalValues FROM STATION..tbNurseLabResult "
-                       "WHERE IdNum = ? AND COALESCE(RecordStatus, '') <> 'R' ORDER BY ResultDate, RequestNum, LabExamID"),
+        QStringLiteral(
+            "SELECT RequestNum, ResultDate, LabExamID, LabExam, SectionName, Reference, Result, Unit, "
+            "NormalValues FROM STATION..tbNurseLabResult "
+            "WHERE IdNum = ? AND COALESCE(RecordStatus, '') <> 'R' ORDER BY ResultDate, RequestNum, LabExamID"),
         {admission});
 }
 
