@@ -618,5 +618,4 @@ void frmFinal::showDepartmentRow(bool nuclear)
     box->setPlainText(ResultCell(grid, row, 8));
 }
 
-
 } // namespace workbench
