@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -241,7 +242,9 @@ frmFinal::frmFinal(core::AppContext& ctx) : ctx_(ctx)
             [this] { ui::guarded(ctx_, this, QStringLiteral("load the patient"), [this] { Timer1_Timer(); }); });
 
     // Designed to show every page whole where the screen allows it.
-    ui::fitToScreen(*this, QSize(1000, 700).expandedTo(content->sizeHint()));
+    // Room is kept for the vertical scroll bar, so that a tall page never adds a horizontal one.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    ui::fitToScreen(*this, QSize(1000, 700).expandedTo(content->sizeHint() + QSize(scrollBar, 0)));
 }
 
 frmFinal::~frmFinal() = default;
