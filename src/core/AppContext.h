@@ -26,6 +26,7 @@ namespace components {
 class ActiveUser;
 class ClaimEntry;
 class CodeDialog;
+class CodeLookup;
 class DrugItem;
 class DrugListing;
 class FinderDialog;
@@ -54,6 +55,7 @@ class frmFinal;
 } // namespace workbench
 
 class QDialog;
+class QWidget;
 
 namespace core {
 
@@ -203,7 +205,8 @@ struct ReportState {
     QString gRangeEndDate;
     QString gLedgerAdmTime; // "hh:mmAM/PM", set by frmLedger
     QString gLedgerDcrTime;
-    QString printToFile; // tests only: printing writes this PDF file instead of using a printer
+    QString gLedgerIdNum; // the admission the two times above belong to
+    QString printToFile;  // tests only: printing writes this PDF file instead of using a printer
 };
 
 // What the nurse workbench writes for the windows it opens, and what it asks
@@ -251,6 +254,14 @@ struct WorkbenchValues {
     QString gRequestType;
     // Closes the patient search window when it is open. Set by the main window.
     std::function<void()> closePatientSearch;
+    // The windows of the modules above the workbench that its keys and buttons
+    // open, set by the main window (none set: the key or button does nothing).
+    // The discharge menu with the admission's date ("MM/DD/YYYY") and time
+    // ("hh:mm:ss AM/PM"); the discharge order; the charge entry for the
+    // banner's patient, shown without waiting (true when it was shown).
+    std::function<void(QWidget* parent, const QString& admDate, const QString& admTime)> openDischargeMenu;
+    std::function<void(QWidget* parent)> openDischargeOrder;
+    std::function<bool(const QString& patientName, const QString& hospNum, const QString& idNum)> openPostCharges;
 };
 
 // Workstation settings (settings file and command line), not from the database.
@@ -286,6 +297,8 @@ public:
     ui::ModalHook* modalHook = nullptr; // tests only; null = real modal loop
     components::FinderDialog* gFinderDialog = nullptr;
     components::CodeDialog* gCodeDialog = nullptr;
+    // The diagnosis-code search, created at start-up (components::CodeLookup::instance).
+    std::shared_ptr<components::CodeLookup> gCodeLookup;
     std::shared_ptr<shared::frmSearch> gFrmSearch; // the shared lookup dialog, created on first use
     // The session record and the session context component, each created on first use
     // (components::clsGlobal::instance, components::SessionContext::instance).

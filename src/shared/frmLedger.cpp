@@ -188,6 +188,7 @@ void frmLedger::LoadLedgerPatient(bool inpatient)
         txtHospNum->setText(a.HospitalNumber);
         keptIdNum_ = a.IDNumber;
         keptAccount_ = a.Account;
+        ctx_.report.gLedgerIdNum = a.IDNumber;
         ctx_.report.gLedgerAdmTime = a.AdmissionDate.toString(QStringLiteral("hh:mmAP"));
         ctx_.report.gLedgerDcrTime =
             a.dischargeDate.isValid() ? a.dischargeDate.toString(QStringLiteral("hh:mmAP")) : QString();
@@ -200,6 +201,7 @@ void frmLedger::LoadLedgerPatient(bool inpatient)
     txtHospNum->setText(outpatients_.HospitalNumber());
     keptIdNum_ = outpatients_.IDNumber();
     keptAccount_ = outpatients_.AccountNum();
+    ctx_.report.gLedgerIdNum = outpatients_.IDNumber();
     ctx_.report.gLedgerAdmTime = outpatients_.AdmTime();
     ctx_.report.gLedgerDcrTime = outpatients_.DcrTime();
 }

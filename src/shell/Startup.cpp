@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "components/codefinder/CodeDialog.h"
+#include "components/diagnosis/CodeLookup.h"
 #include "components/finder/FinderDialog.h"
 #include "core/AppContext.h"
 #include "core/Version.h"
@@ -128,6 +129,7 @@ bool Startup::steps()
     ctx_.gFinderDialog = finder_.get();
     codeDialog_ = std::make_unique<components::CodeDialog>(ctx_);
     ctx_.gCodeDialog = codeDialog_.get();
+    components::CodeLookup::instance(ctx_);
 
     // 7. The shared connection.
     ctx_.session.gConnection = activeUser_->sqlconnection();

@@ -10,7 +10,9 @@
 #include "flowsheet/frmBuildMachine.h"
 #include "patients/PatientListCells.h"
 #include "patients/PatientListView.h"
+#include "patients/frmDischargeMenu.h"
 #include "patients/frmDischargeNotice.h"
+#include "patients/frmHBPS.h"
 #include "patients/frmHemoPatients.h"
 #include "registration/frmSearchPatient.h"
 #include "shared/PatientLookups.h"
@@ -197,6 +199,24 @@ frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
             return std::nullopt;
         return patientList_->ListView1->itemText(row, subItem);
     };
+    // The workbench's ways out to the windows of the modules above it.
+    ctx_.workbench.openDischargeMenu = [this](QWidget* parent, const QString& admDate, const QString& admTime) {
+        const int row = patientList_ ? patientList_->ListView1->selectedRow() : -1;
+        patients::frmDischargeMenu window(ctx_, controls_,
+                                          row >= 0 ? patientList_->ListView1->itemText(row, 3) : QString(), parent);
+        window.Load();
+        window.txtAdmDate->setText(admDate);
+        window.txtADMTime->setText(admTime);
+        ui::runModal(ctx_, window);
+    };
+    ctx_.workbench.openDischargeOrder = [this](QWidget* parent) {
+        patients::frmHBPS window(ctx_, parent);
+        window.Load();
+        ui::runModal(ctx_, window);
+    };
+    ctx_.workbench.openPostCharges = [this](const QString& name, const QString& hospNum, const QString& idNum) {
+        return charges::frmCharge::Open_PostCharges(ctx_, name, hospNum, idNum);
+    };
 }
 
 frmMain::~frmMain()
@@ -204,6 +224,9 @@ frmMain::~frmMain()
     ctx_.workbench.selectedPatientType = nullptr;
     ctx_.workbench.selectedPatientItem = nullptr;
     ctx_.workbench.closePatientSearch = nullptr;
+    ctx_.workbench.openDischargeMenu = nullptr;
+    ctx_.workbench.openDischargeOrder = nullptr;
+    ctx_.workbench.openPostCharges = nullptr;
     ctx_.gFrmFinal.reset();
     // The MDI children may read the strip while they go.
     if (mdiArea)

@@ -241,6 +241,9 @@ frmFinal::frmFinal(core::AppContext& ctx) : ctx_(ctx)
     connect(Timer1, &QTimer::timeout, this,
             [this] { ui::guarded(ctx_, this, QStringLiteral("load the patient"), [this] { Timer1_Timer(); }); });
 
+    // The key preview: F5 to F11 act from any control of the window.
+    QCoreApplication::instance()->installEventFilter(this);
+
     // Designed to show every page whole where the screen allows it.
     // Room is kept for the vertical scroll bar, so that a tall page never adds a horizontal one.
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -327,25 +330,8 @@ void frmFinal::buildSendRequests(QWidget* page)
     for (int i = 0; i < 9; ++i) {
         cmdNextPatient[i] = new QPushButton(next.at(i), page);
         buttons->addWidget(cmdNextPatient[i]);
-        connect(cmdNextPatient[i], &QPushButton::clicked, this, [this, i] {
-            if (i == 1)
-                openPharmacyRequest();
-            else if (i == 2)
-                openSupplyRequest();
-            else if (i == 4)
-                ui::guarded(ctx_, this, QStringLiteral("open the assessment"), [this] {
-                    ctx_.patient.gPostingHospNum = txtPno->text();
-                    ctx_.patient.gPostingIdNum = txtId->text();
-                    assessment::OpenAssessmentEntry(ctx_, this);
-                });
-            else if (i == 6)
-                ui::guarded(ctx_, this, QStringLiteral("open the assessment status"),
-                            [this] { assessment::OpenAssessmentStatus(ctx_, this); });
-            else if (i == 7 || i == 8)
-                requests::OpenPharmacyMenu(ctx_, i == 7 ? QStringLiteral("PH") : QStringLiteral("CS"), txtId, txtPno);
-            else
-                notAvailable();
-        });
+        ui::connectGuarded(ctx_, cmdNextPatient[i], &QPushButton::clicked, this, QStringLiteral("open the window"),
+                           [this, i] { cmdNextPatient_Click(i); });
     }
     buttons->addStretch();
     buttons->addWidget(cmdSave);
@@ -402,7 +388,11 @@ void frmFinal::buildTracking(QWidget* page)
     for (int i = 0; i < 6; ++i) {
         lblReports[i] = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(links.at(i).toHtmlEscaped()), page);
         lblReports[i]->setAccessibleName(links.at(i));
-        connect(lblReports[i], &QLabel::linkActivated, this, [this] { notAvailable(); });
+        lblReports[i]->setMouseTracking(true);
+        lblReports[i]->installEventFilter(this);
+        connect(lblReports[i], &QLabel::linkActivated, this, [this, i] {
+            ui::guarded(ctx_, this, QStringLiteral("show the report"), [this, i] { lblReports_Click(i); });
+        });
         reports->addWidget(lblReports[i]);
     }
     cmdView[0] = new QPushButton(QStringLiteral("Refresh"), page);
@@ -413,10 +403,9 @@ void frmFinal::buildTracking(QWidget* page)
     reports->addWidget(cmdView[0]);
     reports->addWidget(cmdView[1]);
     g->addLayout(reports, 1, 1);
-    ui::connectGuarded(ctx_, cmdView[0], &QPushButton::clicked, this, QStringLiteral("load the requests"),
-                       [this] { Get_Requests(); });
-    ui::connectGuarded(ctx_, cmdView[1], &QPushButton::clicked, this, QStringLiteral("close the workbench"),
-                       [this] { cmdExit_Click(); });
+    for (int i = 0; i < 2; ++i)
+        ui::connectGuarded(ctx_, cmdView[i], &QPushButton::clicked, this, QStringLiteral("load the requests"),
+                           [this, i] { cmdView_Click(i); });
 }
 
 void frmFinal::buildResultPages()
@@ -840,17 +829,6 @@ void frmFinal::Form_Unload()
         ctx_.gFrmFinal.reset();
 }
 
-// The request entries for the banner's patient; they test the employee's right themselves.
-void frmFinal::openPharmacyRequest()
-{
-    requests::OpenPharmacyRequest(ctx_, txtPno->text().trimmed(), txtId->text().trimmed());
-}
-
-void frmFinal::openSupplyRequest()
-{
-    requests::OpenSupplyRequest(ctx_, txtPno->text().trimmed(), txtId->text().trimmed());
-}
-
 void frmFinal::notAvailable()
 {
     ctx_.messages->information(this, kNotAvailable, kMessage);
@@ -859,19 +837,6 @@ void frmFinal::notAvailable()
 void frmFinal::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_F6:
-        openPharmacyRequest();
-        return;
-    case Qt::Key_F7:
-        openSupplyRequest();
-        return;
-    case Qt::Key_F5:
-    case Qt::Key_F8:
-    case Qt::Key_F9:
-    case Qt::Key_F10:
-    case Qt::Key_F11:
-        notAvailable();
-        return;
     case Qt::Key_Escape:
         // Escape does not close the workbench: Exit asks first.
         return;
@@ -882,6 +847,8 @@ void frmFinal::keyPressEvent(QKeyEvent* event)
 
 bool frmFinal::eventFilter(QObject* watched, QEvent* event)
 {
+    if (keyFilter(watched, event))
+        return true;
     // A key typed into the name box is taken in upper case (the box is read-only).
     if (watched == txtPatient && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -275,6 +275,22 @@ public:
     // True when billing has closed the banner's admission (or visit).
     bool HasBillingDate(const QString& unused = QString());
 
+    // --- The ways out (frmFinalKeys.cpp): the function keys F5 to F11, the
+    // request buttons, the refresh pair and the report links.
+    // Acts on F5 to F11 (Shift is not looked at); true when the key was one of them.
+    bool Form_KeyDown(int key);
+    void cmdNextPatient_Click(int index);
+    void cmdView_Click(int index);
+    void lblReports_Click(int index);
+    void lblReports_MouseMove(int index);
+    void Show_PHEntry();
+    void Show_CSREntry();
+    void Open_PostCharges();
+    // The statement of account of the banner's patient (F11).
+    void ShowStatementOfAccount();
+    // The 13 parameters of the statement of account.
+    QVariantList StatementValues();
+
     // The page strips: a page's loader runs at its first visit while its
     // load-once flag is set (frmFinalResults.cpp).
     void tabSSTab1_Click(int previousTab);
@@ -403,8 +419,17 @@ private:
     void fillList(int member, const QString& kind);
     void Form_Unload();
     void notAvailable();
-    void openPharmacyRequest();
-    void openSupplyRequest();
+    // frmFinalKeys.cpp: the account tests of the request buttons.
+    void showAccountClosed();
+    void showCashBasis();
+    bool closedInComponent();
+    bool clearance(const QString& sql, const QString& column);
+    bool hasRight(const QString& column);
+    bool bannerInPatient() const;
+    QString bannerAdmissionDateTime(QDateTime& when);
+    // Hands the banner's patient to the pharmacy and supplies menu.
+    void showPharmacyMenu(const QString& revenue);
+    bool keyFilter(QObject* watched, QEvent* event);
     void setMeter(int percent);
     // Send Requests (frmFinalOrders.cpp).
     void connectOrders();

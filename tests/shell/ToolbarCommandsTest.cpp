@@ -2,6 +2,7 @@
 #include "components/claims/ClaimEntry.h"
 #include "components/session/SessionContext.h"
 #include "patients/PatientListView.h"
+#include "patients/frmDischargeMenu.h"
 #include "patients/frmHemoPatients.h"
 #include "shared/ReportTestSupport.h"
 #include "shared/frmLedger.h"
@@ -786,6 +787,46 @@ TEST(MenuShortcuts, HiddenMenuTitlesTakeNoAltKeyFromTheButtons)
     EXPECT_EQ(datasheet, 1);
     EXPECT_EQ(cash, 1);
     EXPECT_EQ(nurse, 1);
+}
+
+// The workbench reaches the discharge windows of the patient module through
+// the main window: the discharge menu shows the admission date and time the
+// workbench hands it, over the patient list's date; the discharge order opens
+// for the banner. The main window takes its ways back when it goes.
+TEST_F(Windows, WorkbenchOpensTheDischargeWindowsThroughTheMainWindow)
+{
+    ASSERT_TRUE(tc.ctx.workbench.openDischargeMenu && tc.ctx.workbench.openDischargeOrder &&
+                tc.ctx.workbench.openPostCharges);
+    w->txtPatName->setText(QStringLiteral("DOMINGO, CORAZON S."));
+    w->txtHospNum->setText(QStringLiteral("10020333"));
+    w->txtIDNum->setText(QStringLiteral("5001B"));
+    w->txtPatInOut->setText(QStringLiteral("O"));
+    tc.ctx.patient.gSelectedIdNum = QStringLiteral("5001B");
+    tc.ctx.patient.gSelectedHospNum = QStringLiteral("10020333");
+    QString date;
+    QString time;
+    tc.modal.then([&](QDialog& d) {
+        auto& menu = dynamic_cast<patients::frmDischargeMenu&>(d);
+        date = menu.txtAdmDate->text();
+        time = menu.txtADMTime->text();
+        return 0;
+    });
+    tc.ctx.workbench.openDischargeMenu(nullptr, QStringLiteral("02/19/2026"), QStringLiteral("01:00:00 PM"));
+    EXPECT_EQ(date, QStringLiteral("02/19/2026"));
+    EXPECT_EQ(time, QStringLiteral("01:00:00 PM"));
+
+    QString title;
+    tc.modal.then([&](QDialog& d) {
+        title = d.windowTitle();
+        return 0;
+    });
+    tc.ctx.workbench.openDischargeOrder(nullptr);
+    EXPECT_EQ(title, QStringLiteral("Discharge Order"));
+    EXPECT_EQ(workbench::frmFinal::BannerId(tc.ctx)->text(), QStringLiteral("5001B"));
+
+    w.reset();
+    EXPECT_FALSE(tc.ctx.workbench.openDischargeMenu);
+    EXPECT_FALSE(tc.ctx.workbench.openPostCharges);
 }
 
 } // namespace

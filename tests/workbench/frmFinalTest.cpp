@@ -260,17 +260,12 @@ TEST_F(Workbench, ClosePaths)
     EXPECT_EQ(frmFinal::loaded(tc.ctx), &third);
 }
 
-TEST_F(Workbench, PlaceholdersOfTheControlsStillToCome)
+TEST_F(Workbench, SaveRefusesAnEmptyOrderGrid)
 {
     frmFinal& w = open(QStringLiteral("260140"), QStringLiteral("10020031"), QStringLiteral("I"));
     w.show();
-    w.cmdSave->click(); // an empty order grid
+    w.cmdSave->click();
     EXPECT_EQ(tc.messages.last().text, QStringLiteral("No data to be saved!"));
-    const int before = int(tc.messages.shown().size());
-    w.cmdNextPatient[5]->click();
-    QTest::keyClick(&w, Qt::Key_F5);
-    ASSERT_EQ(int(tc.messages.shown().size()), before + 2);
-    EXPECT_EQ(tc.messages.last().text, QStringLiteral("This function is not available yet."));
 }
 
 TEST_F(Workbench, F6F7AndTheRequestButtonsOpenTheRequestEntriesForTheBannersPatient)
