@@ -22,7 +22,6 @@ const QString kCash = QStringLiteral("The patient's account has been placed unde
                                      "Please refer to Billing Department for further instructions.");
 const QString kPersonal = QStringLiteral("This patient is under personal account. Please update account if necessary.");
 const QString kRights = QStringLiteral("You don't have enough rights to perform this operation.");
-const QString kPlaceholder = QStringLiteral("This function is not available yet.");
 
 // In-patient 260143 and out-patient visit 5002B of the demo data.
 struct Patient {
@@ -147,8 +146,10 @@ TEST_F(WaysOut, ButtonsAndKeysTestTheAccountBeforeTheyOpen)
          false},
         {"post charges without the right", kIn, 5, {company, clearance("OkeyDI", 1), nurse}, kRights},
         {"assessment status without the right", kIn, 6, {nurse}, kRights},
-        {"assessment status", kIn, 6, {}, kPlaceholder},
-        {"pharmacy menu", kIn, 7, {}, kPlaceholder},
+        // The status list asks before it closes; the menu has no caption of its own
+        // (its values are checked by the menu buttons' test).
+        {"assessment status", kIn, 6, {}, QStringLiteral("Are you sure to close this program? / Assessment Status")},
+        {"pharmacy menu", kIn, 7, {}, QString()},
         {"F6 on a billed account", kIn, 106, {billed}, ph},
         {"F7 uncleared", kIn, 107, {}, cs},
         {"F8 admission of the banner", kIn, 108, {}, QStringLiteral("menu 02/11/2026 09:07:00 AM")},

@@ -371,6 +371,7 @@ TEST_F(Workbench, AssessmentStatusButtonOpensTheStatusList)
         opened = d.objectName() + u' ' + d.windowTitle();
         return int(QDialog::Rejected);
     });
+    tc.ctx.session.gLoginEmployeeCode = QStringLiteral("DEMO"); // the button asks for isMaintenance
     w.cmdNextPatient[6]->click();
     EXPECT_EQ(opened, "frmAssessStatus Assessment Status");
 }
