@@ -174,6 +174,7 @@ struct Flow {
     QString gResultEntryMode;
     QString gStockCardType;
     QString gCashSearchName;
+    QString gCashSearchText; // the name the cash patient picker searches at once
     // Hand-overs of the shared lookups (LoadOldAccountBalance, GenerateChargeSlipFormat).
     bool gHasOldBalance = false;
     core::Money gOldBalanceAmount;
