@@ -106,6 +106,8 @@ StepResult ChargeLineEntry::departmentStep()
     if (m.cell(r, m.columns.department).isEmpty()) {
         w_.vkcmdOption[0]->setVisible(false);
         w_.vkcmdOption[1]->setVisible(false);
+        if (w_.isReceivable())
+            m.EnterCell(); // the receivable window's click brings the box back
         return StepResult::Stop;
     }
     m.LockedColumns[m.columns.stat] = false;
@@ -118,8 +120,9 @@ StepResult ChargeLineEntry::itemStep()
 {
     ui::EntryGridModel& m = grid();
     m.message = QStringLiteral("Type how many quantity to charge...");
-    const QString flag = w_.GetIpdPriceFlag(ctx_.flow.gUseMainWindowPatient ? ctx_.patient.gPostingIdNum
-                                                                            : w_.txtIDNum->text().trimmed());
+    const QString flag =
+        w_.GetIpdPriceFlag(ctx_.flow.gUseMainWindowPatient && !w_.isReceivable() ? ctx_.patient.gPostingIdNum
+                                                                                 : w_.txtIDNum->text().trimmed());
     components::DrugListing::instance(ctx_).ListTitle.clear();
 
     const QString dept = m.cell(m.row(), m.columns.department);
@@ -184,7 +187,7 @@ StepResult ChargeLineEntry::stockItem(const QString& ipdPriceFlag)
     if (!typedPath) {
         m.setCell(r, k.unitPrice, shared::PlainDecimal(provisional));
         m.setCell(r, k.quantity, QStringLiteral("1"));
-    } else if (!ctx_.surcharge.gIsAllowSocializedPricingForstocks) {
+    } else if (w_.isReceivable() || !ctx_.surcharge.gIsAllowSocializedPricingForstocks) {
         m.setCell(r, k.unitPrice, shared::PlainDecimal(provisional));
         if (provisional.isZero()) {
             ctx_.messages->show(&w_, QStringLiteral("Cant proceed with zero amount. Please contact MIS department."),

@@ -283,7 +283,7 @@ QString DrawChargeSlipNumber(core::AppContext& ctx, const QString& idNum)
 }
 
 PostingResult PostCharges(core::AppContext& ctx, const PostingHeader& h, const QList<PostingLine>& lines,
-                          const QString& encoder)
+                          const QString& encoder, const std::function<void()>& alsoInTransaction)
 {
     db::Connection& c = ctx.db();
     ctx.flow.gChargeSlipDrawn = false;
@@ -325,6 +325,8 @@ PostingResult PostCharges(core::AppContext& ctx, const PostingHeader& h, const Q
         components::SaveAuditTrail_UserLogFile(ctx, kUnitDepartment, encoder,
                                                QStringLiteral("Post Charges for Patient: ") + h.patientName +
                                                    QStringLiteral("( ") + out.slip + QStringLiteral(" ) "));
+        if (alsoInTransaction)
+            alsoInTransaction();
         tx.commit();
         return out;
     } catch (...) {

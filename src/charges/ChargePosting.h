@@ -79,8 +79,9 @@ struct PostingResult {
 // Writes the lines under one slip and request number with the audit line of
 // `encoder` (the validated user), in one transaction; any error rolls all of
 // it back, sets gChargeSlipDrawn False and reaches the caller.
+// `alsoInTransaction` runs last inside the same transaction.
 PostingResult PostCharges(core::AppContext& ctx, const PostingHeader& header, const QList<PostingLine>& lines,
-                          const QString& encoder);
+                          const QString& encoder, const std::function<void()>& alsoInTransaction = {});
 
 // Prints the slip (template Chargeslip) in the report viewer, marked with the copy mark.
 void PrintChargeSlip(core::AppContext& ctx, const QString& slip, const QString& idNum, QWidget* parent,

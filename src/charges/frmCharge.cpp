@@ -79,7 +79,10 @@ QLabel* label(const QString& text, QWidget* parent)
 
 } // namespace
 
-frmCharge::frmCharge(core::AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
+frmCharge::frmCharge(core::AppContext& ctx, QWidget* parent) : frmCharge(ctx, parent, false) {}
+
+frmCharge::frmCharge(core::AppContext& ctx, QWidget* parent, bool receivable)
+    : QDialog(parent), ctx_(ctx), receivable_(receivable)
 {
     setObjectName(QStringLiteral("frmCharge"));
     setWindowTitle(QStringLiteral("Post Charges"));
@@ -107,10 +110,7 @@ frmCharge::frmCharge(core::AppContext& ctx, QWidget* parent) : QDialog(parent), 
     };
     entryGrid->messageLabel = lblMessage;
     entryGrid->totalBox = txtTotal;
-    connect(entryGrid, &ui::EntryGrid::clicked, this, [this] {
-        vkcmdOption[0]->setVisible(false);
-        vkcmdOption[1]->setVisible(false);
-    });
+    connect(entryGrid, &ui::EntryGrid::clicked, this, [this](bool onBox) { entryClicked(onBox); });
 
     // The posted lists: a click shows the re-print and cancel commands again.
     auto showOptions = [this] {
@@ -147,6 +147,12 @@ frmCharge::frmCharge(core::AppContext& ctx, QWidget* parent) : QDialog(parent), 
 }
 
 frmCharge::~frmCharge() = default;
+
+void frmCharge::entryClicked(bool)
+{
+    vkcmdOption[0]->setVisible(false);
+    vkcmdOption[1]->setVisible(false);
+}
 
 frmCharge& frmCharge::instance(core::AppContext& ctx)
 {
@@ -497,8 +503,8 @@ void frmCharge::Form_Load()
     m.allowEditAmount = ctx_.unit.gAllowEditAmount;
     if (ApplyUserRights)
         ApplyUserRights(employeeCode());
-    setWindowTitle(QStringLiteral("Post Charges"));
-    if (ctx_.flow.gReceivableEntryMode) {
+    setWindowTitle(receivable_ ? QStringLiteral("Receivable Entry") : QStringLiteral("Post Charges"));
+    if (!receivable_ && ctx_.flow.gReceivableEntryMode) {
         setWindowTitle(QStringLiteral("Receivable Entry"));
         for (QWidget* w : receivableModeButtons)
             if (w)
@@ -508,23 +514,9 @@ void frmCharge::Form_Load()
     m.box.text.clear();
     fraDept->setVisible(false);
 
-    txtIDNum->setText(ctx_.patient.gPostingIdNum);
-    txtHospNum->setText(ctx_.patient.gPostingHospNum);
-    LoadSeniorCitizenFlag(ctx_.patient.gPostingHospNum);
-
-    // The first requesting doctor; the posting admission decides its column.
-    const db::Recordset doctor = shared::UserConnection(ctx_).callProcedure(QStringLiteral("HEMODIALYSIS"), kGetDoctor,
-                                                                            {ctx_.patient.gPostingIdNum});
-    if (!doctor.isEmpty()) {
-        const bool outpatient = ctx_.patient.gPostingIdNum.trimmed().endsWith(u'B', Qt::CaseInsensitive);
-        const QVariant code = doctor.value(outpatient ? QStringLiteral("DoctorID1") : QStringLiteral("attendingdr1"));
-        txtDoctorID->setText(code.isNull() ? QString() : code.toString().trimmed());
-        const QVariant name = doctor.value(QStringLiteral("Doctor"));
-        txtDoctor->setText(name.isNull() ? QString() : QStringLiteral("Dr. ") + name.toString().trimmed());
-    } else {
-        txtDoctorID->clear();
-        txtDoctor->clear();
-    }
+    // The receivable window keeps its own patient and doctor.
+    if (!receivable_)
+        loadPostingPatient();
 
     // The entry grid: one numbered row, the box on column 1 of row 1.
     m.RowCounter = 1;
@@ -551,10 +543,33 @@ void frmCharge::Form_Load()
     listedPackages.clear();
     for (QTableWidget* grid : {mshflexList, mshflexPackage, mshflexPackageList})
         grid->setRowCount(0);
-    shared::LoadHemoSettings(ctx_);
-    lblLabel[1]->setVisible(ctx_.surcharge.gIsAllowCancelBatchPackage);
+    if (!receivable_) {
+        shared::LoadHemoSettings(ctx_);
+        lblLabel[1]->setVisible(ctx_.surcharge.gIsAllowCancelBatchPackage);
+    }
     entryGrid->refresh();
     shared::clsUserLogs::Update_LogFile(ctx_, ctx_.session.gLoginEmployeeCode, QStringLiteral("Open Charge Entry; "));
+}
+
+void frmCharge::loadPostingPatient()
+{
+    txtIDNum->setText(ctx_.patient.gPostingIdNum);
+    txtHospNum->setText(ctx_.patient.gPostingHospNum);
+    LoadSeniorCitizenFlag(ctx_.patient.gPostingHospNum);
+
+    // The first requesting doctor; the posting admission decides its column.
+    const db::Recordset doctor = shared::UserConnection(ctx_).callProcedure(QStringLiteral("HEMODIALYSIS"), kGetDoctor,
+                                                                            {ctx_.patient.gPostingIdNum});
+    if (!doctor.isEmpty()) {
+        const bool outpatient = ctx_.patient.gPostingIdNum.trimmed().endsWith(u'B', Qt::CaseInsensitive);
+        const QVariant code = doctor.value(outpatient ? QStringLiteral("DoctorID1") : QStringLiteral("attendingdr1"));
+        txtDoctorID->setText(code.isNull() ? QString() : code.toString().trimmed());
+        const QVariant name = doctor.value(QStringLiteral("Doctor"));
+        txtDoctor->setText(name.isNull() ? QString() : QStringLiteral("Dr. ") + name.toString().trimmed());
+    } else {
+        txtDoctorID->clear();
+        txtDoctor->clear();
+    }
 }
 
 void frmCharge::Form_Activate()
@@ -808,7 +823,7 @@ PostingHeader frmCharge::postingHeader() const
     h.doctorId = txtDoctorID->text().trimmed();
     h.doctorName = txtDoctor->text().trimmed();
     h.doctorId2 = txtDoctorID2->text().trimmed();
-    h.lateCharge = ctx_.flow.gReceivableEntryMode;
+    h.lateCharge = receivable_ || ctx_.flow.gReceivableEntryMode;
     return h;
 }
 
@@ -820,8 +835,14 @@ void frmCharge::SaveCharges(bool print)
         ctx_.messages->information(this, refusal, QStringLiteral("Information"));
         return;
     }
+    if (receivable_ && shared::HasBillingDate(ctx_, txtIDNum->text().trimmed())) {
+        ctx_.messages->information(
+            this, QStringLiteral("Patient's bill has been closed.  Please verify with Billing section."),
+            QStringLiteral("MESSAGE"));
+        return;
+    }
     // A billing date set since the window opened closes the account too.
-    if (!ctx_.flow.gReceivableEntryMode && shared::HasBillingDate(ctx_, txtIDNum->text().trimmed())) {
+    if (!receivable_ && !ctx_.flow.gReceivableEntryMode && shared::HasBillingDate(ctx_, txtIDNum->text().trimmed())) {
         ctx_.messages->warning(this, shared::kAccountClosedPostChargeText, QStringLiteral("Message"));
         return;
     }
@@ -833,8 +854,17 @@ void frmCharge::SaveCharges(bool print)
     const PostingHeader header = postingHeader();
     PostingResult posted;
     // A failure rolls everything back and keeps the lines for another try.
-    if (!ui::guarded(ctx_, this, QStringLiteral("save the charges"),
-                     [&] { posted = PostCharges(ctx_, header, ReadPostingLines(m), ctx_.validated.gValidatedUserId); }))
+    if (!ui::guarded(ctx_, this, QStringLiteral("save the charges"), [&] {
+            // Billing's late-charge information goes with the receivable charges.
+            std::function<void()> billing;
+            if (receivable_)
+                billing = [this, &header] {
+                    ctx_.db().callProcedure(QStringLiteral("BILLING"),
+                                            QStringLiteral("sp_Pars_UpdateReceivableOtherInfo"),
+                                            {header.idNum, QStringLiteral("0")});
+                };
+            posted = PostCharges(ctx_, header, ReadPostingLines(m), ctx_.validated.gValidatedUserId, billing);
+        }))
         return;
 
     // The charges are saved: what follows reports its own failure and saves nothing twice.
@@ -853,6 +883,8 @@ void frmCharge::SaveCharges(bool print)
     }
     Form_Load();
     ComputeGrandTotal(); // the posted lines' total goes with them
+    if (receivable_)
+        txtEntry->setFocus();
 }
 
 void frmCharge::chkDiscounted_Click()

@@ -39,6 +39,10 @@ public:
     explicit frmCharge(core::AppContext& ctx, QWidget* parent = nullptr);
     ~frmCharge() override;
 
+    // The receivable entry window: the same grid and line entry on a patient
+    // chosen in the window itself (frmPostReceivable).
+    bool isReceivable() const { return receivable_; }
+
     // The one window object of the run (ctx.gFrmCharge), created on first use.
     static frmCharge& instance(core::AppContext& ctx);
 
@@ -65,7 +69,7 @@ public:
     // The load runs when an opener first touches a closed window, and again after a save.
     void ensureLoaded();
     bool isLoaded() const { return loaded_; }
-    void Form_Load();
+    virtual void Form_Load();
     void Form_Activate();
 
     // Window operations.
@@ -177,6 +181,15 @@ public:
     QString StockcardRevenueID; // kept by Check_LocationID for the posting
 
 protected:
+    frmCharge(core::AppContext& ctx, QWidget* parent, bool receivable);
+    // A click on the grid (onBox False) or on the entry box.
+    virtual void entryClicked(bool onBox);
+    void closeWindow();
+    QString employeeCode() const;
+    void guard(const QString& action, const std::function<void()>& handler);
+    core::AppContext& ctx_;
+    bool loaded_ = false;
+
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -187,17 +200,14 @@ protected:
 private:
     void build();
     void unloadControls();
-    void closeWindow();
+    void loadPostingPatient();
     ui::StepResult acceptTyped(int column);
-    QString employeeCode() const;
-    void guard(const QString& action, const std::function<void()>& handler);
     void showPostedLines(QTableWidget* grid, const QList<PostedLine>& lines);
     bool hasCancelRight();
     // The refusals, the question and the validation, then the cancellation.
     void cancelLines(const QList<PostedLine>& lines, bool isPackage);
 
-    core::AppContext& ctx_;
-    bool loaded_ = false;
+    bool receivable_ = false;
     bool closing_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "charges/frmCancelList.h"
 #include "charges/frmCancellation.h"
 #include "charges/frmCharge.h"
+#include "charges/frmPostReceivable.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "flowsheet/frmBuildMachine.h"
@@ -723,6 +724,24 @@ void frmMain::cmdPostCharge_Click()
     charge.ApplyUserRights = [this](const QString& code) { ApplyUserRights(ctx_, *this, code); };
     charge.receivableModeButtons = {cmdPatientList, cmdRegister, cmdPharmacy, cmdCSRRequest, cmdResultEntry};
     charge.PostChargeFromMainWindow(txtPatName->text());
+}
+
+void frmMain::setPatientList(patients::frmHemoPatients* list)
+{
+    patientList_ = list;
+    if (list)
+        list->openReceivableEntry = [this] { OpenReceivableEntry(); };
+}
+
+void frmMain::OpenReceivableEntry()
+{
+    for (QToolButton* b : {cmdPatientList, cmdRegister, cmdPharmacy, cmdCSRRequest, cmdResultEntry})
+        if (b)
+            b->setEnabled(true);
+    charges::frmPostReceivable window(ctx_, this);
+    window.main = controls_;
+    window.ApplyUserRights = [this](const QString& code) { ApplyUserRights(ctx_, *this, code); };
+    window.Open();
 }
 
 void frmMain::mnuDischargeNotice_Click()

@@ -136,7 +136,10 @@ public:
     shared::frmLedger* openLedger() const { return ledger_.data(); }
 
     // The patient list child; the main window does not own it (its sub-window does).
-    void setPatientList(patients::frmHemoPatients* list) { patientList_ = list; }
+    // Also wires the list's Receivable Entry link.
+    void setPatientList(patients::frmHemoPatients* list);
+    // The list's Receivable Entry: the toolbar buttons enabled, the window shown modally.
+    void OpenReceivableEntry();
     patients::frmHemoPatients* patientList() const { return patientList_; }
 
     // The announcer character (owned).

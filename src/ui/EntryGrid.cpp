@@ -228,7 +228,7 @@ void EntryGridModel::DeleteRow(int introw)
     if (introw == 1) {
         // The first row stays, with its Stat and Location; the hidden package
         // columns go too, so that a line typed into it is not taken for a package item.
-        for (int c = 1; c <= 6; ++c)
+        for (int c = 1; c <= (DeleteRowEmptiesStat ? 7 : 6); ++c)
             setCell(row_, c, QString());
         for (int c = 9; c <= 10; ++c)
             setCell(row_, c, QString());
@@ -585,7 +585,7 @@ void EntryGrid::placeBox()
 bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && (watched == entry || watched == table->viewport()))
-        emit clicked();
+        emit clicked(watched == entry);
     if (watched == table->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         placeBox();
     if (watched == entry && event->type() == QEvent::KeyPress) {

@@ -49,13 +49,14 @@ public:
 
     // The per-window tables. SkipColumns and FixRateItem are set only when the
     // window object is created; the window's load resets the others.
-    std::array<int, 8> SkipColumns{}; // columns passed over; slot 0 is always 0
-    QList<bool> LockedColumns;        // a locked column never receives the box
-    QList<int> ColumnMaxLength;       // 0: no limit
-    QList<bool> NumericColumns;       // digits, "." and "/" only
-    int RowCounter = 1;               // the number of the last data row
-    bool FixRateItem = false;         // set by the service step
-    bool allowEditAmount = false;     // gAllowEditAmount
+    std::array<int, 8> SkipColumns{};  // columns passed over; slot 0 is always 0
+    QList<bool> LockedColumns;         // a locked column never receives the box
+    QList<int> ColumnMaxLength;        // 0: no limit
+    QList<bool> NumericColumns;        // digits, "." and "/" only
+    int RowCounter = 1;                // the number of the last data row
+    bool FixRateItem = false;          // set by the service step
+    bool DeleteRowEmptiesStat = false; // DeleteRow on row 1 empties the Stat too
+    bool allowEditAmount = false;      // gAllowEditAmount
     EntryGridColumns columns;
     QString doctorDepartment = QStringLiteral("MD"); // the department of doctors' fees
     QStringList departmentCodes;                     // column 1 of the department-code list, header included
@@ -181,7 +182,7 @@ public:
     std::function<void(const std::function<void()>&)> handlerGuard;
 
 signals:
-    void clicked(); // a click on the grid or the box
+    void clicked(bool onBox); // a click on the grid or (onBox) the box
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
