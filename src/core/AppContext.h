@@ -197,6 +197,11 @@ struct Flow {
     // The code of the package last accepted in the assessment's package picker;
     // the assessment window clears it when it opens and after a save.
     QString gAssessPackageCode;
+    // The cash communication windows the cash patient picker reaches in cash
+    // mode, set by the main window: closing the cash list when it is open, and
+    // showing the cash patient form modally. Unset, the step does nothing.
+    std::function<void()> closeCashList;
+    std::function<void(QWidget* parent)> openCashForm;
 };
 
 // The report frame's state and the dates and times the report windows hand on.
