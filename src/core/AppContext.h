@@ -19,6 +19,9 @@ namespace ui {
 class Messages;
 class ModalHook;
 } // namespace ui
+namespace shared {
+class clsBuildPack;
+}
 namespace shared::reports {
 class Report;
 }
@@ -350,6 +353,8 @@ public:
     std::shared_ptr<components::ViewerPanel> gViewerPanel;
     // The laboratory table builder of the workbench, created on first use.
     std::shared_ptr<workbench::clsLaboratoryTabularFormat> gLabTabularFormat;
+    // The package store gBuildPack, created on first use (shared::clsBuildPack::instance).
+    std::shared_ptr<shared::clsBuildPack> gBuildPack;
     // The nurse workbench while it is loaded (workbench::frmFinal::instance); null when closed.
     std::shared_ptr<workbench::frmFinal> gFrmFinal;
 

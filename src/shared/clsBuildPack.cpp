@@ -31,6 +31,13 @@ QString stockLocationOf(const QString& department)
 
 } // namespace
 
+clsBuildPack& clsBuildPack::instance(core::AppContext& ctx)
+{
+    if (!ctx.gBuildPack)
+        ctx.gBuildPack = std::make_shared<clsBuildPack>(ctx);
+    return *ctx.gBuildPack;
+}
+
 void clsBuildPack::LoadPackage(QString& strCode, ui::EntryGridModel& grid)
 {
     const db::Recordset rs = ctx_.db().query(

@@ -18,6 +18,9 @@ class clsBuildPack {
 public:
     explicit clsBuildPack(core::AppContext& ctx) : ctx_(ctx) {}
 
+    // The one process-wide store (ctx.gBuildPack), created on first use.
+    static clsBuildPack& instance(core::AppContext& ctx);
+
     // Writes one row per item of the package into the grid, starting at its
     // last (empty) row and adding a row after each, so that the grid ends with
     // one empty row again; rows already there are not touched. Columns: 1
