@@ -1,0 +1,7 @@
+#include "assessment/frmCashWalkIn.h"
+
+namespace assessment {
+
+void OpenCashPicker(core::AppContext&, QWidget*, const CashPickTarget*) {}
+
+} // namespace assessment
