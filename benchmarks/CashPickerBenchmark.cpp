@@ -22,12 +22,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <memory>
 #include <map>
+#include <memory>
 
 namespace {
 
-constexpr const char* kDataVersion = "cash-picker-v1";
+constexpr const char* kDataVersion = "cash-picker-v2";
 constexpr int kPeople = 1000000;
 constexpr int kAdmissions = 60000;
 constexpr int kVisits = 200000;
@@ -62,6 +62,15 @@ void stepReset(sqlite3_stmt* s, sqlite3* db)
     sqlite3_clear_bindings(s);
 }
 
+// The last name of a person, spread over the names without a pattern that
+// the walk-in numbers or the admissions would follow.
+int nameOf(int person)
+{
+    quint32 h = quint32(person) * 2654435761u;
+    h ^= h >> 15;
+    return int(h % quint32(kHeadCount * kTailCount));
+}
+
 QByteArray hospNum(int person)
 {
     return person % 10 == 0 ? "W" + QByteArray::number(person).rightJustified(7, '0')
@@ -85,7 +94,7 @@ void generate(const QString& folder)
     sqlite3_stmt* m = pd.prepare("INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, Age, Sex, "
                                  "SeniorCitizen) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     for (int i = 1; i <= kPeople; ++i) {
-        const int name = int((qint64(i) * 7919) % (kHeadCount * kTailCount));
+        const int name = nameOf(i);
         bindText(m, 1, hospNum(i));
         bindText(m, 2, QByteArray(kHeads[name / kTailCount]) + kTails[name % kTailCount]);
         bindText(m, 3, kFirstNames[(i / 3) % std::size(kFirstNames)]);
@@ -284,7 +293,8 @@ void bare(benchmark::State& state, const QString& kind)
               "AND substr(m.HospNum, 1, 1) IN ('W', 'w')";
     sql += " ORDER BY 3 COLLATE NOCASE, 1, 2";
     sqlite3_stmt* s = pd.prepare(sql.constData());
-    const QByteArray to = kStored.left(kStored.size() - 1) + char(kStored.back() + 1);
+    // Past every name that begins with the stored one (SQLite's NOCASE folds A-Z only).
+    const QByteArray to = kStored + '\x7f';
     const int expected = expectedRows(kind);
     int rows = 0;
     for (auto _ : state) {

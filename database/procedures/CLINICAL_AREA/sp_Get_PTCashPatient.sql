@@ -15,38 +15,39 @@ WITH pattern AS (
       FROM (SELECT COALESCE(CAST(:p1 AS TEXT), '') AS n)
 )
 SELECT HospNum, IdNum, PatientName, AdmDate FROM (
+    -- Each branch names its master alias apart, so that each name search keeps its index.
     SELECT p.HospNum AS HospNum, p.Idnum AS IdNum,
-           TRIM(COALESCE(m.LastName, '')) || ', ' || TRIM(COALESCE(m.FirstName, ''))
-               || CASE WHEN TRIM(COALESCE(m.MiddleName, '')) = '' THEN '' ELSE ' ' || TRIM(m.MiddleName) END
+           TRIM(COALESCE(mi.LastName, '')) || ', ' || TRIM(COALESCE(mi.FirstName, ''))
+               || CASE WHEN TRIM(COALESCE(mi.MiddleName, '')) = '' THEN '' ELSE ' ' || TRIM(mi.MiddleName) END
                AS PatientName,
            COALESCE(strftime('%m/%d/%Y', p.AdmDate), '') AS AdmDate
-      FROM PATIENT_DATA..tbMaster m
-      JOIN PATIENT_DATA..tbPatient p ON p.HospNum = m.HospNum
+      FROM PATIENT_DATA..tbMaster mi
+      JOIN PATIENT_DATA..tbPatient p ON p.HospNum = mi.HospNum
      WHERE CAST(:p2 AS TEXT) = '1'
-       AND m.LastName LIKE (SELECT lastName FROM pattern) ESCAPE '\'
-       AND ((SELECT firstName FROM pattern) = '%' OR m.FirstName LIKE (SELECT firstName FROM pattern) ESCAPE '\')
+       AND mi.LastName LIKE (SELECT lastName FROM pattern) ESCAPE '\'
+       AND ((SELECT firstName FROM pattern) = '%' OR mi.FirstName LIKE (SELECT firstName FROM pattern) ESCAPE '\')
        AND p.DcrDate IS NULL AND COALESCE(p.Recordstatus, '') <> 'R'
     UNION ALL
     SELECT o.Hospnum, o.Idnum,
-           TRIM(COALESCE(m.LastName, '')) || ', ' || TRIM(COALESCE(m.FirstName, ''))
-               || CASE WHEN TRIM(COALESCE(m.MiddleName, '')) = '' THEN '' ELSE ' ' || TRIM(m.MiddleName) END,
+           TRIM(COALESCE(mo.LastName, '')) || ', ' || TRIM(COALESCE(mo.FirstName, ''))
+               || CASE WHEN TRIM(COALESCE(mo.MiddleName, '')) = '' THEN '' ELSE ' ' || TRIM(mo.MiddleName) END,
            COALESCE(strftime('%m/%d/%Y', o.AdmDate), '')
-      FROM PATIENT_DATA..tbMaster m
-      JOIN PATIENT_DATA..tbOutPatient o ON o.Hospnum = m.HospNum
+      FROM PATIENT_DATA..tbMaster mo
+      JOIN PATIENT_DATA..tbOutPatient o ON o.Hospnum = mo.HospNum
      WHERE CAST(:p2 AS TEXT) = '2'
-       AND m.LastName LIKE (SELECT lastName FROM pattern) ESCAPE '\'
-       AND ((SELECT firstName FROM pattern) = '%' OR m.FirstName LIKE (SELECT firstName FROM pattern) ESCAPE '\')
+       AND mo.LastName LIKE (SELECT lastName FROM pattern) ESCAPE '\'
+       AND ((SELECT firstName FROM pattern) = '%' OR mo.FirstName LIKE (SELECT firstName FROM pattern) ESCAPE '\')
        AND o.DcrDate IS NULL AND COALESCE(o.OPDStatus, '') <> 'R'
     UNION ALL
-    SELECT m.HospNum, '',
-           TRIM(COALESCE(m.LastName, '')) || ', ' || TRIM(COALESCE(m.FirstName, ''))
-               || CASE WHEN TRIM(COALESCE(m.MiddleName, '')) = '' THEN '' ELSE ' ' || TRIM(m.MiddleName) END,
+    SELECT mw.HospNum, '',
+           TRIM(COALESCE(mw.LastName, '')) || ', ' || TRIM(COALESCE(mw.FirstName, ''))
+               || CASE WHEN TRIM(COALESCE(mw.MiddleName, '')) = '' THEN '' ELSE ' ' || TRIM(mw.MiddleName) END,
            ''
-      FROM PATIENT_DATA..tbMaster m
+      FROM PATIENT_DATA..tbMaster mw
      WHERE CAST(:p2 AS TEXT) = '3'
-       AND m.LastName LIKE (SELECT lastName FROM pattern) ESCAPE '\'
-       AND ((SELECT firstName FROM pattern) = '%' OR m.FirstName LIKE (SELECT firstName FROM pattern) ESCAPE '\')
-       -- The walk-in mark is tested row by row: the name index leads.
-       AND substr(m.HospNum, 1, 1) IN ('W', 'w')
+       AND mw.LastName LIKE (SELECT lastName FROM pattern) ESCAPE '\'
+       AND ((SELECT firstName FROM pattern) = '%' OR mw.FirstName LIKE (SELECT firstName FROM pattern) ESCAPE '\')
+       -- The walk-in mark is tested row by row, after the name index.
+       AND substr(mw.HospNum, 1, 1) IN ('W', 'w')
 )
 ORDER BY PatientName COLLATE NOCASE, HospNum, IdNum;
