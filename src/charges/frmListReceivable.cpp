@@ -47,6 +47,7 @@ frmListReceivable::frmListReceivable(core::AppContext& ctx, frmReceivable& sourc
     grdCharges->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdCharges->setSelectionMode(QAbstractItemView::SingleSelection);
     grdCharges->verticalHeader()->setVisible(false);
+    grdCharges->setWordWrap(false);
     outer->addWidget(grdCharges, 1);
     auto* bottom = new QHBoxLayout;
     lblNote = new QLabel(QStringLiteral("Select the charges you want to cancel or Double click the charges to cancel."),

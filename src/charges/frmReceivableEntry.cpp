@@ -79,6 +79,7 @@ frmReceivableEntry::frmReceivableEntry(core::AppContext& ctx, const ReceivableEn
     mshflexList->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshflexList->setSelectionMode(QAbstractItemView::SingleSelection);
     mshflexList->verticalHeader()->setVisible(false);
+    mshflexList->setWordWrap(false);
     outer->addWidget(mshflexList, 1);
     auto* buttons = new QHBoxLayout;
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
@@ -183,7 +184,7 @@ void frmReceivableEntry::mshflexList_Click(int row)
     if (m.fraPat)
         m.fraPat->setVisible(true);
     if (main_.cmdPostCharge)
-        main_.cmdPostCharge->setText(QStringLiteral("Receivable Entry"));
+        setPostChargeCaption(QStringLiteral("Receivable Entry"));
     setMainButtons(false);
 }
 
@@ -192,12 +193,28 @@ void frmReceivableEntry::cmdClose_Click()
     ctx_.flow.gReceivableEntryMode = false;
     setMainButtons(true);
     if (main_.cmdPostCharge)
-        main_.cmdPostCharge->setText(QStringLiteral("Post Charge"));
+        setPostChargeCaption(QStringLiteral("Post Charge"));
     closing_ = true;
     if (sub_)
         sub_->close();
     else
         close();
+}
+
+void frmReceivableEntry::setPostChargeCaption(const QString& caption)
+{
+    QAbstractButton* b = main_.cmdPostCharge;
+    if (!postChargeWidth_)
+        postChargeWidth_ = std::pair{b->minimumWidth(), b->maximumWidth()};
+    b->setText(caption);
+    // A fixed-width button widens for the longer caption rather than cut it short.
+    const int needed = b->sizeHint().width();
+    if (needed > postChargeWidth_->second) {
+        b->setFixedWidth(needed);
+    } else {
+        b->setMinimumWidth(postChargeWidth_->first);
+        b->setMaximumWidth(postChargeWidth_->second);
+    }
 }
 
 void frmReceivableEntry::setMainButtons(bool enabled)

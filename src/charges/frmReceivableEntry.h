@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 class QAbstractButton;
 class QLineEdit;
@@ -71,11 +73,13 @@ private:
     void prepareList();
     void showSearch(const QString& procedure, const QString& text);
     void setMainButtons(bool enabled);
+    void setPostChargeCaption(const QString& caption);
 
     core::AppContext& ctx_;
     ReceivableEntryMainWindow main_;
     QMdiSubWindow* sub_ = nullptr;
     bool closing_ = false;
+    std::optional<std::pair<int, int>> postChargeWidth_; // its least and greatest width before
 };
 
 } // namespace charges

@@ -503,6 +503,7 @@ TEST_F(ReceivableEntryList, APickPutsThePatientIntoTheStripForPostChargeUntilClo
     EXPECT_EQ(cell(list->mshflexList, 2, 7), "03/01/2026"); // GARCIA's billing date
 
     // A pick fills the strip and turns Post Charge into the receivable entry.
+    const int width = main->cmdPostCharge->maximumWidth();
     list->mshflexList_Click(0);
     EXPECT_EQ(main->txtHospNum->text(), "10020512");
     EXPECT_EQ(main->txtIDNum->text(), "5010B");
@@ -510,6 +511,7 @@ TEST_F(ReceivableEntryList, APickPutsThePatientIntoTheStripForPostChargeUntilClo
     EXPECT_EQ(main->txtPatName->text(), "CRUZ, BENJAMIN LOPEZ");
     EXPECT_FALSE(main->fraPat->isHidden());
     EXPECT_EQ(main->cmdPostCharge->text(), "Receivable Entry");
+    EXPECT_GE(main->cmdPostCharge->maximumWidth(), main->cmdPostCharge->sizeHint().width()); // not cut short
 
     // Post Charge opens the charge entry for that patient in its receivable mode.
     QString title, idNum, hospNum;
@@ -537,6 +539,7 @@ TEST_F(ReceivableEntryList, APickPutsThePatientIntoTheStripForPostChargeUntilClo
     list->cmdClose->click();
     EXPECT_FALSE(tc.ctx.flow.gReceivableEntryMode);
     EXPECT_EQ(main->cmdPostCharge->text(), "Post Charge");
+    EXPECT_EQ(main->cmdPostCharge->maximumWidth(), width);
     for (QAbstractButton* b : fiveButtons())
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

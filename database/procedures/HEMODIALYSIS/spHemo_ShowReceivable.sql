@@ -3,10 +3,10 @@
 -- cancelled, in posting order. :p1 the admission number. Eight columns:
 -- department, charge slip, posting date, item code, description, quantity,
 -- amount and package code.
-SELECT c.RevenueID AS "Dept. Code",
+SELECT c.RevenueID AS "Dept.",
        c.RefNum AS "Charge Slip",
        c.TransDate AS "Date",
-       c.ItemID AS "Item Code",
+       c.ItemID AS "Item #",
        c.Description AS "Description",
        c.Quantity AS "Quantity",
        c.Amount AS "Amount",
