@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -192,12 +193,29 @@ void frmBuild_Package::setUpGrid(ui::EntryGrid* grid, PackageGrid& rules)
         grid->table->item(grid->model.row() - 1, grid->model.col())->setText(text);
     });
     // A click on a cell that is current already enters it again.
-    connect(grid, &ui::EntryGrid::clicked, this, [grid, &rules](bool onBox) {
-        if (!onBox)
-            grid->run([&rules] { rules.EnterCell(); });
+    connect(grid, &ui::EntryGrid::clicked, this, [this, grid, &rules](bool onBox) {
+        if (onBox)
+            return;
+        if (rules.isEditGrid())
+            ctx_.flow.gSelectedPackageItemCode = grid->model.cell(grid->model.row(), kCode);
+        grid->run([&rules] { rules.EnterCell(); });
     });
+    grid->entry->installEventFilter(this);
     grid->refresh();
     grid->setColumnWidthsTwips(kColumnWidths);
+}
+
+bool frmBuild_Package::eventFilter(QObject* watched, QEvent* event)
+{
+    // Escape in a grid's box leaves the cell; it does not close the window.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        for (auto [grid, rules] : {std::pair{entryGrid, newPackage.get()}, std::pair{editGrid, editPackage.get()}})
+            if (watched == grid->entry) {
+                grid->run([rules] { rules->KeyPress(27); });
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmBuild_Package::guard(const QString& action, const std::function<void()>& op)

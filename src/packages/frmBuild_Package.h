@@ -82,6 +82,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void guard(const QString& action, const std::function<void()>& op);

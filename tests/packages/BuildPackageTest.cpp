@@ -394,6 +394,12 @@ TEST_F(BuildPackage, EditTabLoadsReplacesAndDeletes)
     EXPECT_EQ(row(2, true).mid(0, 6), QStringList({"KU", "DLZ01", "DIALYZER", "700", "1", "700"}));
     EXPECT_EQ(row(3, true).mid(0, 6), QStringList({"MD", "D010", "(PF) DR. VILLAREAL, ROMEO", "750", "0", "750"}));
 
+    // A click on a row of the edit grid keeps its code.
+    w->editGrid->run([this] { edit().cellChanged(2, 1); });
+    EXPECT_EQ(tc.ctx.flow.gSelectedPackageItemCode, "DLZ01");
+    EXPECT_EQ(edit().col(), 1);
+    EXPECT_TRUE(edit().box.visible);
+
     // Update with a grid the store refuses keeps the package.
     w->SSTab1_Click();
     tc.messages.clear();
@@ -454,6 +460,15 @@ TEST_F(BuildPackage, EditTabLoadsReplacesAndDeletes)
 
 TEST_F(BuildPackage, ClosingAsksAndLeavesTheConnection)
 {
+    // Escape in the grid's box only leaves the cell.
+    newHeader("HP4", "PACK");
+    w->txtPackagename_Enter();
+    ASSERT_TRUE(w->txtEntry->isVisible());
+    QTest::keyClick(w->txtEntry, Qt::Key_Escape);
+    EXPECT_FALSE(w->txtEntry->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
+
     tc.messages.answer(ui::Answer::Cancel);
     w->cmdPackage_Click(1);
     EXPECT_EQ(tc.messages.last().text, "Are you sure to close this program?");
