@@ -238,9 +238,12 @@ void frmAssessment::build()
                        [this] { cmdDoctor_Click(); });
     connect(txtDoctor, &QLineEdit::returnPressed, this, [this] { txtDoctor_Enter(); });
     connect(chkSenior, &QCheckBox::toggled, this, [this] { chkSenior_Click(); });
-    connect(txtEntry, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // Every change of the editor's text is written into its cell at once.
+    connect(txtEntry, &QLineEdit::textChanged, this, [this](const QString& text) {
         grid_->EditorChanged(text);
-        entryGrid->refresh();
+        const ui::EntryGridModel::Box& b = entryGrid->model.box;
+        if (QTableWidgetItem* item = grdTable->item(b.row - 1, b.col); item && b.visible)
+            item->setText(text);
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     ui::connectGuarded(ctx_, cmdSave, &QPushButton::clicked, this, QStringLiteral("save the assessment"),
