@@ -9,6 +9,7 @@
 #include "components/codefinder/CodeDialog.h"
 #include "components/codefinder/CodeSearchWindow.h"
 #include "components/finder/FinderDialog.h"
+#include "support/HostileInputs.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -467,4 +468,44 @@ TEST_F(OlderAssessmentWindow, WithoutASelectedRowItOpensAsAfterClearAndCloseAsks
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(tc.ctx.flow.gEnteredRowCount, 0);
     EXPECT_EQ(tc.ctx.flow.gAssessPackageLoads, 0);
+}
+
+TEST_F(OlderAssessmentWindow, HostileNamesAndCodesAreStoredAsTypedOrRefused)
+{
+    const int departments = tc.database.count("BUILD_FILE..tbCoRevenueCode");
+    for (const QString& text : test::hostileInputs()) {
+        SCOPED_TRACE(text.toStdString());
+        // As a department and as a code: refused, or the lookup list offered and left.
+        w->InitAssessGrid();
+        grid().setCurrent(1, G::Department);
+        w->grid().EnterCell();
+        w->grid().EditorChanged(text);
+        w->grid().KeyDown(ui::kKeyEnter);
+        EXPECT_EQ(grid().col(), G::Department);
+        grid().setCell(1, G::Department, QStringLiteral("KS"));
+        w->grid().rememberedDepartment = QStringLiteral("KS");
+        grid().setCurrent(1, G::Code);
+        w->grid().EnterCell();
+        w->grid().EditorChanged(text);
+        w->grid().KeyDown(ui::kKeyEnter);
+        EXPECT_TRUE(grid().cell(1, G::Price).isEmpty()); // nothing found, nothing priced
+
+        // As the patient's and the doctor's names: stored and read back unchanged.
+        OlderAssessment e;
+        e.patientName = text;
+        e.doctorName = text;
+        e.doctorId = QStringLiteral("0");
+        e.idNum = QStringLiteral("260140");
+        e.hospNum = QStringLiteral("10020031");
+        e.lines = {{"KS", "1001", "HEMODIALYSIS SESSION", "2800.00", "1", "2800.00", "", "0", ""}};
+        if (!CheckOlderAssessment(e).isEmpty())
+            continue; // a name that is exactly ","
+        const QString number = WriteOlderAssessment(tc.ctx, e, QStringLiteral("DEMO"));
+        const db::Recordset rs =
+            tc.conn().query("SELECT PatientName, DoctorName FROM BILLING..tbCashAssessment WHERE Refnum = ?", {number});
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.at(0, "PatientName").toString(), text.trimmed());
+        EXPECT_EQ(rs.at(0, "DoctorName").toString(), text);
+    }
+    EXPECT_EQ(tc.database.count("BUILD_FILE..tbCoRevenueCode"), departments);
 }
