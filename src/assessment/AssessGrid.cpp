@@ -85,6 +85,7 @@ void AssessGrid::InitAssessGrid()
               QStringLiteral("With Items"), QString(), QString(), QString(), QString(), QString(), QString(),
               QString()},
              kColumns);
+    m_.setCell(1, PackageMark, QString()); // the fixed column marks package rows only
     m_.setCurrent(1, Department);
     m_.box = {};
     m_.total.clear();

@@ -33,6 +33,7 @@ namespace {
 
 const QString kAssessmentTitle = QStringLiteral("Assessment");
 constexpr int kLegendPlaces = 6;
+constexpr int kLegendColumns = 4;
 
 // The hourglass over the window while it lives.
 struct BusyPointer {
@@ -83,7 +84,7 @@ void frmAssessment::build()
     setObjectName(QStringLiteral("frmAssessment"));
     setWindowTitle(QStringLiteral("Assessment Entry"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(10125 / 15, 6705 / 15);
+    setFixedSize(10125 / 15, 8100 / 15); // the legend below the grid needs a little more than the classic height
     setModal(true);
 
     auto* main = new QVBoxLayout(this);
@@ -181,13 +182,17 @@ void frmAssessment::build()
     legend_ = new QWidget(this);
     auto* legend = new QGridLayout(legend_);
     legend->setContentsMargins(0, 0, 0, 0);
+    legend->setVerticalSpacing(0);
+    QFont legendFont = font();
+    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.85);
+    legend_->setFont(legendFont);
     lblDeptCodes = new QLabel(QStringLiteral("Dept. Codes : "), legend_);
     legend->addWidget(lblDeptCodes, 0, 0);
     for (int i = 0; i < kLegendPlaces; ++i) {
         auto* l = new QLabel(legend_);
         l->setObjectName(QStringLiteral("Label4_%1").arg(i + 1));
         l->setVisible(false);
-        legend->addWidget(l, i / 3, 1 + i % 3);
+        legend->addWidget(l, i / kLegendColumns, 1 + i % kLegendColumns);
         Label4.append(l);
     }
     main->addWidget(legend_);
@@ -301,10 +306,10 @@ void frmAssessment::LoadDeptLegend()
     auto* layout = static_cast<QGridLayout*>(legend_->layout());
     for (int n = 0; n < rs.recordCount(); ++n) {
         if (n >= Label4.size()) {
-            // More active departments than the six places: the legend grows by rows of three.
+            // More active departments than the six places: the legend grows by rows.
             auto* l = new QLabel(legend_);
             l->setObjectName(QStringLiteral("Label4_%1").arg(n + 1));
-            layout->addWidget(l, n / 3, 1 + n % 3);
+            layout->addWidget(l, n / kLegendColumns, 1 + n % kLegendColumns);
             Label4.append(l);
         }
         Label4[n]->setText(rs.at(n, QStringLiteral("RevenueID")).toString() + QStringLiteral("-") +
@@ -317,7 +322,7 @@ void frmAssessment::InitAssessGrid()
 {
     grid_->InitAssessGrid();
     entryGrid->refresh();
-    entryGrid->setColumnWidthsTwips({200, 1000, 1000, 4000, 1000, 1000, 1000, 0, 0, 0, 0, 0, 0, 0, 1000});
+    entryGrid->setColumnWidthsTwips({200, 1200, 1000, 3600, 1000, 1000, 1000, 0, 0, 0, 0, 0, 0, 0, 500});
     entryGrid->refresh();
 }
 
