@@ -433,20 +433,7 @@ bool AssessGrid::LookupAssessItem(const QString& code)
         ctx_.messages->show(parent, QString::fromStdString(e.what()), QString(), ui::Icon::Critical, ui::Buttons::Ok);
         return false;
     }
-    if (!found)
-        return false;
-    if (alreadySelected(m_.cell(row, Department), foundCode, row)) {
-        ctx_.messages->show(parent, QStringLiteral("Exam already selected."), kAssessmentTitle, ui::Icon::Warning,
-                            ui::Buttons::Ok);
-        emptyCurrentCell();
-        EnterCell();
-        return false;
-    }
-    m_.setCell(row, Code, foundCode);
-    m_.setCell(row, Particular, name);
-    m_.setCell(row, Price, shared::AmountText(price));
-    m_.setCell(row, ZeroPrice, yesNo(price.isZero()));
-    return true;
+    return found && takeItem(row, foundCode, name, price, QStringLiteral("Exam already selected."));
 }
 
 bool AssessGrid::LookupAssessSupply(const QString& code)
@@ -483,16 +470,19 @@ bool AssessGrid::LookupAssessSupply(const QString& code)
                             ui::Buttons::Ok);
         return false;
     }
-    if (!found)
-        return false;
-    if (alreadySelected(m_.cell(row, Department), foundCode, row)) {
-        ctx_.messages->show(parent, QStringLiteral("Supply already selected."), kAssessmentTitle, ui::Icon::Warning,
-                            ui::Buttons::Ok);
+    return found && takeItem(row, foundCode, name, price, QStringLiteral("Supply already selected."));
+}
+
+bool AssessGrid::takeItem(int row, const QString& code, const QString& name, const Money& price,
+                          const QString& duplicateText)
+{
+    if (alreadySelected(m_.cell(row, Department), code, row)) {
+        ctx_.messages->show(parent, duplicateText, kAssessmentTitle, ui::Icon::Warning, ui::Buttons::Ok);
         emptyCurrentCell();
         EnterCell();
         return false;
     }
-    m_.setCell(row, Code, foundCode);
+    m_.setCell(row, Code, code);
     m_.setCell(row, Particular, name);
     m_.setCell(row, Price, shared::AmountText(price));
     m_.setCell(row, ZeroPrice, yesNo(price.isZero()));

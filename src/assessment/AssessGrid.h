@@ -6,6 +6,7 @@
 // and supplies, stock items, doctors' fees) and totalled. No stat, holiday or
 // time-of-day mark-up. The rules run on a ui::EntryGridModel without a window.
 
+#include "core/Money.h"
 #include "ui/EntryGrid.h"
 
 #include <QString>
@@ -99,6 +100,10 @@ private:
     // step goes on to the department check.
     bool loadPackageEntry(const QString& text);
     bool alreadySelected(const QString& department, const QString& code, int row) const;
+    // Writes a found item into the row, or refuses it with the message when the
+    // department and code stand on another row.
+    bool takeItem(int row, const QString& code, const QString& name, const core::Money& price,
+                  const QString& duplicateText);
     void setEditor(const QString& text);
     void emptyCurrentCell();
     void invalidCode();
