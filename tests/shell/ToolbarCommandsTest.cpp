@@ -639,7 +639,6 @@ TEST_F(Windows, AssessmentItemOpensTheOlderAssessmentForThePatientSearchsRow)
     EXPECT_EQ(o.idNum, row->text(1));
     EXPECT_TRUE(o.typeFixed);
     EXPECT_TRUE(tc.messages.shown().isEmpty()) << tc.messages.texts().join(" | ").toStdString();
-    delete search; // before the main window, whose teardown does not expect an open search
 }
 
 TEST_F(Windows, StocksOnHandShowsBothLocationsWithTheGroupTree)
