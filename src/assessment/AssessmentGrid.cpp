@@ -656,15 +656,20 @@ bool AssessmentGrid::Check_LocationID(const QString& revenueId)
     return true;
 }
 
-QString AssessmentGrid::Validate_RoomClassID(const QString& idNum)
+QString AssessmentRoomClass(core::AppContext& ctx, const QString& idNum)
 {
     if (idNum.isEmpty() || idNum.trimmed().endsWith(u'B'))
         return QStringLiteral("A");
-    if (!shared::IsNumericText(ctx_.patient.gSelectedHospNum))
+    if (!shared::IsNumericText(ctx.patient.gSelectedHospNum))
         return QStringLiteral("A");
-    if (ctx_.gFinderDialog && ctx_.gFinderDialog->ValidateAdmission(idNum))
-        return ctx_.gFinderDialog->Admission().Room.RoomClassID;
+    if (ctx.gFinderDialog && ctx.gFinderDialog->ValidateAdmission(idNum))
+        return ctx.gFinderDialog->Admission().Room.RoomClassID;
     return QString();
+}
+
+QString AssessmentGrid::Validate_RoomClassID(const QString& idNum)
+{
+    return AssessmentRoomClass(ctx_, idNum);
 }
 
 void AssessmentGrid::GetStockOnHand(const QString& itemId, const QString& locationId)

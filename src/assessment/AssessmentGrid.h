@@ -121,6 +121,12 @@ private:
     std::unique_ptr<shared::clsRevenueCode> revenueCode_;
 };
 
+// The room class an assessment prices by: "A" for an empty number, an
+// outpatient visit ("B") or a non-numeric gSelectedHospNum; else the room
+// class of the admission's room as the patient finder validates it, or "" when
+// it does not.
+QString AssessmentRoomClass(core::AppContext& ctx, const QString& idNum);
+
 // The specimens of a laboratory exam by name: one gives it, none "", several
 // are offered in a list and the picked one is answered ("" when none is picked).
 QString PickLabSpecimen(core::AppContext& ctx, const QString& examCode, QWidget* parent);

@@ -207,6 +207,10 @@ struct Flow {
     // showing the cash patient form modally. Unset, the step does nothing.
     std::function<void()> closeCashList;
     std::function<void(QWidget* parent)> openCashForm;
+    // The older assessment window: the departments accepted in its grid and the
+    // packages loaded into it; both are set to 0 when that window closes.
+    int gEnteredRowCount = 0;
+    int gAssessPackageLoads = 0;
 };
 
 // The report frame's state and the dates and times the report windows hand on.

@@ -229,6 +229,9 @@ frmMain::~frmMain()
     ctx_.workbench.openDischargeOrder = nullptr;
     ctx_.workbench.openPostCharges = nullptr;
     ctx_.gFrmFinal.reset();
+    // The patient search's closing brings the patient list forward: not while both go.
+    if (searchPatient_)
+        searchPatient_->disconnect(this);
     // The MDI children may read the strip while they go.
     if (mdiArea)
         mdiArea->closeAllSubWindows();

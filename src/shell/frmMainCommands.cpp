@@ -1,6 +1,7 @@
 // The toolbar buttons and menu items of the main window.
 
 #include "assessment/frmAssessStatus.h"
+#include "assessment/frmAssessment.h"
 #include "assessment/frmAssessmentEntry.h"
 #include "charges/frmChargeSlipVerification.h"
 #include "components/claims/ClaimEntry.h"
@@ -11,6 +12,7 @@
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "patients/frmPreviousPatient.h"
+#include "registration/frmSearchPatient.h"
 #include "shared/PatientLookups.h"
 #include "shared/clsOutpatientSearch.h"
 #include "shared/frmLedger.h"
@@ -36,8 +38,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace shell {
 
@@ -364,7 +368,17 @@ void frmMain::mnuUserSetting_Click()
 
 void frmMain::mnuAssessment_Click()
 {
-    notAvailable(); // the older assessment window
+    if (!mnuAssessment->isEnabled())
+        return;
+    // The patient search's selected row; its "In Patient" option is on by default.
+    std::optional<assessment::SearchPatientRow> selected;
+    bool inPatient = true;
+    if (registration::frmSearchPatient* search = searchPatient()) {
+        inPatient = search->optPatientType[0]->isChecked();
+        if (const QTreeWidgetItem* row = search->ListView1->currentItem(); row && row->isSelected())
+            selected = assessment::SearchPatientRow{row->text(0), row->text(1), row->text(2)};
+    }
+    assessment::OpenAssessment(ctx_, this, selected, inPatient);
 }
 
 void frmMain::mnuCash_Click()

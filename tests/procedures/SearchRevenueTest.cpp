@@ -57,7 +57,7 @@ TEST(SearchRevenueTest, CandidatesByCodeOrNamePrefix)
                   (QStringList{QStringLiteral("CS"), QStringLiteral("WC"), QStringLiteral("CT")}));
         EXPECT_TRUE(searchRevenue(db, QString::fromUtf8(mode), QStringLiteral("ZZ")).isEmpty());
         EXPECT_EQ(searchRevenue(db, QString::fromUtf8(mode), QString()).recordCount(),
-                  19); // with SM of the charge demo
+                  21); // with SM of the charge demo, H2 and HC of the older assessment demo
         EXPECT_TRUE(searchRevenue(db, QString::fromUtf8(mode), QStringLiteral("%")).isEmpty()); // no wildcard
         EXPECT_TRUE(searchRevenue(db, QString::fromUtf8(mode), QStringLiteral("_B")).isEmpty());
     }

@@ -1,9 +1,11 @@
+#include "assessment/frmAssessment.h"
 #include "charges/frmChargeSlipVerification.h"
 #include "components/claims/ClaimEntry.h"
 #include "components/session/SessionContext.h"
 #include "patients/PatientListView.h"
 #include "patients/frmDischargeMenu.h"
 #include "patients/frmHemoPatients.h"
+#include "registration/frmSearchPatient.h"
 #include "shared/ReportTestSupport.h"
 #include "shared/frmLedger.h"
 #include "shared/frmOPDsettings.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -29,6 +32,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -605,6 +609,53 @@ TEST_F(Windows, BuildPackageOpensFromMaintenanceStillHidden)
     EXPECT_EQ(caption, QStringLiteral("Build Package"));
     EXPECT_FALSE(w->mnuBuildPack->isVisible());
     EXPECT_TRUE(tc.messages.shown().isEmpty());
+}
+
+TEST_F(Windows, AssessmentItemOpensTheOlderAssessmentForThePatientSearchsRow)
+{
+    struct Opened {
+        QString name, hospNum, idNum, patient, type;
+        bool typeFixed = false;
+    };
+    auto expectAssessment = [this](Opened& o) {
+        tc.modal.then([&o, this](QDialog& d) {
+            auto& a = dynamic_cast<assessment::frmAssessment&>(d);
+            o = {a.txtSname->text(), a.txtHospNum->text(),        a.txtIdnum->text(),
+                 a.windowTitle(),    tc.ctx.patient.gPatientType, !a.Frame3->isEnabled()};
+            return int(QDialog::Rejected);
+        });
+    };
+    // Disabled by the unit setting: nothing opens.
+    w->mnuAssessment->setEnabled(false);
+    w->mnuAssessment_Click();
+    EXPECT_EQ(tc.modal.shownCount(), 0);
+
+    // No patient search open: the window opens empty, as after Clear, for in-patients.
+    w->mnuAssessment->setEnabled(true);
+    Opened o;
+    expectAssessment(o);
+    w->mnuAssessment_Click();
+    ASSERT_EQ(tc.modal.shownCount(), 1);
+    EXPECT_EQ(o.patient, "Assessment Entry");
+    EXPECT_TRUE(o.name.isEmpty());
+    EXPECT_EQ(o.type, "I");
+    EXPECT_FALSE(o.typeFixed);
+
+    // The selected row of the patient search.
+    w->ShowSearchPatient();
+    registration::frmSearchPatient* search = w->searchPatient();
+    ASSERT_TRUE(search);
+    ASSERT_GT(search->ListView1->topLevelItemCount(), 0);
+    QTreeWidgetItem* row = search->ListView1->topLevelItem(0);
+    search->ListView1->setCurrentItem(row);
+    row->setSelected(true);
+    expectAssessment(o);
+    w->mnuAssessment_Click();
+    EXPECT_EQ(o.name, row->text(2));
+    EXPECT_EQ(o.hospNum, row->text(0));
+    EXPECT_EQ(o.idNum, row->text(1));
+    EXPECT_TRUE(o.typeFixed);
+    EXPECT_TRUE(tc.messages.shown().isEmpty()) << tc.messages.texts().join(" | ").toStdString();
 }
 
 TEST_F(Windows, StocksOnHandShowsBothLocationsWithTheGroupTree)

@@ -1,0 +1,528 @@
+#include "assessment/AssessGrid.h"
+
+#include "assessment/AssessmentGrid.h"
+#include "components/codefinder/CodeDialog.h"
+#include "components/pharmapick/DrugItem.h"
+#include "components/pharmapick/DrugListing.h"
+#include "core/AppContext.h"
+#include "db/Error.h"
+#include "shared/ChargePricing.h"
+#include "shared/TextHelpers.h"
+#include "shared/clsRevenueCode.h"
+#include "ui/Messages.h"
+
+#include <stdexcept>
+
+namespace assessment {
+
+using core::Money;
+
+namespace {
+
+const QString kAssessmentTitle = QStringLiteral("Assessment");
+
+components::CodeDialog& codeDialog(core::AppContext& ctx)
+{
+    if (!ctx.gCodeDialog)
+        throw std::runtime_error("the code search component is not available");
+    return *ctx.gCodeDialog;
+}
+
+// The rate of a room class "A" to "E"; no value for any other class.
+std::optional<Money> roomClassRate(const components::codefinder::OtherRevenueRecord& r, const QString& roomClass)
+{
+    const QString c = roomClass.trimmed();
+    if (c == u"A")
+        return r.RateA;
+    if (c == u"B")
+        return r.RateB;
+    if (c == u"C")
+        return r.RateC;
+    if (c == u"D")
+        return r.RateD;
+    if (c == u"E")
+        return r.RateE;
+    return std::nullopt;
+}
+
+QString yesNo(bool v)
+{
+    return v ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+} // namespace
+
+bool IsNoCurrentRecord(const db::Error& e)
+{
+    return e.driverText().startsWith(QStringLiteral("Either BOF or EOF is True"));
+}
+
+AssessGrid::AssessGrid(core::AppContext& ctx, ui::EntryGridModel& model) : ctx_(ctx), m_(model)
+{
+    m_.keyDown = [this](int key) { return KeyDown(key); };
+    m_.keyPress = [this](int key) { return KeyPress(key); };
+    m_.cellChanged = [this](int row, int col) { UserMovedTo(row, col); };
+    m_.columns.amount = Amount;
+    InitAssessGrid();
+}
+
+AssessGrid::~AssessGrid() = default;
+
+void AssessGrid::InitAssessGrid()
+{
+    SkipColumns.fill(false);
+    LookupColumns.fill(false);
+    KeyKinds.fill(0);
+    for (int c : {PackageMark, Particular, Price, WithItems, ZeroPrice, Inventory, Location})
+        SkipColumns[c] = true; // the fixed column never takes the editor either
+    LookupColumns[Code] = true;
+    KeyKinds[Department] = 1;
+    KeyKinds[Code] = 1;
+    KeyKinds[Quantity] = 2;
+    KeyKinds[Price] = 3;
+    m_.reset({QString(), QStringLiteral("Department"), QStringLiteral("Code"), QStringLiteral("Particular"),
+              QStringLiteral("Price"), QStringLiteral("Quantity"), QStringLiteral("Amount"),
+              QStringLiteral("With Items"), QString(), QString(), QString(), QString(), QString(), QString(),
+              QString()},
+             kColumns);
+    m_.setCell(1, PackageMark, QString()); // the fixed column marks package rows only
+    m_.setCurrent(1, Department);
+    m_.box = {};
+    m_.total.clear();
+}
+
+// --- the editor -----------------------------------------------------------------
+
+void AssessGrid::EnterCell()
+{
+    const int row = m_.row();
+    const int col = m_.col();
+    if (SkipColumns[col]) {
+        HideEditor();
+        return;
+    }
+    m_.box.text = m_.cell(row, col);
+    m_.box.row = row;
+    m_.box.col = col;
+    m_.box.visible = true;
+    m_.box.focus = true;
+    if (focusEditor)
+        focusEditor();
+    // The focus rule: a known price, and an amount whose with-items flag is the
+    // unit's slip suffix, are passed over.
+    const QString suffix = ctx_.unit.gSlipNumberSuffix;
+    const bool passPrice = col == Price && m_.cell(row, ZeroPrice) == u"N";
+    const bool passAmount = col == Amount && !suffix.isEmpty() && m_.cell(row, WithItems) == suffix;
+    if ((passPrice || passAmount) && MoveToNextCell())
+        EnterCell();
+}
+
+void AssessGrid::HideEditor()
+{
+    m_.box.visible = false;
+}
+
+void AssessGrid::EditorChanged(const QString& text)
+{
+    m_.box.text = text;
+    if (m_.box.visible)
+        m_.setCell(m_.box.row, m_.box.col, text);
+}
+
+void AssessGrid::setEditor(const QString& text)
+{
+    m_.box.text = text;
+    m_.setCell(m_.row(), m_.col(), text);
+}
+
+void AssessGrid::emptyCurrentCell()
+{
+    setEditor(QString());
+}
+
+void AssessGrid::UserMovedTo(int row, int col)
+{
+    m_.setCurrent(row, col);
+    if (m_.cell(row, col).isEmpty())
+        m_.setCurrent(row, Department);
+    EnterCell();
+}
+
+// --- keys -----------------------------------------------------------------------
+
+bool AssessGrid::KeyDown(int keyCode)
+{
+    switch (keyCode) {
+    case ui::kKeyEnter:
+        enter();
+        return true;
+    case ui::kKeyUp:
+        if (m_.row() >= 2) {
+            m_.setCurrent(m_.row() - 1, m_.col());
+            EnterCell();
+        }
+        return true;
+    case ui::kKeyDown:
+        if (m_.row() < m_.rows() - 1) {
+            m_.setCurrent(m_.row() + 1, m_.col());
+            EnterCell();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+int AssessGrid::KeyPress(int keyAscii)
+{
+    int key = keyAscii;
+    switch (KeyKinds[m_.col()]) {
+    case 1:
+        key = shared::UpperCaseKey(keyAscii);
+        break;
+    case 2:
+        if (keyAscii >= 32 && !QStringLiteral("1234567890.").contains(QChar(keyAscii)))
+            key = 0;
+        break;
+    default:
+        break;
+    }
+    if (keyHandled)
+        keyHandled();
+    return key;
+}
+
+void AssessGrid::enter()
+{
+    const int row = m_.row();
+    switch (m_.col()) {
+    case Department: {
+        bool packageLoaded = false;
+        departmentStep(packageLoaded);
+        if (!packageLoaded)
+            return;
+        break;
+    }
+    case Price:
+        m_.setCell(row, Price, shared::AmountText(ui::leadingNumber(m_.cell(row, Price))));
+        break;
+    case Quantity:
+        if (m_.box.text.isEmpty()) {
+            ctx_.messages->show(parent, QStringLiteral("Input quantity."), QString(), ui::Icon::Warning,
+                                ui::Buttons::Ok);
+            m_.setCurrent(row, Quantity);
+            EnterCell();
+            return;
+        }
+        ComputeRowAmount();
+        ComputeGrandTotal();
+        break;
+    case Amount:
+        m_.setCell(row, Amount, shared::AmountText(ui::leadingNumber(m_.cell(row, Amount))));
+        ComputeGrandTotal();
+        break;
+    default:
+        break;
+    }
+    if (LookupColumns[m_.col()]) {
+        LookupAssessCode(m_.cell(m_.row(), m_.col()), m_.cell(m_.row(), Department) == u"MD");
+    } else {
+        MoveToNextCell();
+        EnterCell();
+    }
+    if (keyHandled)
+        keyHandled();
+}
+
+bool AssessGrid::loadPackageEntry(const QString&)
+{
+    return false;
+}
+
+void AssessGrid::departmentStep(bool& packageLoaded)
+{
+    const int row = m_.row();
+    const QString text = m_.cell(row, Department);
+    if (loadPackageEntry(text)) {
+        HideEditor();
+        packageLoaded = true;
+        return;
+    }
+    if (!revenueCode_)
+        revenueCode_ = std::make_unique<shared::clsRevenueCode>(ctx_);
+    const shared::clsRevenueCode& r = *revenueCode_;
+    if (!revenueCode_->ValidateRevenue(text, parent)) {
+        m_.setCurrent(row, Department);
+        EnterCell();
+        return;
+    }
+    m_.setCell(row, Department, r.RevenueID());
+    m_.setCell(row, Particular, r.Revenue());
+    m_.setCell(row, WithItems, r.WithItems());
+    m_.setCell(row, ZeroPrice, QStringLiteral("N"));
+    m_.setCell(row, Quantity, QStringLiteral("1"));
+    m_.setCell(row, Inventory, yesNo(r.SearchInventory()));
+    m_.setCell(row, Location, r.LocationID());
+    m_.setCell(row, PackageCode, QString());
+    m_.setCell(row, PackageName, QString());
+    m_.setCell(row, PackageAmount, QStringLiteral("0"));
+    rememberedDepartment = r.RevenueID();
+    ++ctx_.flow.gEnteredRowCount;
+    const bool toCode = r.WithItems() == u"Y" || r.SearchInventory() || r.RevenueID() == u"MD";
+    m_.setCurrent(row, toCode ? Code : Amount);
+    EnterCell();
+}
+
+bool AssessGrid::MoveToNextCell()
+{
+    const int row = m_.row();
+    const int col = m_.col();
+    if (col != Amount)
+        for (int c = col + 1; c < kColumns; ++c)
+            if (!SkipColumns[c]) {
+                m_.setCurrent(row, c);
+                return true;
+            }
+    int first = Department;
+    while (first < kColumns && SkipColumns[first])
+        ++first;
+    if (row == m_.rows() - 1) {
+        if (!firstWrap) {
+            firstWrap = true;
+            return false;
+        }
+        m_.appendRow();
+    }
+    m_.setCurrent(row + 1, first);
+    return true;
+}
+
+// --- lookups --------------------------------------------------------------------
+
+void AssessGrid::invalidCode()
+{
+    ctx_.messages->show(parent, QStringLiteral("Invalid Code"), QString(), ui::Icon::None, ui::Buttons::Ok);
+}
+
+bool AssessGrid::retrying(QString& code, const std::function<void(const QString&)>& step)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            step(code);
+            return true;
+        } catch (const db::Error& e) {
+            if (!IsNoCurrentRecord(e))
+                throw;
+            code.clear();
+        }
+    }
+    return false;
+}
+
+void AssessGrid::LookupAssessCode(const QString& code, bool doctorRow)
+{
+    const auto saved = SkipColumns;
+    if (doctorRow) {
+        SkipColumns[Price] = true;
+        SkipColumns[Quantity] = true;
+        SkipColumns[Amount] = false;
+    }
+    struct Restore {
+        AssessGrid& g;
+        std::array<bool, kColumns> skip;
+        ~Restore() { g.SkipColumns = skip; }
+    } restore{*this, saved};
+
+    if (m_.col() != Code)
+        return;
+    const int row = m_.row();
+    if (doctorRow) {
+        if (LookupAssessDoctor(code)) {
+            MoveToNextCell();
+            EnterCell();
+        } else {
+            invalidCode();
+        }
+    } else if (LookupAssessItem(code)) {
+        MoveToNextCell();
+        EnterCell();
+    }
+    if (m_.cell(row, Inventory) == u"Y") {
+        if (LookupAssessSupply(code)) {
+            MoveToNextCell();
+            EnterCell();
+        } else {
+            invalidCode();
+        }
+    }
+}
+
+bool AssessGrid::LookupAssessDoctor(const QString& code)
+{
+    components::CodeDialog& d = codeDialog(ctx_);
+    if (!d.SearchListing(code, 1))
+        return false;
+    const int row = m_.row();
+    const auto& doctor = d.DoctorRecord();
+    m_.setCell(row, Code, doctor.ResultCode);
+    m_.setCell(row, Particular,
+               QStringLiteral("(PF) DR. ") + doctor.LastName + QStringLiteral(", ") + doctor.FirstName);
+    m_.setCell(row, Price, QString());
+    m_.setCell(row, Quantity, QString());
+    return true;
+}
+
+bool AssessGrid::LookupAssessItem(const QString& code)
+{
+    const int row = m_.row();
+    components::CodeDialog& d = codeDialog(ctx_);
+    d.SearchMode = true;
+    bool found = false;
+    QString foundCode;
+    QString name;
+    Money price;
+    try {
+        const bool h2 = rememberedDepartment == u"H2";
+        if (h2 || rememberedDepartment == u"HC") {
+            QString text = m_.box.text;
+            const bool ran = retrying(text, [&](const QString& searched) {
+                ctx_.flow.gLocationID = h2 ? QStringLiteral("46") : QStringLiteral("45");
+                QString location = ctx_.flow.gLocationID;
+                setEditor(components::DrugListing::instance(ctx_).ShowList(searched, false, location));
+                components::Drug& drug = components::DrugItem::instance(ctx_).Drug;
+                if (!drug.SearchDrug(m_.box.text, location))
+                    return;
+                setEditor(drug.DrugCode);
+                if (Check_Code(drug.DrugCode)) {
+                    ctx_.messages->show(parent, QStringLiteral("Can't charge the same Medicine/Supply !"), QString(),
+                                        ui::Icon::None, ui::Buttons::Ok);
+                    m_.setCell(row, Particular, QString());
+                    return;
+                }
+                found = true;
+                foundCode = drug.DrugCode;
+                name = drug.DrugName;
+                price = drug.Invent.SellingPriceIn;
+            });
+            if (!ran) {
+                invalidCode();
+                return false;
+            }
+        }
+        QString searched = code;
+        const bool ran = retrying(searched, [&](const QString& text) {
+            d.OtherSectionID = m_.cell(row, Department);
+            if (!d.SearchListing(text, 21))
+                return;
+            const auto& r = d.OtherRevenueRecord();
+            found = true;
+            foundCode = r.ResultCode;
+            name = r.OtherRevenue;
+            ctx_.patient.gRoomClassID = Validate_RoomClassID(admissionNumber ? admissionNumber() : QString());
+            if (const auto rate = roomClassRate(r, ctx_.patient.gRoomClassID))
+                price = *rate;
+        });
+        if (!ran) {
+            invalidCode();
+            return false;
+        }
+    } catch (const db::Error& e) {
+        ctx_.messages->show(parent, e.userMessage(), QString(), ui::Icon::Critical, ui::Buttons::Ok);
+        return false;
+    } catch (const std::exception& e) {
+        ctx_.messages->show(parent, QString::fromStdString(e.what()), QString(), ui::Icon::Critical, ui::Buttons::Ok);
+        return false;
+    }
+    return found && takeItem(row, foundCode, name, price, QStringLiteral("Exam already selected."));
+}
+
+bool AssessGrid::LookupAssessSupply(const QString& code)
+{
+    const int row = m_.row();
+    bool found = false;
+    QString foundCode;
+    QString name;
+    Money price;
+    try {
+        QString location = m_.cell(row, Location);
+        components::DrugListing& listing = components::DrugListing::instance(ctx_);
+        listing.ListTitle = shared::ProperCase(m_.cell(row, Particular));
+        QString searched = code;
+        const bool ran = retrying(searched, [&](const QString& text) {
+            QString item = text;
+            if (!shared::StrictNumber(item)) {
+                listing.DrugsORCSR = false;
+                item = listing.ShowList(item, false, location);
+            }
+            components::Drug& drug = components::DrugItem::instance(ctx_).Drug;
+            if (!drug.SearchDrug(item, location))
+                return;
+            found = true;
+            foundCode = drug.DrugCode;
+            name = drug.DrugName;
+            const bool inPatientPrice = seniorChecked && seniorChecked() && ctx_.hospital.gScdgetipdprice;
+            price = inPatientPrice ? drug.Invent.SellingPriceIn : drug.Invent.SellingPriceOut;
+        });
+        if (!ran)
+            return false;
+    } catch (const std::exception&) {
+        ctx_.messages->show(parent, QStringLiteral("Unknown error occurred."), QString(), ui::Icon::None,
+                            ui::Buttons::Ok);
+        return false;
+    }
+    return found && takeItem(row, foundCode, name, price, QStringLiteral("Supply already selected."));
+}
+
+bool AssessGrid::takeItem(int row, const QString& code, const QString& name, const Money& price,
+                          const QString& duplicateText)
+{
+    if (alreadySelected(m_.cell(row, Department), code, row)) {
+        ctx_.messages->show(parent, duplicateText, kAssessmentTitle, ui::Icon::Warning, ui::Buttons::Ok);
+        emptyCurrentCell();
+        EnterCell();
+        return false;
+    }
+    m_.setCell(row, Code, code);
+    m_.setCell(row, Particular, name);
+    m_.setCell(row, Price, shared::AmountText(price));
+    m_.setCell(row, ZeroPrice, yesNo(price.isZero()));
+    return true;
+}
+
+bool AssessGrid::alreadySelected(const QString& department, const QString& code, int row) const
+{
+    for (int r = 1; r < m_.rows(); ++r)
+        if (r != row && m_.cell(r, Department) == department && m_.cell(r, Code) == code)
+            return true;
+    return false;
+}
+
+bool AssessGrid::Check_Code(const QString& code) const
+{
+    const int current = m_.row();
+    for (int r = 1; r <= m_.rows() - 2; ++r)
+        if (r != current && m_.cell(r, Code).trimmed() == code.trimmed())
+            return true;
+    return false;
+}
+
+QString AssessGrid::Validate_RoomClassID(const QString& idNum)
+{
+    return AssessmentRoomClass(ctx_, idNum);
+}
+
+// --- totals ---------------------------------------------------------------------
+
+void AssessGrid::ComputeRowAmount()
+{
+    const int row = m_.row();
+    m_.setCell(row, Amount,
+               shared::AmountText(ui::leadingNumber(m_.cell(row, Price)) * ui::leadingNumber(m_.cell(row, Quantity))));
+}
+
+void AssessGrid::ComputeGrandTotal()
+{
+    m_.ComputeGrandTotal();
+}
+
+} // namespace assessment
