@@ -269,7 +269,7 @@ void frmAssessment::Form_Load(const std::optional<SearchPatientRow>& selected, b
         txtIdnum->setText(selected->idNum);
         txtHospNum->setText(selected->hospNum);
         const QSignalBlocker block(chkSenior);
-        chkSenior->setChecked(IsSeniorCitizen(selected->hospNum));
+        chkSenior->setChecked(IsSeniorCitizen(ctx_, selected->hospNum));
     }
     optType[inPatientOption ? 0 : 1]->setChecked(true);
     optType_Click(inPatientOption ? 0 : 1); // also when the option was on already
@@ -284,19 +284,6 @@ void frmAssessment::Form_Load(const std::optional<SearchPatientRow>& selected, b
     cmdPrint->setEnabled(false);
     if (!openedWithPatient)
         txtSname->setFocus();
-}
-
-bool frmAssessment::IsSeniorCitizen(const QString& hospNum)
-{
-    const db::Recordset rs = ctx_.db().query(
-        QStringLiteral("SELECT SeniorCitizen FROM PATIENT_DATA..tbMaster Where HospNum = ?"), {hospNum});
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        const QVariant v = rs.at(r, 0);
-        if (!v.isNull() &&
-            (v.toString().trimmed() == u"1" || v.toString().trimmed().compare(u"true", Qt::CaseInsensitive) == 0))
-            return true;
-    }
-    return false;
 }
 
 void frmAssessment::LoadDeptLegend()

@@ -46,8 +46,6 @@ public:
     // after Clear) and whether its "In Patient" option is on.
     void Form_Load(const std::optional<SearchPatientRow>& selected, bool inPatientOption);
 
-    // True when the patient master marks the hospital number a senior citizen.
-    bool IsSeniorCitizen(const QString& hospNum);
     void LoadDeptLegend();
     void InitAssessGrid();
 
