@@ -3,7 +3,8 @@
 // admission number, over a patient master of a million people. A search must
 // answer in under 20 ms on average: a name goes from the master's name index to
 // the person's admissions, a number through the admissions' number index. The
-// names searched are among the commonest (0.74% of the master each).
+// names searched are among the commonest (0.74% of the master each); 200,000
+// in-patient admissions and 400,000 visits, 40,000 of them the unit's.
 
 #include "BareSqlite.h"
 #include "BenchData.h"
@@ -190,7 +191,7 @@ void search(benchmark::State& state, const QString& type, const QString& text, i
         return conn.callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spKidney_SearchPatient"),
                                   {type, text});
     };
-    call(); // searches after the first: the first reads the files into the page cache
+    call(); // measured: the searches after a workstation's first, which reads the files into the cache
     int rows = 0;
     qint64 totalNs = 0;
     qint64 slowestNs = 0;
@@ -229,7 +230,7 @@ void BM_ReceivableSearchOutPatientByName(benchmark::State& state)
 }
 BENCHMARK(BM_ReceivableSearchOutPatientByName)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The start of an admission number: the same answer time through the number's index.
+// The start of an admission number, through the admissions' number index.
 void BM_ReceivableSearchByNumber(benchmark::State& state)
 {
     static const int expected = expectedRows(true, {}, "30012");

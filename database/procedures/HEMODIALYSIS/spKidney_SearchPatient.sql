@@ -4,10 +4,11 @@
 -- \ are plain letters). Six columns: hospital number, admission number, patient
 -- name, admission date, charging status ('OPEN' while the admission takes late
 -- charges, else 'CLOSED'), discharge date.
--- A name is looked up in the master's name index and a number in the admissions'
--- number index, each branch with aliases of its own so that each LIKE keeps its
--- index, and the pattern written out in each (a constant, worked out once). An
--- empty text matches every admission: the number branches give them alone.
+-- A name is looked up in the master's name index (CROSS JOIN keeps the master
+-- first) and a number in the admissions' number index. Each branch has aliases of
+-- its own, so that each LIKE keeps its index, and writes the pattern out (an
+-- expression of :p2 is worked out once; a subquery would be run for every row).
+-- An empty text matches every admission: the number branches give them alone.
 WITH a AS (
     SELECT pn.Idnum AS Idnum, pn.HospNum AS HospNum, pn.AdmDate AS AdmDate, pn.DcrDate AS DcrDate,
            pn.Latecharges AS Latecharges
