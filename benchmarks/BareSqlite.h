@@ -41,4 +41,12 @@ inline void bindText(sqlite3_stmt* s, int i, const QByteArray& v)
     sqlite3_bind_text(s, i, v.constData(), int(v.size()), SQLITE_TRANSIENT);
 }
 
+// Runs an insert and makes the statement ready for the next row.
+inline void stepReset(sqlite3_stmt* s, sqlite3* db)
+{
+    check(sqlite3_step(s), db, "insert");
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+}
+
 } // namespace bench

@@ -39,6 +39,16 @@ inline QString generatedFolder(const char* version, const char* what,
     return path;
 }
 
+// Names of people, the common ones of the region (MUÑOZ and PEÑA beyond A-Z).
+inline constexpr const char* const kLastNames[] = {
+    "SANTOS",  "REYES",    "CRUZ",      "BAUTISTA",    "OCAMPO",   "GARCIA", "MENDOZA",   "TORRES", "TOMAS",
+    "ANDRADA", "CASTILLO", "FLORES",    "VILLANUEVA",  "RAMOS",    "CASTRO", "RIVERA",    "AQUINO", "NAVARRO",
+    "SALAZAR", "MERCADO",  "DELA CRUZ", "DEL ROSARIO", "GONZALES", "LOPEZ",  "HERNANDEZ", "PEREZ",  "MUÑOZ",
+    "PEÑA",    "DIZON",    "MANALO",    "PASCUAL",     "SORIANO",  "VALDEZ", "DOMINGO"};
+inline constexpr const char* const kFirstNames[] = {
+    "JUAN",  "MARIA",  "JOSE",      "ANA", "PEDRO",   "ROSA",   "MIGUEL",  "CARMEN", "ANTONIO", "ELENA",
+    "RAMON", "TERESA", "FRANCISCO", "LUZ", "RICARDO", "GLORIA", "EDUARDO", "NORMA",  "ROBERTO", "CORAZON"};
+
 // Answers every message with Ok, counts it and prints it (a benchmark shows none).
 class CountingMessages : public ui::Messages {
 public:

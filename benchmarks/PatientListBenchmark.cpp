@@ -46,22 +46,10 @@ constexpr int kOtherVisits = 200000;
 using bench::Bare;
 using bench::bindText;
 using bench::check;
+using bench::kFirstNames;
+using bench::kLastNames;
+using bench::stepReset;
 
-void stepReset(sqlite3_stmt* s, sqlite3* db)
-{
-    check(sqlite3_step(s), db, "insert");
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
-}
-
-const char* const kLastNames[] = {
-    "SANTOS",  "REYES",    "CRUZ",      "BAUTISTA",    "OCAMPO",   "GARCIA", "MENDOZA",   "TORRES", "TOMAS",
-    "ANDRADA", "CASTILLO", "FLORES",    "VILLANUEVA",  "RAMOS",    "CASTRO", "RIVERA",    "AQUINO", "NAVARRO",
-    "SALAZAR", "MERCADO",  "DELA CRUZ", "DEL ROSARIO", "GONZALES", "LOPEZ",  "HERNANDEZ", "PEREZ",  "MUÑOZ",
-    "PEÑA",    "DIZON",    "MANALO",    "PASCUAL",     "SORIANO",  "VALDEZ", "DOMINGO"};
-const char* const kFirstNames[] = {"JUAN",    "MARIA",   "JOSE",    "ANA",   "PEDRO",   "ROSA",      "MIGUEL",
-                                   "CARMEN",  "ANTONIO", "ELENA",   "RAMON", "TERESA",  "FRANCISCO", "LUZ",
-                                   "RICARDO", "GLORIA",  "EDUARDO", "NORMA", "ROBERTO", "CORAZON"};
 constexpr int kLastCount = int(std::size(kLastNames));
 constexpr int kFirstCount = int(std::size(kFirstNames));
 

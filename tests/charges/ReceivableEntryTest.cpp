@@ -131,6 +131,55 @@ TEST_F(Receivable, TheSearchFindsTheUnitsAdmissionsOfTheTypeByNameOrNumber)
     EXPECT_EQ(rs.at(0, 5).toString(), "02/27/2026");
 }
 
+TEST_F(Receivable, TheSearchListsEachAdmissionOnceInItsOrderWhateverMatches)
+{
+    // Muñoz's earlier visit and a later one in the unit; a person whose last name
+    // begins like the number of his own visit.
+    tc.conn().execute(
+        "INSERT INTO PATIENT_DATA..tbOutPatient (Hospnum, Idnum, AdmDate, Latecharges) VALUES "
+        "('10019011', '4802B', '2026-01-05 08:00:00', 1), ('99000001', '4803B', '2026-01-06 08:00:00', 1)");
+    tc.conn().execute(
+        "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES ('99000001', '4803', 'SY')");
+    tc.conn().execute("INSERT INTO HEMODIALYSIS..tbHemoMaster (HemoNum, Hospnum, IDnum) VALUES "
+                      "('H4801', '10019011', '4801B'), ('H4802', '10019011', '4802B'), ('H4803', '99000001', '4803B')");
+    const auto ids = [this](const QString& type, const QString& text) {
+        const db::Recordset rs = tc.conn().callProcedure("HEMODIALYSIS", "spKidney_SearchPatient", {type, text});
+        QStringList out;
+        for (int r = 0; r < rs.recordCount(); ++r)
+            out << rs.at(r, 1).toString();
+        return out;
+    };
+    const struct {
+        const char* type;
+        const char* text;
+        QStringList ids;
+    } cases[] = {
+        {"O", "muñoz", {"4802B", "4801B"}}, // every letter folded; the later admission first
+        {"O", "MUÑ", {"4802B", "4801B"}},
+        {"O", "4801b", {"4801B"}},
+        {"O", "4803", {"4803B"}}, // found by name and by number: listed once
+        {"I", "DELA_CRUZ", {}},
+        {"I", "DELA\\", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + "/" + c.text);
+        EXPECT_EQ(ids(QString::fromLatin1(c.type), QString::fromUtf8(c.text)), c.ids);
+    }
+    // No text: every admission of the type in the unit.
+    for (const char* type : {"I", "O"}) {
+        SCOPED_TRACE(type);
+        const QString table = QString::fromLatin1(*type == 'I' ? "tbPatient" : "tbOutPatient");
+        const QStringList all = ids(QString::fromLatin1(type), QString());
+        EXPECT_EQ(all.size(), tc.database
+                                  .scalar("SELECT COUNT(*) FROM PATIENT_DATA.." + table +
+                                          " a WHERE EXISTS (SELECT 1 FROM HEMODIALYSIS..tbHemoMaster h "
+                                          "WHERE h.IDnum = a.Idnum)")
+                                  .toInt());
+        EXPECT_FALSE(all.isEmpty());
+        EXPECT_EQ(ids(QString::fromLatin1(type), QStringLiteral("")), all);
+    }
+}
+
 TEST_F(Receivable, TheLateChargeCheckOverNumberKindsFlagsAndErrors)
 {
     tc.conn().execute("UPDATE PATIENT_DATA..tbPatient SET Latecharges = NULL WHERE Idnum = '260146'");
