@@ -6,6 +6,7 @@
 #include "AssessmentTestSupport.h"
 #include "assessment/AssessmentPosting.h"
 #include "assessment/frmAssessment.h"
+#include "assessment/frmCashWalkIn.h"
 #include "components/codefinder/CodeDialog.h"
 #include "components/codefinder/CodeSearchWindow.h"
 #include "components/finder/FinderDialog.h"
@@ -398,24 +399,41 @@ TEST_F(OlderAssessmentWindow, ClearThenSearchACashPatientByNameAndPickIntoTheFor
     // Out Patient, then a name and Enter: the picker searches the typed name.
     QTest::mouseClick(w->optType[1], Qt::LeftButton);
     EXPECT_EQ(tc.ctx.patient.gPatientType, "O");
-    QTest::keyClicks(w->txtSname, QStringLiteral("garcia"));
-    EXPECT_EQ(w->txtSname->text(), "GARCIA");
+    QTest::keyClicks(w->txtSname, QStringLiteral("salvador"));
+    EXPECT_EQ(w->txtSname->text(), "SALVADOR");
+    // The cash patient picker lists the outpatients named SALVADOR; Enter on a row picks it.
+    QStringList listed;
+    tc.modal.then([&listed](QDialog& d) {
+        auto& picker = dynamic_cast<frmCashWalkIn&>(d);
+        int row = -1;
+        for (int r = 0; r < picker.MSHFlexCash->rowCount(); ++r) {
+            const QTableWidgetItem* id = picker.MSHFlexCash->item(r, 2);
+            listed << (id ? id->text() : QString());
+            if (id && id->text() == u"5002B")
+                row = r;
+        }
+        if (row < 0)
+            return int(QDialog::Rejected);
+        picker.MSHFlexCash->setCurrentCell(row, 1);
+        QTest::keyClick(picker.MSHFlexCash, Qt::Key_Return);
+        return picker.result();
+    });
     QTest::keyClick(w->txtSname, Qt::Key_Return);
-    EXPECT_EQ(tc.ctx.flow.gCashSearchText, "GARCIA");
+    EXPECT_EQ(tc.ctx.flow.gCashSearchText, "SALVADOR");
     EXPECT_TRUE(tc.messages.texts().isEmpty());
+    ASSERT_TRUE(listed.contains(QStringLiteral("5002B"))) << listed.join(',').toStdString();
 
-    // The pick fills the form through the controls it is given.
-    const CashPickTarget t = w->pickTarget();
-    EXPECT_EQ(t.optInPatient, w->optType[0]);
-    t.fraExams->setEnabled(true);
-    t.txtSname->setText(QStringLiteral("GARCIA, ELENA M."));
-    t.txtHospNum->setText(QStringLiteral("10020150"));
-    t.txtIdnum->setText(QStringLiteral("5002B"));
-    t.txtRoomID->setText(QStringLiteral("OPD"));
-    t.cmdSave->setEnabled(true);
-    t.cmdPrint->setEnabled(true);
-    t.txtSname->setReadOnly(true);
-    tc.ctx.patient.gSelectedHospNum = QStringLiteral("10020150");
+    // The pick filled the form and unlocked the grid and the saves.
+    EXPECT_TRUE(w->fraExams->isEnabled());
+    EXPECT_EQ(w->txtHospNum->text(), "10020356");
+    EXPECT_EQ(w->txtIdnum->text(), "5002B");
+    EXPECT_TRUE(w->txtSname->isReadOnly());
+    EXPECT_TRUE(w->cmdSave->isEnabled());
+    EXPECT_TRUE(w->cmdPrint->isEnabled());
+    EXPECT_EQ(tc.ctx.patient.gSelectedHospNum, "10020356");
+    EXPECT_EQ(tc.ctx.patient.gRoomClassID, "A");
+    const QString pickedName = w->txtSname->text();
+    ASSERT_TRUE(pickedName.startsWith(u"SALVADOR")) << pickedName.toStdString();
 
     // The form then prices for the picked visit (room class A) and saves for it.
     w->grdTable->setFocus();
@@ -433,7 +451,7 @@ TEST_F(OlderAssessmentWindow, ClearThenSearchACashPatientByNameAndPickIntoTheFor
                   .scalar("SELECT HospNum || '/' || IdNum || '/' || PatientName FROM BILLING..tbCashAssessment "
                           "WHERE Refnum = 'KS-1023'")
                   .toString(),
-              "10020150/5002B/GARCIA, ELENA M.");
+              QStringLiteral("10020356/5002B/") + pickedName);
 }
 
 TEST_F(OlderAssessmentWindow, WithoutASelectedRowItOpensAsAfterClearAndCloseAsksFirst)
