@@ -2,6 +2,7 @@
 
 #include "assessment/frmAssessStatus.h"
 #include "assessment/frmAssessmentEntry.h"
+#include "assessment/frmCashCom.h"
 #include "charges/frmChargeSlipVerification.h"
 #include "components/claims/ClaimEntry.h"
 #include "components/logon/ActiveUser.h"
@@ -368,8 +369,7 @@ void frmMain::mnuAssessment_Click()
 
 void frmMain::mnuCash_Click()
 {
-    components::SessionContext::instance(ctx_).blnCash(true);
-    notAvailable(); // the cash patients
+    assessment::OpenCashCommunication(ctx_, this);
 }
 
 void frmMain::OpenReportRange(const QString* whatReport, int reportType, bool modal)
