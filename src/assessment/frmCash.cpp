@@ -123,8 +123,8 @@ frmCash::frmCash(core::AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
     sexRow->addWidget(info, 1);
     left->addLayout(sexRow);
     auto* top = new QHBoxLayout;
-    top->addLayout(left, 3);
-    top->addWidget(hospital, 2);
+    top->addLayout(left, 1);
+    top->addWidget(hospital, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdSave);

@@ -6,6 +6,7 @@
 #include "components/session/SessionContext.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
+#include "support/HostileInputs.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "ui/BoundGrid.h"
@@ -91,7 +92,6 @@ TEST_F(CashCommunication, EachKindOfPatientIsFoundShownAndSavedUnderOneRequestNu
             auto& list = dynamic_cast<assessment::frmCashList&>(d);
             EXPECT_TRUE(list.txtCash->text().startsWith(QString::fromLatin1(k.name)));
             EXPECT_EQ(session().strORRef(), ref);
-            list.txtCash->setText(QString::fromLatin1(k.name));
             list.optType[k.option]->setChecked(true);
             list.cmdSearch_Click();
             list.MSHFlexCash->setCurrentCell(rowOf(list.MSHFlexCash, 1, QString::fromLatin1(k.hospNum)), 1);
@@ -193,6 +193,30 @@ TEST_F(CashCommunication, NoRecordsFoundKeepsTheListOpenAndTheCivilStatusWordsFo
         list.MSHFlexCash_DblClick();
         EXPECT_EQ(shown, QString::fromLatin1(word)) << code;
     }
+}
+
+// Typed names reach both searches as bound values: a hostile text lists
+// nothing (or its own matches) and never fails or changes a statement.
+TEST_F(CashCommunication, HostileNamesAreSearchedAsPlainText)
+{
+    assessment::frmCashCom com(t.ctx);
+    com.Form_Load();
+    assessment::frmCashList list(t.ctx);
+    const int lines = t.database.count(QStringLiteral("BILLING..tbCashCommunication"));
+    for (const QString& input : test::hostileInputs()) {
+        SCOPED_TRACE(input.toStdString());
+        com.Form_Load();
+        com.txtSearch->setText(input);
+        com.txtSearch_Enter();
+        list.txtCash->setText(input);
+        for (int kind = 0; kind < 3; ++kind) {
+            list.optType[kind]->setChecked(true);
+            list.cmdSearch_Click();
+        }
+    }
+    for (const auto& m : t.messages.shown())
+        EXPECT_NE(m.icon, ui::Icon::Critical) << m.text.toStdString();
+    EXPECT_EQ(t.database.count(QStringLiteral("BILLING..tbCashCommunication")), lines);
 }
 
 } // namespace
