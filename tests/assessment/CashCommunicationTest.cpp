@@ -121,6 +121,20 @@ TEST_F(CashCommunication, EachKindOfPatientIsFoundShownAndSavedUnderOneRequestNu
         EXPECT_FALSE(session().blnCash());
         EXPECT_EQ(t.ctx.patient.gSelectedHospNum, QString::fromLatin1(k.hospNum));
         EXPECT_EQ(t.ctx.patient.gPatientType, k.option == 0 ? QStringLiteral("I") : QStringLiteral("O"));
+        EXPECT_EQ(session().strDoc(), QStringLiteral("295"));
+        if (k.option == 0) {
+            EXPECT_EQ(session().strName(), QStringLiteral("SANTOS ,MARIA REYES"));
+            EXPECT_EQ(session().strAccountName(), QStringLiteral("PERSONAL"));
+            EXPECT_EQ(t.ctx.patient.gAccountNum, QStringLiteral("10020045"));
+            EXPECT_EQ(t.ctx.patient.gRoomClassID, QStringLiteral("A")); // the class of room W202
+            EXPECT_EQ(t.ctx.workbench.gAdmissionDate, QStringLiteral("02/11/2026"));
+            EXPECT_TRUE(t.ctx.workbench.gDischargeDate.isEmpty());
+        } else if (k.option == 1) {
+            EXPECT_EQ(session().strName(), QStringLiteral("DOMINGO ,CORAZON SALVADOR"));
+            EXPECT_EQ(t.ctx.patient.gRoomClassID, QStringLiteral("A"));
+            EXPECT_EQ(t.ctx.workbench.gRoomID, QStringLiteral("OPD"));
+            EXPECT_EQ(t.ctx.workbench.gAdmissionDate, QStringLiteral("02/20/2026"));
+        }
         const db::Recordset rows = t.conn().query(
             QStringLiteral("SELECT HospNum, IdNum, DoctorID, RequestNum, Amount, Quantity, DepartmentCode, "
                            "PatientClass, UserID FROM HEMODIALYSIS..tbHemoCashPatient WHERE ORNumber = ? "
@@ -134,6 +148,10 @@ TEST_F(CashCommunication, EachKindOfPatientIsFoundShownAndSavedUnderOneRequestNu
             EXPECT_EQ(rows.at(r, QStringLiteral("DoctorID")).toString(), QStringLiteral("295"));
             EXPECT_EQ(rows.at(r, QStringLiteral("DepartmentCode")).toString(), QStringLiteral("KS"));
             EXPECT_EQ(rows.at(r, QStringLiteral("PatientClass")).toString(), QStringLiteral("C"));
+        }
+        if (k.option == 0) { // 4602: two dialyzers for 700, the amount sent before the quantity
+            EXPECT_EQ(rows.at(1, QStringLiteral("Amount")).toInt(), 700);
+            EXPECT_EQ(rows.at(1, QStringLiteral("Quantity")).toInt(), 2);
         }
         EXPECT_TRUE(t.messages.shown().isEmpty()) << t.messages.last().text.toStdString();
     }
