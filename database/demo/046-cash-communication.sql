@@ -1,26 +1,22 @@
 -- The cashier's paid lines of three references, one for each kind of paying
--- patient (in-patient SANTOS, outpatient DOMINGO, walk-in AGUSTIN with the
--- visit 5089B), the unit's exams of the empty station section, and a paid
+-- patient (in-patient SANTOS, outpatient DOMINGO, walk-in AGUSTIN, who has no
+-- admission), the unit's exams of the empty station section, and a paid
 -- request with a doctor's fee, so that the cash communication windows and the
 -- paid-request processing can be tried.
-INSERT INTO PATIENT_DATA..tbOutPatient (Hospnum, Idnum, AdmDate, AccountNum, Userid, isHemodialysis, DoctorID1,
-    OPDStatus, HemoNum, DcrDate, BillingDate, PatientType) VALUES
-    ('W0000001', '5089B', '2026-03-01 08:30:00', 'W0000001', 'DEMO', 0, 'D012', NULL, NULL, NULL, NULL, 'O');
-UPDATE PATIENT_DATA..tbAdmLastNumber SET opdID = 5089 WHERE opdID < 5089;
 
 INSERT INTO BILLING..tbCashCommunication (refnum, idnum, HospNum, PatientName, RevenueID, ItemID, Description,
     Quantity, Amount, TransDate) VALUES
-    ('OR46001', '260143', '10020045', 'SANTOS, MARIA REYES', '', '4601', 'HEMODIALYSIS TREATMENT (CASH)', 1, 2800,
+    ('OR46001', '260143', '10020045', 'SANTOS, MARIA', '', '4601', 'HEMODIALYSIS TREATMENT (CASH)', 1, 2800,
      '2026-03-01 09:00:00'),
-    ('OR46001', '260143', '10020045', 'SANTOS, MARIA REYES', '', '4602', 'DIALYZER (CASH)', 2, 700,
+    ('OR46001', '260143', '10020045', 'SANTOS, MARIA', '', '4602', 'DIALYZER (CASH)', 2, 700,
      '2026-03-01 09:00:00'),
-    ('OR46002', '5001B', '10020333', 'DOMINGO, CORAZON SALVADOR', '', '4601', 'HEMODIALYSIS TREATMENT (CASH)', 1,
+    ('OR46002', '5001B', '10020333', 'DOMINGO, CORAZON', '', '4601', 'HEMODIALYSIS TREATMENT (CASH)', 1,
      2800, '2026-03-01 09:10:00'),
-    ('OR46002', '5001B', '10020333', 'DOMINGO, CORAZON SALVADOR', 'MD', 'D012', '(PF) DR. OCAMPO, ERNESTO', 1, 1500,
+    ('OR46002', '5001B', '10020333', 'DOMINGO, CORAZON', 'MD', 'D012', '(PF) DR. OCAMPO, ERNESTO', 1, 1500,
      '2026-03-01 09:10:00'),
-    ('OR46003', '5089B', 'W0000001', 'AGUSTIN, NESTOR RAMOS', '', '4603', 'BLOOD CHEMISTRY PANEL (CASH)', NULL, 950,
+    ('OR46003', NULL, 'W0000001', 'AGUSTIN, NESTOR', '', '4603', 'BLOOD CHEMISTRY PANEL (CASH)', NULL, 950,
      '2026-03-01 09:20:00'),
-    ('OR46003', '5089B', 'W0000001', 'AGUSTIN, NESTOR RAMOS', '', '4602', 'DIALYZER (CASH)', 0, 350,
+    ('OR46003', NULL, 'W0000001', 'AGUSTIN, NESTOR', '', '4602', 'DIALYZER (CASH)', 0, 350,
      '2026-03-01 09:20:00');
 
 -- Exams of the unit's station section, which the station set-up leaves empty.

@@ -37,7 +37,7 @@ const QStringList kExamHeadings = {QString(),
 constexpr int kExamWidths[] = {1, 700, 5000, 900, 1200, 1200};
 const QString kBlankText = QStringLiteral("Can't Save Blank transactions !");
 const QString kNoPatientText =
-    QStringLiteral("There is no patient to save: the hospital and admission numbers are empty.");
+    QStringLiteral("There is no patient to save: the hospital or admission number is empty.");
 
 QGroupBox* frame(const QString& caption, QWidget* parent)
 {
@@ -207,7 +207,8 @@ void frmCash::cmdSave_Click()
         ctx_.messages->show(this, kBlankText, QStringLiteral("Message"), ui::Icon::None, ui::Buttons::Ok);
         return;
     }
-    if (txtHospital[0]->text().trimmed().isEmpty() || txtHospital[1]->text().trimmed().isEmpty()) {
+    if (txtHospital[0]->text().trimmed().isEmpty() ||
+        (requiresAdmission && txtHospital[1]->text().trimmed().isEmpty())) {
         ctx_.messages->show(this, kNoPatientText, QStringLiteral("Message"), ui::Icon::None, ui::Buttons::Ok);
         return;
     }

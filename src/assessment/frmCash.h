@@ -47,6 +47,8 @@ public:
     QTableWidget* MSHFlexPosted = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdOptions = nullptr;
+    // Save needs the admission number too; false for a walk-in cash patient, who has none.
+    bool requiresAdmission = true;
 
 protected:
     void done(int r) override;

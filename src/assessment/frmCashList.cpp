@@ -224,6 +224,7 @@ void frmCashList::MSHFlexCash_DblClick()
         chooseDoctor(form);
         form.LoadExams(session.strORRef());
     } else {
+        form.requiresAdmission = false; // a walk-in cash patient has no admission
         const db::Recordset rs = ctx_.db().callProcedure(
             QStringLiteral("CLINICAL_AREA"), QStringLiteral("sp_GetPTCashInfo"), {patient.gSelectedHospNum.trimmed()});
         if (!rs.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "db/Error.h"
+#include "shared/PatientLookups.h"
 #include "shared/ProcedureBuilders.h"
 #include "shared/StockLookups.h"
 
@@ -17,6 +18,7 @@
 
 namespace charges {
 
+const QString kNoCancelRight = QStringLiteral("You are not allowed to cancel charges.");
 const QString kNothingToRevoke = QStringLiteral("There are no charges to be revoke.");
 const QString kAlreadyZero = QStringLiteral("Can't Cancel this Charges. The Total Amount is already Zero!");
 const QString kConfirmCancel = QStringLiteral("Are you sure you want to Cancel this item?");
@@ -190,7 +192,7 @@ void reverseStockLine(core::AppContext& ctx, const Cancellation& o, const Posted
     s.RevenueID = revenue;
     s.StockCardRevenueID = revenue;
     s.TransType = QStringLiteral("C");
-    s.PatientType = kind;
+    s.PatientType = o.stockCardPatientKind.isEmpty() ? kind : o.stockCardPatientKind;
     s.Extra26 = 0;
     s.EncoderID = o.validatedUser;
     components::DrugItem::instance(ctx).Drug.AppendStockCard(s);
@@ -318,6 +320,31 @@ int CancelCharges(core::AppContext& ctx, const Cancellation& o, const QList<Post
     }
     tx.commit();
     return cancelled;
+}
+
+bool FlagIsSet(const QVariant& v)
+{
+    if (v.isNull())
+        return false;
+    const QString t = v.toString().trimmed();
+    return t == u'1' || t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 || t == QStringLiteral("-1");
+}
+
+bool HasCancelRight(core::AppContext& ctx, const QString& employeeCode)
+{
+    const db::Recordset rs = shared::UserConnection(ctx).firstRows(
+        QStringLiteral("Select isCancelCharges from HEMODIALYSIS..tbHemoUserSetting where EmpID = ?"), 1,
+        {employeeCode});
+    return !rs.isEmpty() && FlagIsSet(rs.value(QStringLiteral("isCancelCharges")));
+}
+
+QList<PostedLine> LiveCharge(core::AppContext& ctx, const QString& idNum, const QString& slip, const QString& item,
+                             const QString& department)
+{
+    return readLines(ctx.db().query(
+        kLiveColumns + QStringLiteral("WHERE IdNum = ? AND RefNum = ? AND ItemID = ? AND RevenueID = ?") + kLive +
+            kOrder,
+        {idNum.trimmed(), slip.trimmed(), item.trimmed(), department.trimmed()}));
 }
 
 QList<PostedLine> RequestCharges(core::AppContext& ctx, const QString& requestNum)

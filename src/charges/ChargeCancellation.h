@@ -48,6 +48,7 @@ QStringList PostedLineCells(const PostedLine& line);
 std::optional<double> VerifiedAmount(core::AppContext& ctx, const QString& idNum, const QString& item,
                                      const QString& slip, const QString& department);
 
+extern const QString kNoCancelRight;   // "You are not allowed to cancel charges."
 extern const QString kNothingToRevoke; // "There are no charges to be revoke."
 extern const QString kAlreadyZero;     // "Can't Cancel this Charges. The Total Amount is already Zero!"
 extern const QString kConfirmCancel;   // "Are you sure you want to Cancel this item?"
@@ -64,6 +65,9 @@ struct Cancellation {
     QString roomId;
     QString validatedUser; // who answers for it
     QString reason;
+    // The patient kind of a stock line's reversing stock-card row; empty: by
+    // the admission number (PatientKind).
+    QString stockCardPatientKind;
 };
 
 // Cancels the lines (charges, never package lines) in one Immediate
@@ -74,6 +78,17 @@ struct Cancellation {
 // transaction, or whose reversal was not written, rolls all of it back with a
 // db::Error. Answers the number of lines cancelled.
 int CancelCharges(core::AppContext& ctx, const Cancellation& order, const QList<PostedLine>& lines);
+
+// True when a flag column holds 1 or True.
+bool FlagIsSet(const QVariant& v);
+
+// Whether the employee's rights row lets them cancel charges (isCancelCharges).
+bool HasCancelRight(core::AppContext& ctx, const QString& employeeCode);
+
+// The live charging rows of one charge: the admission's rows of the item and
+// department on the slip, in posting order.
+QList<PostedLine> LiveCharge(core::AppContext& ctx, const QString& idNum, const QString& slip, const QString& item,
+                             const QString& department);
 
 // The live charges of a request of the department log book.
 QList<PostedLine> RequestCharges(core::AppContext& ctx, const QString& requestNum);

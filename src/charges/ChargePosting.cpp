@@ -205,13 +205,19 @@ QString slipText(core::AppContext& ctx, qint64 n)
 
 DepartmentStock StockDepartment(db::Connection& c, const QString& department)
 {
+    return FindDepartmentStock(c, department).value_or(DepartmentStock{});
+}
+
+std::optional<DepartmentStock> FindDepartmentStock(db::Connection& c, const QString& department)
+{
     const db::Recordset rs = c.firstRows(QStringLiteral("SELECT isnull(LocationID,'') AS LocationID, "
                                                         "isnull(StockcardRevenueID,'') AS StockcardRevenueID "
                                                         "FROM BUILD_FILE..tbCoRevenueCode WHERE RevenueID = ?"),
                                          1, {department});
     if (rs.isEmpty())
-        return {};
-    return {rs.text(QStringLiteral("LocationID")).trimmed(), rs.text(QStringLiteral("StockcardRevenueID")).trimmed()};
+        return std::nullopt;
+    return DepartmentStock{rs.text(QStringLiteral("LocationID")).trimmed(),
+                           rs.text(QStringLiteral("StockcardRevenueID")).trimmed()};
 }
 
 QList<PostingLine> ReadPostingLines(const ui::EntryGridModel& grid)

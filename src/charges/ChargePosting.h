@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -54,6 +55,8 @@ struct DepartmentStock {
     bool isStock() const { return !location.isEmpty(); }
 };
 DepartmentStock StockDepartment(db::Connection& c, const QString& department);
+// The same, nothing for a department the revenue codes lack.
+std::optional<DepartmentStock> FindDepartmentStock(db::Connection& c, const QString& department);
 
 // The lines of the grid: every data row with an entry.
 QList<PostingLine> ReadPostingLines(const ui::EntryGridModel& grid);

@@ -1,8 +1,11 @@
 #include "charges/ReceivablePatient.h"
 
+#include "charges/frmARPatients.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "shared/PatientLookups.h"
+#include "ui/Messages.h"
+#include "ui/Modal.h"
 
 namespace charges {
 
@@ -36,6 +39,35 @@ std::optional<ReceivablePatient> LoadReceivablePatient(core::AppContext& ctx, co
     return ReceivablePatient{rs.text(QStringLiteral("LastName")) + u',' + rs.text(QStringLiteral("FirstName")) + u' ' +
                                  rs.text(QStringLiteral("MiddleName")),
                              rs.text(QStringLiteral("IdNum")), rs.text(QStringLiteral("HospNum"))};
+}
+
+std::optional<PickedAdmission> PickReceivableAdmission(core::AppContext& ctx, QWidget* parent, frmARPatients& p,
+                                                       const QString& name, bool outpatient)
+{
+    p.SearchText = name;
+    p.PatientType = outpatient ? QStringLiteral("O") : QStringLiteral("I");
+    ui::runModal(ctx, p);
+    // After Close nothing is checked: an earlier pick could call another
+    // patient's account closed.
+    if (!p.Valid)
+        return std::nullopt;
+    switch (CheckOk_LateCharges(ctx, p.IdNum)) {
+    case LateChargeCheck::Closed:
+        ctx.messages->information(parent, kLateChargesClosedText, QStringLiteral("Message"));
+        return std::nullopt;
+    case LateChargeCheck::NotFound:
+        ctx.messages->show(parent, QStringLiteral("Admission not found: ") + p.IdNum, QString(), ui::Icon::None,
+                           ui::Buttons::Ok);
+        return std::nullopt;
+    case LateChargeCheck::NotAnAdmission:
+        return std::nullopt;
+    case LateChargeCheck::Open:
+        break;
+    }
+    PickedAdmission picked;
+    picked.idNum = p.IdNum.trimmed();
+    picked.patient = LoadReceivablePatient(ctx, picked.idNum, outpatient);
+    return picked;
 }
 
 } // namespace charges

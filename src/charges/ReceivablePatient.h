@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 namespace core {
 class AppContext;
 }
@@ -36,5 +38,19 @@ struct ReceivablePatient {
 // The admission's patient from the ward lists (the registered outpatients
 // for an outpatient, the confined patients otherwise); nothing when it has no row.
 std::optional<ReceivablePatient> LoadReceivablePatient(core::AppContext& ctx, const QString& idNum, bool outpatient);
+
+class frmARPatients;
+
+struct PickedAdmission {
+    QString idNum;                            // the admission accepted, trimmed
+    std::optional<ReceivablePatient> patient; // its patient, when the ward lists have it
+};
+
+// Enter in a receivable window's name box: "Search Patient" for the name and
+// the patient type, then the late-charge check of the pick with its messages
+// (a closed account, an admission not found). Nothing when the picker was
+// closed (nothing is checked then) or the admission refused.
+std::optional<PickedAdmission> PickReceivableAdmission(core::AppContext& ctx, QWidget* parent, frmARPatients& picker,
+                                                       const QString& name, bool outpatient);
 
 } // namespace charges

@@ -61,15 +61,9 @@ const QStringList kListHeaders = {QStringLiteral("  "),          QStringLiteral(
                                   QStringLiteral("QTY"),         QStringLiteral("Amount "),
                                   QStringLiteral("ChargeSlip "), QStringLiteral("Initial "),
                                   QStringLiteral(" Location #")};
-const QString kNoCancelRight = QStringLiteral("You are not allowed to cancel charges.");
-
-// True when a flag column holds 1 or True.
 bool flagIsSet(const QVariant& v)
 {
-    if (v.isNull())
-        return false;
-    const QString t = v.toString().trimmed();
-    return t == u'1' || t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 || t == QStringLiteral("-1");
+    return FlagIsSet(v);
 }
 
 QLabel* label(const QString& text, QWidget* parent)
@@ -981,8 +975,7 @@ void frmCharge::ReprintCharges()
 
 bool frmCharge::hasCancelRight()
 {
-    const db::Recordset rs = shared::UserConnection(ctx_).firstRows(kCancelRight, 1, {employeeCode()});
-    return !rs.isEmpty() && flagIsSet(rs.value(QStringLiteral("isCancelCharges")));
+    return HasCancelRight(ctx_, employeeCode());
 }
 
 void frmCharge::CancelCharges()

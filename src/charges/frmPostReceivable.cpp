@@ -92,29 +92,11 @@ bool frmPostReceivable::txtPxName_KeyPress(int key)
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return true;
     const bool outpatient = optType[0]->isChecked();
-    frmARPatients& p = picker();
-    p.SearchText = txtPxName->text();
-    p.PatientType = outpatient ? QStringLiteral("O") : QStringLiteral("I");
-    ui::runModal(ctx_, p);
-    // After Close nothing is checked: an earlier pick could call another
-    // patient's account closed.
-    if (!p.Valid)
+    const auto picked = PickReceivableAdmission(ctx_, this, picker(), txtPxName->text(), outpatient);
+    if (!picked)
         return true;
-    switch (CheckOk_LateCharges(ctx_, p.IdNum)) {
-    case LateChargeCheck::Closed:
-        ctx_.messages->information(this, kLateChargesClosedText, QStringLiteral("Message"));
-        return true;
-    case LateChargeCheck::NotFound:
-        ctx_.messages->show(this, QStringLiteral("Admission not found: ") + p.IdNum, QString(), ui::Icon::None,
-                            ui::Buttons::Ok);
-        return true;
-    case LateChargeCheck::NotAnAdmission:
-        return true;
-    case LateChargeCheck::Open:
-        break;
-    }
-    remembered_ = p.IdNum.trimmed();
-    if (const auto patient = LoadReceivablePatient(ctx_, remembered_, outpatient)) {
+    remembered_ = picked->idNum;
+    if (const auto& patient = picked->patient) {
         txtPxName->setText(patient->patientName);
         txtIDNum->setText(patient->idNum);
         txtHospNum->setText(patient->hospNum);

@@ -198,6 +198,8 @@ struct Flow {
     bool gPackageForReceivable = false;
     bool gUseMainWindowPatient = false;
     QString gLocationID;
+    // The item code of the package builder's edit-grid row last clicked.
+    QString gSelectedPackageItemCode;
     // The code of the package last accepted in the assessment's package picker;
     // the assessment window clears it when it opens and after a save.
     QString gAssessPackageCode;

@@ -8,6 +8,7 @@
 #include "components/logon/ActiveUser.h"
 #include "components/session/SessionContext.h"
 #include "core/AppContext.h"
+#include "packages/frmBuild_Package.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
 #include "patients/frmPreviousPatient.h"
@@ -440,7 +441,7 @@ void frmMain::mnuBuildPack_Click()
 {
     if (refusedRight(userRights.isMaintenance, nullptr))
         return;
-    notAvailable(); // the package builder
+    packages::OpenBuildPackage(ctx_, this);
 }
 
 void frmMain::mnuReportStatus_Click()

@@ -71,7 +71,7 @@ TEST_F(CashCommunication, EachKindOfPatientIsFoundShownAndSavedUnderOneRequestNu
     const Kind kinds[] = {
         {0, "SANTOS", "OR46001", "10020045", "260143", "W202", false, "MARRIED", "50"},
         {1, "DOMINGO", "OR46002", "10020333", "5001B", "OPD", false, "SINGLE", "66"},
-        {2, "AGUSTIN", "OR46003", "W0000001", "5089B", "OPD", true, "MARRIED", "46"},
+        {2, "AGUSTIN", "OR46003", "W0000001", "", "OPD", true, "MARRIED", "46"},
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
@@ -170,7 +170,7 @@ TEST_F(CashCommunication, AFormWithoutExamsOrPatientNumbersIsRefusedAndNoStaleDo
     form.LoadExams(QStringLiteral(" OR46002 ")); // read with the reference trimmed
     ASSERT_EQ(form.MSHFlexPosted->rowCount(), 2);
     form.cmdSave_Click();
-    EXPECT_TRUE(t.messages.last().text.contains(QStringLiteral("hospital and admission numbers")));
+    EXPECT_TRUE(t.messages.last().text.contains(QStringLiteral("hospital or admission number")));
     EXPECT_EQ(t.database
                   .scalar(QStringLiteral("SELECT COUNT(*) FROM HEMODIALYSIS..tbHemoCashPatient "
                                          "WHERE ORNumber = 'OR46002'"))

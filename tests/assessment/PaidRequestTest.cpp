@@ -78,16 +78,18 @@ protected:
 
 TEST_F(PaidRequest, ACashPatientLoadsWithTheJoinedAddressAndTheQuantityRulesInALockedGrid)
 {
-    auto w = open(true, QStringLiteral("5089B"), QStringLiteral("OR46003"), QStringLiteral("C"));
-    EXPECT_EQ(w->txtSname->text(), QStringLiteral("AGUSTIN"));
-    EXPECT_EQ(w->txtFname->text(), QStringLiteral("NESTOR"));
-    EXPECT_EQ(w->cmbSex->currentIndex(), 0);
-    EXPECT_EQ(w->cmbCivilStatus->currentIndex(), 2);
-    EXPECT_TRUE(w->txtAddress->text().startsWith(QStringLiteral("12 BURGOS ST., SAN ROQUE, ")))
-        << w->txtAddress->text().toStdString();
-    EXPECT_EQ(w->txtAdmNo->text(), QStringLiteral("5089B"));
+    auto w = open(true, QStringLiteral("5001B"), QStringLiteral("OR46003"), QStringLiteral("C"));
+    EXPECT_EQ(w->txtSname->text(), QStringLiteral("DOMINGO"));
+    EXPECT_EQ(w->txtFname->text(), QStringLiteral("CORAZON"));
+    EXPECT_EQ(w->cmbSex->currentIndex(), 1);
+    EXPECT_EQ(w->cmbCivilStatus->currentIndex(), 1);
+    EXPECT_EQ(w->txtAddress->text(), QStringLiteral("15 MAGSAYSAY ST., BAGONG SILANG, CABANATUAN CITY, NUEVA ECIJA"));
+    EXPECT_EQ(w->txtBirth->text(), QStringLiteral("10/03/1959"));
+    EXPECT_EQ(w->txtAdmNo->text(), QStringLiteral("5001B"));
     EXPECT_EQ(w->txtRoomNo->text(), QStringLiteral("OPD"));
-    EXPECT_EQ(w->txtDoctorID->text(), QStringLiteral("D012"));
+    EXPECT_EQ(w->txtDoctorID->text(), QStringLiteral("D010"));
+    EXPECT_EQ(w->txtDoctor->text(), QStringLiteral("ROMEO VILLAREAL"));
+    EXPECT_TRUE(w->companyText().isEmpty()); // a personal account
     EXPECT_EQ(w->txtORNum->text(), QStringLiteral("OR46003"));
     EXPECT_TRUE(w->txtORNum->isVisibleTo(w.get()));
     // A Null and a zero quantity both count 1: the price is the amount.

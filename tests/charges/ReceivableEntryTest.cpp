@@ -1,5 +1,6 @@
 #include "charges/ChargeLineEntry.h"
 #include "charges/ReceivablePatient.h"
+#include "charges/ReceivablePickerScript.h"
 #include "charges/frmARPatients.h"
 #include "charges/frmPostReceivable.h"
 #include "components/codefinder/CodeDialog.h"
@@ -65,17 +66,7 @@ protected:
     {
         w->optType[type]->setChecked(true);
         w->txtPxName->setText(name);
-        tc.modal.then([idNum](QDialog& d) {
-            auto& p = dynamic_cast<frmARPatients&>(d);
-            p.Form_Load();
-            for (int r = 0; r < p.grdTable->rowCount(); ++r)
-                if (!idNum.isEmpty() && p.grdTable->item(r, 1)->text() == idNum) {
-                    p.grdTable->setCurrentCell(r, 0);
-                    p.cmdSelect_Click();
-                    return int(QDialog::Accepted);
-                }
-            return int(QDialog::Rejected);
-        });
+        test::pickAdmission(tc.modal, idNum);
         w->txtPxName_KeyPress(Qt::Key_Return);
     }
     void type(const QString& text)

@@ -517,6 +517,7 @@ TEST_F(Commands, RightsGatedMenuItemsTestTheRightThemselves)
         [this] { w->mnuSetup_Click(); },
         [this] { w->mnuUserLogs_Click(); },
         [this] { w->mnuReportStatus_Click(); },
+        [this] { w->mnuBuildPack_Click(); },
         [this] { w->mnuLock_Click(); },
     };
     tc.ctx.flow.gStockCardType = QStringLiteral("CS");
@@ -587,6 +588,22 @@ TEST_F(Windows, AssessmentStatusOpensFromMaintenance)
     });
     w->mnuReportStatus_Click();
     EXPECT_EQ(opened, QStringLiteral("frmAssessStatus"));
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
+}
+
+TEST_F(Windows, BuildPackageOpensFromMaintenanceStillHidden)
+{
+    QString opened;
+    QString caption;
+    tc.modal.then([&](QDialog& d) {
+        opened = d.objectName();
+        caption = d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    w->mnuBuildPack_Click(); // the item is hidden: no user path reaches it
+    EXPECT_EQ(opened, QStringLiteral("frmBuild_Package"));
+    EXPECT_EQ(caption, QStringLiteral("Build Package"));
+    EXPECT_FALSE(w->mnuBuildPack->isVisible());
     EXPECT_TRUE(tc.messages.shown().isEmpty());
 }
 

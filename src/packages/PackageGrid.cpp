@@ -1,0 +1,421 @@
+#include "packages/PackageGrid.h"
+
+#include "components/codefinder/CodeDialog.h"
+#include "components/pharmapick/DrugItem.h"
+#include "components/pharmapick/DrugListing.h"
+#include "core/AppContext.h"
+#include "shared/ChargePricing.h"
+#include "shared/TextHelpers.h"
+#include "shared/clsRevenueCode.h"
+#include "ui/Messages.h"
+
+#include <stdexcept>
+
+namespace packages {
+
+using core::Money;
+
+namespace {
+
+const QString kInvalidCode = QStringLiteral("Invalid Code");
+const QString kZero = QStringLiteral("0.00");
+
+components::CodeDialog& codeDialog(core::AppContext& ctx)
+{
+    if (!ctx.gCodeDialog)
+        throw std::runtime_error("the code search component is not available");
+    return *ctx.gCodeDialog;
+}
+
+QString twoDecimals(const QString& text)
+{
+    return shared::AmountText(ui::leadingNumber(text));
+}
+
+} // namespace
+
+void PackageEntryState::BuildColumnTables()
+{
+    ExemptColumns.fill(false);
+    LookupColumns.fill(false);
+    ColumnKeyKinds.fill(0);
+    ExemptColumns[0] = true; // the fixed column
+    for (int c : {kParticular, kWithItems, kZeroPrice, kStockFlag, kLocation})
+        ExemptColumns[c] = true;
+    LookupColumns[kCode] = true;
+    ColumnKeyKinds[kDepartment] = 1;
+    ColumnKeyKinds[kCode] = 1;
+    ColumnKeyKinds[kQuantity] = 2;
+    ColumnKeyKinds[kPrice] = 3;
+}
+
+PackageGrid::PackageGrid(core::AppContext& ctx, ui::EntryGridModel& model, PackageEntryState& state, bool editGrid)
+    : ctx_(ctx), m_(model), s_(state), edit_(editGrid)
+{
+    m_.keyDown = [this](int key) { return KeyDown(key); };
+    m_.keyPress = [this](int key) { return KeyPress(key); };
+    m_.cellChanged = [this](int row, int col) { CellChanged(row, col); };
+    m_.columns = {kDepartment, kCode, kQuantity, kPrice, kAmount, kWithItems};
+    Init();
+}
+
+void PackageGrid::Init()
+{
+    m_.reset({QString(), QStringLiteral("Department"), QStringLiteral("Code"), QStringLiteral("Particular"),
+              QStringLiteral("Price"), QStringLiteral("Quantity"), QStringLiteral("Amount"),
+              QStringLiteral("With Items"), QString(), QString(), QString()},
+             kColumnCount);
+    m_.setCell(1, 0, QString()); // the rows are not numbered
+    if (!edit_)
+        while (m_.rows() < 9)
+            m_.appendRow();
+    m_.setCurrent(1, kDepartment);
+    m_.box = {};
+    boxHasFocus_ = false;
+    s_.BuildColumnTables();
+}
+
+// --- the box ------------------------------------------------------------------
+
+void PackageGrid::placeBox()
+{
+    m_.box.text = m_.cell(m_.row(), m_.col());
+    m_.box.row = m_.row();
+    m_.box.col = m_.col();
+    m_.box.visible = true;
+    m_.box.focus = true;
+}
+
+void PackageGrid::EnterCell()
+{
+    if (s_.ExemptColumns[m_.col()])
+        return;
+    placeBox();
+    if (boxHasFocus_)
+        return;
+    boxHasFocus_ = true; // the box gains the focus: the skip rules run
+    if (skipped()) {
+        LeaveCell();
+        MoveToNextEntryCell();
+        EnterCell();
+    }
+}
+
+bool PackageGrid::skipped()
+{
+    const int row = m_.row();
+    if (m_.col() == kPrice) {
+        const bool zero = m_.cell(row, kPrice) == kZero;
+        const QString zeroPriced = m_.cell(row, kZeroPrice);
+        return (zero && zeroPriced == u"N") || (!zero && zeroPriced == u"Y");
+    }
+    if (m_.col() == kAmount)
+        return m_.cell(row, kWithItems) == u"Y";
+    return false;
+}
+
+void PackageGrid::LeaveCell()
+{
+    m_.box.visible = false;
+    m_.box.focus = false;
+    boxHasFocus_ = false; // the grid takes the focus
+}
+
+void PackageGrid::CellChanged(int row, int col)
+{
+    LeaveCell();
+    m_.setCurrent(row, col);
+    if (m_.cell(m_.row(), m_.col()).isEmpty())
+        m_.setCurrent(m_.row(), kDepartment);
+    if (m_.col() == kCode || m_.col() == kPrice || m_.col() == kAmount) {
+        m_.setCurrent(m_.row(), kDepartment);
+        return; // the box stays hidden
+    }
+    if (edit_)
+        ctx_.flow.gSelectedPackageItemCode = m_.cell(m_.row(), kCode);
+    EnterCell();
+}
+
+bool PackageGrid::MoveToNextEntryCell()
+{
+    const int row = m_.row();
+    for (int c = m_.col() + 1; c < kColumnCount; ++c)
+        if (!s_.ExemptColumns[c]) {
+            m_.setCurrent(row, c);
+            return true;
+        }
+    int first = kDepartment;
+    while (first < kColumnCount && s_.ExemptColumns[first])
+        ++first;
+    if (row == m_.rows() - 1) {
+        if (!s_.RowAddArmed) {
+            s_.RowAddArmed = true;
+            return false;
+        }
+        m_.appendRow();
+        m_.setCell(m_.rows() - 1, 0, QString());
+    }
+    m_.setCurrent(row + 1, first);
+    return true;
+}
+
+void PackageGrid::nextCell()
+{
+    LeaveCell();
+    MoveToNextEntryCell();
+    EnterCell();
+}
+
+void PackageGrid::storeBox()
+{
+    m_.setCell(m_.row(), m_.col(), m_.box.text);
+}
+
+bool PackageGrid::IsQuantityEntered(int /*row*/) const
+{
+    return !m_.box.text.isEmpty();
+}
+
+// --- keys ---------------------------------------------------------------------
+
+bool PackageGrid::KeyDown(int keyCode)
+{
+    switch (keyCode) {
+    case ui::kKeyEnter:
+        enter();
+        return true;
+    case ui::kKeyUp:
+        if (m_.row() >= 2) {
+            LeaveCell();
+            m_.setCurrent(m_.row() - 1, m_.col());
+            EnterCell();
+        }
+        return true;
+    case ui::kKeyDown:
+        if (m_.row() < m_.rows() - 1) {
+            LeaveCell();
+            m_.setCurrent(m_.row() + 1, m_.col());
+            EnterCell();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+int PackageGrid::KeyPress(int keyAscii)
+{
+    if (keyAscii == 27) {
+        LeaveCell();
+        return keyAscii;
+    }
+    if (keyAscii == ui::kKeyEnter)
+        return keyAscii;
+    switch (s_.ColumnKeyKinds[m_.col()]) {
+    case 1:
+        return shared::UpperCaseKey(keyAscii);
+    case 2:
+        if (keyAscii >= 32 && !QStringLiteral("1234567890.").contains(QChar(keyAscii)))
+            return 0;
+        return keyAscii;
+    default:
+        return keyAscii;
+    }
+}
+
+void PackageGrid::enter()
+{
+    storeBox(); // the cell follows the box at every change
+    const int row = m_.row();
+    switch (m_.col()) {
+    case kDepartment:
+        departmentStep();
+        break;
+    case kCode:
+        EnterItemCode(m_.cell(row, kCode), m_.cell(row, kDepartment) == u"MD");
+        break;
+    case kPrice:
+        m_.setCell(row, kPrice, twoDecimals(m_.cell(row, kPrice)));
+        nextCell();
+        break;
+    case kQuantity:
+        if (IsQuantityEntered(row)) {
+            ComputeRowAmount();
+            ComputePackageTotal();
+            nextCell();
+        } else {
+            ctx_.messages->show(parent, QStringLiteral("Input quantity."), QString(), ui::Icon::Warning,
+                                ui::Buttons::Ok);
+            LeaveCell();
+            m_.setCurrent(row, kQuantity);
+            EnterCell();
+        }
+        break;
+    case kAmount:
+        m_.setCell(row, kAmount, twoDecimals(m_.cell(row, kAmount)));
+        ComputePackageTotal();
+        nextCell();
+        break;
+    default:
+        break;
+    }
+}
+
+void PackageGrid::departmentStep()
+{
+    const int row = m_.row();
+    if (!s_.revenueCode)
+        s_.revenueCode = std::make_shared<shared::clsRevenueCode>(ctx_);
+    int next = kDepartment;
+    const shared::clsRevenueCode& r = *s_.revenueCode;
+    if (s_.revenueCode->ValidateRevenue(m_.cell(row, kDepartment), parent)) {
+        const QString dept = r.RevenueID();
+        m_.setCell(row, kDepartment, dept);
+        s_.CurrentDepartment = dept;
+        m_.setCell(row, kParticular, r.Revenue());
+        m_.setCell(row, kWithItems, r.WithItems());
+        m_.setCell(row, kZeroPrice, QStringLiteral("N"));
+        m_.setCell(row, kQuantity, QStringLiteral("1"));
+        m_.setCell(row, kStockFlag, r.SearchInventory() ? QStringLiteral("Y") : QStringLiteral("N"));
+        m_.setCell(row, kLocation, r.LocationID());
+        next = (r.WithItems() == u"Y" || r.SearchInventory() || dept == u"MD") ? kCode : kAmount;
+    }
+    m_.setCurrent(row, next);
+    EnterCell();
+}
+
+// --- the code step ------------------------------------------------------------
+
+void PackageGrid::EnterItemCode(const QString& code, bool doctorRow)
+{
+    const auto saved = s_.ExemptColumns;
+    if (doctorRow) {
+        s_.ExemptColumns[kPrice] = true;
+        s_.ExemptColumns[kQuantity] = true;
+        s_.ExemptColumns[kAmount] = false;
+    }
+    if (m_.col() == kCode) {
+        if (doctorRow) {
+            if (LookupPackageDoctor(code))
+                nextCell();
+            else
+                ctx_.messages->show(parent, kInvalidCode, QString(), ui::Icon::None, ui::Buttons::Ok);
+        } else {
+            QString typed = code;
+            if (LookupPackageItem(typed))
+                nextCell();
+            else if (!edit_)
+                ctx_.messages->show(parent, kInvalidCode, QString(), ui::Icon::None, ui::Buttons::Ok);
+        }
+    }
+    s_.ExemptColumns[kPrice] = saved[kPrice];
+    s_.ExemptColumns[kQuantity] = saved[kQuantity];
+    s_.ExemptColumns[kAmount] = saved[kAmount];
+}
+
+bool PackageGrid::LookupPackageDoctor(const QString& code)
+{
+    components::CodeDialog& d = codeDialog(ctx_);
+    d.SearchMode = true;
+    if (!d.SearchListing(code, 1))
+        return false;
+    const int row = m_.row();
+    m_.setCell(row, kCode, d.DoctorRecord().ResultCode);
+    m_.setCell(row, kParticular,
+               QStringLiteral("(PF) DR. ") + d.DoctorRecord().LastName + QStringLiteral(", ") +
+                   d.DoctorRecord().FirstName);
+    m_.setCell(row, kPrice, QString());
+    m_.setCell(row, kQuantity, QString());
+    return true;
+}
+
+bool PackageGrid::LookupPackageItem(QString& code)
+{
+    const int row = m_.row();
+    components::CodeDialog& d = codeDialog(ctx_);
+    d.SearchMode = true;
+    bool found = false;
+    QString foundCode;
+    QString name;
+    Money price;
+
+    const QString current = s_.CurrentDepartment;
+    if (current == u"KM" || current == u"KU") {
+        ctx_.flow.gLocationID = current == u"KM" ? QStringLiteral("199") : QStringLiteral("200");
+        m_.box.text = components::DrugListing::instance(ctx_).ShowList(m_.box.text, false, ctx_.flow.gLocationID);
+        components::Drug& drug = components::DrugItem::instance(ctx_).Drug;
+        if (drug.SearchDrug(m_.box.text, ctx_.flow.gLocationID)) {
+            m_.box.text = drug.DrugCode;
+            if (Check_Code(drug.DrugCode)) {
+                ctx_.messages->show(parent, QStringLiteral("Can't charge the same Medicine/Supply !"), QString(),
+                                    ui::Icon::None, ui::Buttons::Ok);
+                m_.setCell(row, kParticular, QString());
+            } else {
+                found = true;
+                foundCode = drug.DrugCode;
+                name = drug.DrugName;
+                price = drug.Invent.SellingPriceIn;
+            }
+        }
+    }
+
+    // The department's own items, medicines and supplies too; a pick replaces a drug found above.
+    d.OtherSectionID = m_.cell(row, kDepartment);
+    if (d.SearchListing(code, 21)) {
+        const components::codefinder::OtherRevenueRecord& r = d.OtherRevenueRecord();
+        found = true;
+        foundCode = r.ResultCode;
+        name = r.OtherRevenue;
+        price = r.RateA;
+    }
+
+    if (!found)
+        return false;
+    if (IsItemInOtherRow(row, m_.cell(row, kDepartment), foundCode)) {
+        ctx_.messages->show(parent, QStringLiteral("Exam already selected."), QStringLiteral("Assessment"),
+                            ui::Icon::Warning, ui::Buttons::Ok);
+        LeaveCell();
+        m_.setCell(row, m_.col(), QString());
+        EnterCell();
+        return false;
+    }
+    m_.setCell(row, kCode, foundCode);
+    m_.setCell(row, kParticular, name);
+    m_.setCell(row, kPrice, shared::AmountText(price));
+    m_.setCell(row, kZeroPrice, price.isZero() ? QStringLiteral("Y") : QStringLiteral("N"));
+    return true;
+}
+
+// --- duplicates and amounts ---------------------------------------------------
+
+bool PackageGrid::Check_Code(const QString& code) const
+{
+    return m_.Check_Code(code); // columns 1 and 2, rows 1 to Rows - 2
+}
+
+bool PackageGrid::IsItemInOtherRow(int row, const QString& department, const QString& code) const
+{
+    for (int i = 1; i <= m_.rows() - 1; ++i)
+        if (i != row && m_.cell(i, kCode) == code && m_.cell(i, kDepartment) == department)
+            return true;
+    return false;
+}
+
+void PackageGrid::ComputeRowAmount()
+{
+    const int row = m_.row();
+    m_.setCell(
+        row, kAmount,
+        shared::AmountText(ui::leadingNumber(m_.cell(row, kPrice)) * ui::leadingNumber(m_.cell(row, kQuantity))));
+}
+
+void PackageGrid::ComputePackageTotal()
+{
+    Money sum;
+    for (int r = 1; r <= m_.rows() - 1; ++r)
+        sum += ui::leadingNumber(m_.cell(r, kAmount));
+    if (setTotal)
+        setTotal(shared::AmountText(sum));
+}
+
+} // namespace packages
