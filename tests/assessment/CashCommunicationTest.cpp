@@ -1,6 +1,7 @@
 #include "assessment/frmCash.h"
 #include "assessment/frmCashCom.h"
 #include "assessment/frmCashList.h"
+#include "assessment/frmCashWalkIn.h"
 #include "components/codefinder/CodeDialog.h"
 #include "components/finder/FinderDialog.h"
 #include "components/session/SessionContext.h"
@@ -211,6 +212,39 @@ TEST_F(CashCommunication, NoRecordsFoundKeepsTheListOpenAndTheCivilStatusWordsFo
         list.MSHFlexCash_DblClick();
         EXPECT_EQ(shown, QString::fromLatin1(word)) << code;
     }
+}
+
+// The picker's pick in cash mode, through the hooks the main window sets:
+// the open cash list closes and an empty cash form shows, whose save refuses.
+TEST_F(CashCommunication, APickerPickInCashModeClosesTheListAndShowsAnEmptyForm)
+{
+    t.ctx.flow.closeCashList = [] { assessment::CloseCashList(); };
+    t.ctx.flow.openCashForm = [this](QWidget* parent) { assessment::OpenCashForm(t.ctx, parent); };
+    assessment::frmCashList list(t.ctx);
+    list.show();
+    session().blnCash(true);
+    t.ctx.flow.gCashSearchText = QStringLiteral("AGUSTIN");
+    t.ctx.patient.gPatientType = QStringLiteral("W");
+    t.modal.then([](QDialog& d) {
+        auto& picker = dynamic_cast<assessment::frmCashWalkIn&>(d);
+        picker.MSHFlexCash->setCurrentCell(0, 1);
+        picker.MSHFlexCash_Pick();
+        return d.result();
+    });
+    bool empty = false;
+    t.modal.then([&](QDialog& d) {
+        auto& form = dynamic_cast<assessment::frmCash&>(d);
+        empty = form.txtName[0]->text().isEmpty() && form.txtHospital[0]->text().isEmpty();
+        form.cmdSave_Click();
+        return d.result();
+    });
+    assessment::OpenCashPicker(t.ctx, &list, nullptr);
+    EXPECT_TRUE(empty);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(t.messages.last().text, QStringLiteral("Can't Save Blank transactions !"));
+    EXPECT_FALSE(session().blnCash());
+    t.ctx.flow.closeCashList = nullptr;
+    t.ctx.flow.openCashForm = nullptr;
 }
 
 // Typed names reach both searches as bound values: a hostile text lists
