@@ -153,6 +153,7 @@ struct SelectedPatient {
     QString gPostingHospNum;
     QString gPostingIdNum;
     QString gPatientStatusCaption;
+    QString gAccountNum; // account number of the patient last picked in the cash list
 };
 
 // Answers of the validation dialogs.

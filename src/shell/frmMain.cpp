@@ -2,6 +2,8 @@
 
 #include "requests/frmRequestEntry.h"
 
+#include "assessment/frmCash.h"
+#include "assessment/frmCashList.h"
 #include "charges/frmCancelList.h"
 #include "charges/frmCancellation.h"
 #include "charges/frmCharge.h"
@@ -218,6 +220,9 @@ frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     ctx_.workbench.openPostCharges = [this](const QString& name, const QString& hospNum, const QString& idNum) {
         return charges::frmCharge::Open_PostCharges(ctx_, name, hospNum, idNum);
     };
+    // The cash patient picker's pick in cash-communication mode.
+    ctx_.flow.closeCashList = [] { assessment::CloseCashList(); };
+    ctx_.flow.openCashForm = [this](QWidget* parent) { assessment::OpenCashForm(ctx_, parent); };
 }
 
 frmMain::~frmMain()
@@ -228,6 +233,8 @@ frmMain::~frmMain()
     ctx_.workbench.openDischargeMenu = nullptr;
     ctx_.workbench.openDischargeOrder = nullptr;
     ctx_.workbench.openPostCharges = nullptr;
+    ctx_.flow.closeCashList = nullptr;
+    ctx_.flow.openCashForm = nullptr;
     ctx_.gFrmFinal.reset();
     // The patient search's closing brings the patient list forward: not while both go.
     if (searchPatient_)

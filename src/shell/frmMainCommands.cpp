@@ -3,6 +3,7 @@
 #include "assessment/frmAssessStatus.h"
 #include "assessment/frmAssessment.h"
 #include "assessment/frmAssessmentEntry.h"
+#include "assessment/frmCashCom.h"
 #include "charges/frmChargeSlipVerification.h"
 #include "components/claims/ClaimEntry.h"
 #include "components/logon/ActiveUser.h"
@@ -383,8 +384,7 @@ void frmMain::mnuAssessment_Click()
 
 void frmMain::mnuCash_Click()
 {
-    components::SessionContext::instance(ctx_).blnCash(true);
-    notAvailable(); // the cash patients
+    assessment::OpenCashCommunication(ctx_, this);
 }
 
 void frmMain::OpenReportRange(const QString* whatReport, int reportType, bool modal)

@@ -709,6 +709,7 @@ TEST_F(Windows, ResultEntryGoesOnWhenTheLogBookHoldsEntriesAndCashPatientSetsThe
     components::SessionContext::instance(tc.ctx).blnCash(false);
     w->mnuCash_Click();
     EXPECT_TRUE(components::SessionContext::instance(tc.ctx).blnCash());
+    EXPECT_EQ(tc.modal.titles().last(), QStringLiteral("CASH COMMUNICATION"));
 }
 
 // Answers the next password gate: the right password, or a close without one.

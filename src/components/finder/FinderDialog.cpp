@@ -63,6 +63,17 @@ std::optional<FinderPatient> readPatient(db::Connection& c, const QString& hospi
     p.Address.CompleteAddress = joined({rs.text(QStringLiteral("HouseStreet")), rs.text(QStringLiteral("Barangay")),
                                         rs.text(QStringLiteral("ZipCode"))},
                                        QStringLiteral(", "));
+    p.Address.HouseStreet = rs.text(QStringLiteral("HouseStreet")).trimmed();
+    p.Address.Barangay = rs.text(QStringLiteral("Barangay")).trimmed();
+    const QString zip = rs.text(QStringLiteral("ZipCode")).trimmed();
+    if (!zip.isEmpty()) {
+        const db::Recordset town =
+            c.query(QStringLiteral("SELECT Town, Province FROM BUILD_FILE..tbCoAddress WHERE ZipCode = ?"), {zip});
+        if (!town.isEmpty()) {
+            p.Address.Town = town.text(QStringLiteral("Town")).trimmed();
+            p.Address.Province = town.text(QStringLiteral("Province")).trimmed();
+        }
+    }
     p.Account.AccountNumber = p.HospitalNumber;
     p.CivilStatus.CivilStatusID = rs.text(QStringLiteral("CivilStatus")).trimmed();
     if (!p.CivilStatus.CivilStatusID.isEmpty()) {
@@ -222,6 +233,7 @@ std::optional<FinderAdmission> readAdmission(db::Connection& c, const QString& i
     else
         a.Patient.HospitalNumber = a.HospitalNumber;
     a.Patient.Account.AccountNumber = a.Account.AccountNumber;
+    a.Patient.Account.Company = a.Account.Company;
     if (a.Age.isNull())
         a.Age = a.Patient.Age;
     return a;
@@ -238,8 +250,17 @@ bool FinderPatient::LoadPatient(const QString& hospitalNumber)
         return false;
     p->owner_ = owner_;
     p->visit_ = visit_;
-    if (visit_ && !visit_->IDNumber.isEmpty())
+    if (visit_ && !visit_->IDNumber.isEmpty()) {
         p->Account.AccountNumber = visit_->AccountNum;
+        if (!p->Account.AccountNumber.isEmpty() && p->Account.AccountNumber != p->HospitalNumber) {
+            const db::Recordset co = owner_->requireConnection(QStringLiteral("read the patient"))
+                                         .query(QStringLiteral("SELECT Company FROM BUILD_FILE..tbCoCompany "
+                                                               "WHERE AccountNum = ?"),
+                                                {p->Account.AccountNumber});
+            if (!co.isEmpty())
+                p->Account.Company = co.text(QStringLiteral("Company")).trimmed();
+        }
+    }
     *this = *p;
     return true;
 }
@@ -287,6 +308,13 @@ bool FinderOutPatient::OpenOutPatient(const QString& idNumber, const QString& ho
         OPDHistory.BloodPressure = field(h, QStringLiteral("BloodPressure"));
         OPDHistory.Temperature = field(h, QStringLiteral("Temperature"));
         OPDHistory.Weight = field(h, QStringLiteral("Weight"));
+    }
+    if (!Patient.LoadPatient(HospitalNumber)) {
+        const FinderPatient blank;
+        Patient.HospitalNumber = HospitalNumber;
+        Patient.LastName = Patient.FirstName = Patient.MiddleName = Patient.Sex = QString();
+        Patient.Age = blank.Age;
+        Patient.CivilStatus = blank.CivilStatus;
     }
     return true;
 }

@@ -17,10 +17,15 @@ struct FinderCivilStatus {
 
 struct FinderPatientAccount {
     QString AccountNumber;
+    QString Company; // the company of a company or HMO account; empty for a personal one
 };
 
 struct FinderAddress {
     QString CompleteAddress; // house and street, barangay, zip code, joined by ", "
+    QString HouseStreet;
+    QString Barangay;
+    QString Town; // of the zip code (BUILD_FILE..tbCoAddress); empty when unknown
+    QString Province;
 };
 
 struct FinderDescription {
@@ -183,7 +188,7 @@ public:
     FinderDoctor doctor2;
     FinderDoctor doctor3;
     FinderOPDHistory OPDHistory;
-    FinderPatient Patient; // read by Patient.LoadPatient, not by OpenOutPatient
+    FinderPatient Patient; // the visit's patient, read by OpenOutPatient (and Patient.LoadPatient)
 
     // Opens the visit of an admission number and hospital number; false (and
     // nothing changed) when there is none.

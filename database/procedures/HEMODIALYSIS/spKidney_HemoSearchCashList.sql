@@ -1,0 +1,7 @@
+-- The cash references whose patient name begins with :p1 (without regard to
+-- letter case), as spKidney_HemoCashList lists them.
+SELECT c.refnum AS Reference, c.PatientName AS PatientName, c.ItemID AS Code, c.Description AS Description,
+       c.Amount AS Amount
+FROM BILLING..tbCashCommunication c
+WHERE c.PatientName LIKE :p1 || '%' AND COALESCE(c.RecordStatus, '') <> 'C'
+ORDER BY c.refnum, c.ItemID;
