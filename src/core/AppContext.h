@@ -200,6 +200,13 @@ struct Flow {
     // The code of the package last accepted in the assessment's package picker;
     // the assessment window clears it when it opens and after a save.
     QString gAssessPackageCode;
+    // The packages: the department entries the older assessment form has
+    // accepted since it opened and the package loads asked of it (both reset
+    // when it closes); a copy of the charge-grid package picker into the
+    // older receivable form's grid (never cleared).
+    int gEnteredRowCount = 0;
+    int gAssessPackageLoads = 0;
+    bool gReceivablePackageAdded = false;
     // The cash communication windows the cash patient picker reaches in cash
     // mode, set by the main window: closing the cash list when it is open, and
     // showing the cash patient form modally. Unset, the step does nothing.
