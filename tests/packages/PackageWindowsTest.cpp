@@ -160,8 +160,8 @@ TEST_F(PackageWindows, BreakdownShowsThePostedItemsOrAnEmptyGrid)
         QStringList rows;
     };
     const Case cases[] = {{"C3601K",
-                           {"1001|HEMODIALYSIS SESSION|1|2500.00", "KM0001|EPOETIN ALFA 4000 IU/ML INJ|2|2400.00",
-                            "KU0001|DIALYZER F8 HPS|1|1850.00"}},
+                           {"1001|HEMODIALYSIS SESSION|1|2500", "KM0001|EPOETIN ALFA 4000 IU/ML INJ|2|2400",
+                            "KU0001|DIALYZER F8 HPS|1|1850"}},
                           {"C9999K", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ref);

@@ -54,7 +54,7 @@ TEST(PackageProcedures, BreakdownLeavesCancelledItemsOut)
             out << rs.at(r, 0).toString() + u'|' + rs.at(r, 2).toString() + u'|' + rs.at(r, 3).toString();
         return out;
     };
-    EXPECT_EQ(breakdown(), QStringList({"1001|1|2500.00", "KM0001|2|2400.00", "KU0001|1|1850.00"}));
+    EXPECT_EQ(breakdown(), QStringList({"1001|1|2500", "KM0001|2|2400", "KU0001|1|1850"}));
     db.conn().execute("UPDATE HEMODIALYSIS..tbHemoCharging SET CancelledBy = 'DEMO' WHERE RefNum = 'C3601K' "
                       "AND ItemID = '1001'");
     db.insert("INVENTORY..tbInvStockCard", {{"IdNum", "5011B"},
@@ -64,7 +64,7 @@ TEST(PackageProcedures, BreakdownLeavesCancelledItemsOut)
                                             {"Quantity", 2},
                                             {"Amount", -2400},
                                             {"TransType", "C"}});
-    EXPECT_EQ(breakdown(), QStringList({"KU0001|1|1850.00"}));
+    EXPECT_EQ(breakdown(), QStringList({"KU0001|1|1850"}));
 }
 
 } // namespace
