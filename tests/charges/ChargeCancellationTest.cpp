@@ -585,8 +585,7 @@ TEST_F(Cancelling, TheRightButtonOnAPackageLineOpensItsBreakdown)
     f.mshflexList_MouseDown(Qt::RightButton);
     EXPECT_EQ(title, "Package Breakdown");
     EXPECT_EQ(heading, "PK01- HEMO STARTER PACK|" + posted.slip);
-    EXPECT_EQ(rows,
-              QStringList({"1001|HEMODIALYSIS SESSION|1|1200", "KM0003|HEPARIN SODIUM 5000 IU/ML INJ|2|500"}));
+    EXPECT_EQ(rows, QStringList({"1001|HEMODIALYSIS SESSION|1|1200", "KM0003|HEPARIN SODIUM 5000 IU/ML INJ|2|500"}));
 
     QStringList handed;
     f.showPackageCharges = [&](const QString& idNum, const QString& refNum, const QString& code, const QString& name) {
