@@ -8,6 +8,7 @@
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "packages/AdmissionPackagePicker.h"
 #include "shared/StartupReadings.h"
 #include "shared/SurchargeRules.h"
 #include "shared/TextHelpers.h"
@@ -31,8 +32,6 @@
 namespace assessment {
 
 namespace {
-
-const QString kNotAvailable = QStringLiteral("This function is not available yet.");
 
 // Twips to pixels (15 twips a pixel).
 QRect tw(int left, int top, int width, int height)
@@ -388,7 +387,17 @@ void frmAssessmentEntry::txtDoctor_Enter()
 
 void frmAssessmentEntry::cmdPackage_Click()
 {
-    notAvailable(); // the out-patient package picker
+    if (!opdPackage_)
+        opdPackage_ = std::make_unique<packages::frmOPDPackage>(ctx_, this);
+    opdPackage_->SourceGrid = &grid_->model();
+    opdPackage_->ChargesType = QStringLiteral("Assessment");
+    opdPackage_->ShowPicker();
+    entryGrid->run([this] { grid_->HideEntryBox(); });
+    fraExams->setEnabled(true);
+    entryGrid->run([this] {
+        grid_->ComputeGrandTotal();
+        grid_->EnterCell();
+    });
 }
 
 AssessmentEntry frmAssessmentEntry::readEntry() const
@@ -501,11 +510,6 @@ void frmAssessmentEntry::cmdSavePrint_Click()
         PrintAssessmentSlip(ctx_, QStringLiteral(" Assessment Slip :") + number, number, txtIdnum->text(),
                             QStringLiteral("ORIGINAL COPY"), this);
     });
-}
-
-void frmAssessmentEntry::notAvailable()
-{
-    ctx_.messages->information(this, kNotAvailable, QStringLiteral("Message"));
 }
 
 void frmAssessmentEntry::cmdDelete_Click()

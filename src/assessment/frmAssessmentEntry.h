@@ -22,6 +22,9 @@ class QTimer;
 namespace core {
 class AppContext;
 }
+namespace packages {
+class frmOPDPackage;
+}
 
 namespace assessment {
 
@@ -97,7 +100,6 @@ protected:
 private:
     void build();
     void doctorLookup();
-    void notAvailable();
     AssessmentEntry readEntry() const;
     void refuse(const QString& text);
     bool blankGrid();
@@ -107,6 +109,7 @@ private:
 
     core::AppContext& ctx_;
     std::unique_ptr<AssessmentGrid> grid_;
+    std::unique_ptr<packages::frmOPDPackage> opdPackage_; // the View Packages picker, created on first use
     bool closing_ = false;
     int bannerTicks_ = 0;
     QString bannerCategory_;

@@ -10,6 +10,7 @@
 #include "shared/ChargePricing.h"
 #include "shared/PatientLookups.h"
 #include "shared/SurchargeRules.h"
+#include "shared/clsBuildPack.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +30,7 @@ const QString kQuantityNotAboveZero = QStringLiteral("Quantity should be greater
 
 } // namespace
 
-ChargeLineEntry::ChargeLineEntry(core::AppContext& ctx, frmCharge& window) : clsBuildPack(ctx), ctx_(ctx), w_(window) {}
+ChargeLineEntry::ChargeLineEntry(core::AppContext& ctx, frmCharge& window) : ctx_(ctx), w_(window) {}
 
 ui::EntryGridModel& ChargeLineEntry::grid() const
 {
@@ -80,8 +81,9 @@ StepResult ChargeLineEntry::departmentStep()
 
     if (components::SessionContext::instance(ctx_).IsPackageCode(typed, 0)) {
         QString code = typed;
-        clsBuildPack.LoadPackage(code, m);
-        w_.PackageName = clsBuildPack.strDescription();
+        shared::clsBuildPack& gBuildPack = shared::clsBuildPack::instance(ctx_);
+        gBuildPack.LoadPackage(code, m);
+        w_.PackageName = gBuildPack.strDescription();
         message(QStringLiteral("You have selected ") + w_.PackageName, QStringLiteral("Notification"),
                 ui::Icon::Information);
         m.box.text.clear();

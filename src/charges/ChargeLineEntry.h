@@ -5,7 +5,6 @@
 // fills and prices the line. A refusal stops the key; an accepted step hands
 // over to the grid's Enter tail.
 
-#include "shared/clsBuildPack.h"
 #include "ui/EntryGrid.h"
 #include "ui/Messages.h"
 
@@ -31,8 +30,6 @@ public:
     ui::StepResult quantityStep();
     ui::StepResult unitPriceStep();
     ui::StepResult statStep();
-
-    shared::clsBuildPack clsBuildPack;
 
 private:
     ui::StepResult stockItem(const QString& ipdPriceFlag);

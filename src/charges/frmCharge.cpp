@@ -3,6 +3,8 @@
 #include "charges/ChargeLineEntry.h"
 #include "charges/ChargePosting.h"
 #include "charges/frmCancellation.h"
+#include "packages/AdmissionPackagePicker.h"
+#include "packages/frmListPackageCharges.h"
 
 #include "components/codefinder/CodeDialog.h"
 #include "components/keyfilter/KeyFilter.h"
@@ -55,7 +57,6 @@ const QStringList kHeaders = {"# ",        "Dept.Code",  "Item Code", " Item   D
                               "Quantity ", "Unit Price", "Amount ",   " Stat ",
                               " Location", QString(),    QString()};
 
-const QString kNotAvailable = QStringLiteral("This function is not available yet.");
 const QStringList kListHeaders = {QStringLiteral("  "),          QStringLiteral("Dept. "),
                                   QStringLiteral("Item. #"),     QStringLiteral(" Item   Description    "),
                                   QStringLiteral("QTY"),         QStringLiteral("Amount "),
@@ -128,8 +129,9 @@ frmCharge::frmCharge(core::AppContext& ctx, QWidget* parent, bool receivable)
             ApplyCancelRight(employeeCode());
         });
     });
-    showPackageCharges = [this](const QString&, const QString&, const QString&, const QString&) {
-        ctx_.messages->information(this, kNotAvailable);
+    showPackageCharges = [this](const QString& idNum, const QString& refNum, const QString& packageCode,
+                                const QString& packageName) {
+        packages::ShowPackageBreakdown(ctx_, this, idNum, refNum, packageCode, packageName);
     };
 
     // Keys are previewed: F3 reaches the grid wherever the focus is.
@@ -434,7 +436,8 @@ void frmCharge::build()
     connect(cmdDoctor2, &QPushButton::clicked, this,
             [this] { guard(QStringLiteral("search the doctors"), [this] { cmdDoctor_Click(2); }); });
     for (QPushButton* b : {vkbtnHemoPckge, btnHemoPckge})
-        connect(b, &QPushButton::clicked, this, [this] { vkbtnHemoPckge_Click(); });
+        connect(b, &QPushButton::clicked, this,
+                [this] { guard(QStringLiteral("add the package items"), [this] { vkbtnHemoPckge_Click(); }); });
     connect(vkcmdHelpCode, &QPushButton::clicked, this, [this] { vkcmdHelpCode_Click(); });
 
     resize(1000, 700);
@@ -1105,7 +1108,16 @@ void frmCharge::txtDoctor_Enter()
 
 void frmCharge::vkbtnHemoPckge_Click()
 {
-    ctx_.messages->information(this, kNotAvailable);
+    if (!listPackage_)
+        listPackage_ = std::make_unique<packages::frmListPackage>(ctx_, this);
+    ui::EntryGridModel& m = entryGrid->model;
+    listPackage_->SourceGrid = &m;
+    listPackage_->ShowPicker();
+    entryGrid->run([&m] {
+        m.box.visible = false;
+        m.RowCounter = m.rows() - 1; // a line added later is numbered after the package's
+        m.ComputeGrandTotal();
+    });
 }
 
 void frmCharge::vkcmdHelpCode_Click()

@@ -22,6 +22,9 @@ class QTableWidget;
 namespace core {
 class AppContext;
 }
+namespace packages {
+class frmListPackage;
+}
 
 namespace charges {
 
@@ -101,7 +104,6 @@ public:
     // The right-button press on a package line of the list.
     void mshflexList_MouseDown(Qt::MouseButton button);
     // The package breakdown window: IdNum, RefNum, PackageCode, PackageName.
-    // Until it is built, the press answers that it is not available.
     std::function<void(const QString& idNum, const QString& refNum, const QString& packageCode,
                        const QString& packageName)>
         showPackageCharges;
@@ -209,6 +211,8 @@ private:
 
     bool receivable_ = false;
     bool closing_ = false;
+    // The admission package picker of the HEMO Package buttons, created on first use.
+    std::unique_ptr<packages::frmListPackage> listPackage_;
 };
 
 } // namespace charges

@@ -203,15 +203,18 @@ struct Flow {
     // The code of the package last accepted in the assessment's package picker;
     // the assessment window clears it when it opens and after a save.
     QString gAssessPackageCode;
+    // The packages: the department entries the older assessment form has
+    // accepted since it opened and the package loads asked of it (both reset
+    // when it closes); a copy of the charge-grid package picker into the
+    // older receivable form's grid (never cleared).
+    int gEnteredRowCount = 0;
+    int gAssessPackageLoads = 0;
+    bool gReceivablePackageAdded = false;
     // The cash communication windows the cash patient picker reaches in cash
     // mode, set by the main window: closing the cash list when it is open, and
     // showing the cash patient form modally. Unset, the step does nothing.
     std::function<void()> closeCashList;
     std::function<void(QWidget* parent)> openCashForm;
-    // The older assessment window: the departments accepted in its grid and the
-    // packages loaded into it; both are set to 0 when that window closes.
-    int gEnteredRowCount = 0;
-    int gAssessPackageLoads = 0;
 };
 
 // The report frame's state and the dates and times the report windows hand on.

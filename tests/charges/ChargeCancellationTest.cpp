@@ -5,14 +5,17 @@
 #include "charges/frmCharge.h"
 #include "db/Error.h"
 #include "db/OdbcConnection.h"
+#include "packages/frmListPackageCharges.h"
 #include "shared/ReportTestSupport.h"
 #include "shared/clsUserLogs.h"
 #include "shared/reports/Report.h"
 #include "support/FakeOdbcLink.h"
 #include "support/HostileInputs.h"
+#include "ui/BoundGrid.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -562,10 +565,27 @@ TEST_F(Cancelling, TheRightButtonOnAPackageLineOpensItsBreakdown)
 {
     const auto posted = post({kService, kPackMedicine, kPackService});
     auto& f = open();
-    // Until the breakdown window is built, the press says so.
+    // The breakdown of the posted package: its service from the charging rows,
+    // its medicine from the stock card.
+    QString title, heading;
+    QStringList rows;
+    tc.modal.then([&](QDialog& d) {
+        auto& b = dynamic_cast<packages::frmListPackageCharges&>(d);
+        title = b.windowTitle();
+        heading = b.lblExam->text() + u'|' + b.txtRefNum->text();
+        for (int r = 0; r < b.grdExams->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 1; c < b.grdExams->columnCount(); ++c)
+                cells << ui::cellText(b.grdExams, r, c);
+            rows << cells.join(u'|');
+        }
+        return int(QDialog::Accepted);
+    });
     f.mshflexList->setCurrentCell(rowOf(posted.slip, "PK01"), 1);
     f.mshflexList_MouseDown(Qt::RightButton);
-    EXPECT_EQ(tc.messages.last().text, "This function is not available yet.");
+    EXPECT_EQ(title, "Package Breakdown");
+    EXPECT_EQ(heading, "PK01- HEMO STARTER PACK|" + posted.slip);
+    EXPECT_EQ(rows, QStringList({"1001|HEMODIALYSIS SESSION|1|1200", "KM0003|HEPARIN SODIUM 5000 IU/ML INJ|2|500"}));
 
     QStringList handed;
     f.showPackageCharges = [&](const QString& idNum, const QString& refNum, const QString& code, const QString& name) {

@@ -180,7 +180,7 @@ TEST_F(LineEntry, DepartmentCodesAndPackages)
     EXPECT_EQ(tc.messages.last().icon, ui::Icon::Information);
     EXPECT_EQ(w->PackageName, "TRIAL PACKAGE");
     EXPECT_EQ(row(1).mid(0, 3), QStringList({"1", "KS", "1001"}));
-    EXPECT_EQ(row(3), QStringList({"3", "KM", "P2", "ITEM 2", "2", "200", "200", "199", "TRIAL PACKAGE"}));
+    EXPECT_EQ(row(3), QStringList({"3", "KM", "P2", "ITEM 2", "2", "100", "200", "199", "TRIAL PACKAGE"}));
     EXPECT_EQ(grid().cell(3, 9), "TP3");
     EXPECT_EQ(grid().cell(3, 10), "1500");
     EXPECT_EQ(grid().cell(4, 7), "");

@@ -1,10 +1,10 @@
 // The remarks dialog and the specimen picker.
 
+#include "shared/frmSpecimenEntry.h"
 #include "support/HostileInputs.h"
 #include "support/Keyboard.h"
 #include "support/TestDatabase.h"
 #include "workbench/frmRemarks.h"
-#include "workbench/frmSpecimenEntry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using shared::frmSpecimenEntry;
 using workbench::frmRemarks;
-using workbench::frmSpecimenEntry;
 
 namespace {
 

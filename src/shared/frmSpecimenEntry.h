@@ -12,7 +12,7 @@ namespace core {
 class AppContext;
 }
 
-namespace workbench {
+namespace shared {
 
 // The specimen of one laboratory exam. The caller sets ItemID and calls
 // LoadData: an exam with one specimen gets it at once, one with none gets
@@ -56,4 +56,4 @@ private:
     bool morethan1_ = false;
 };
 
-} // namespace workbench
+} // namespace shared

@@ -1,4 +1,4 @@
-#include "workbench/frmSpecimenEntry.h"
+#include "shared/frmSpecimenEntry.h"
 
 #include "core/AppContext.h"
 #include "db/Connection.h"
@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace workbench {
+namespace shared {
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
@@ -176,4 +176,4 @@ void frmSpecimenEntry::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-} // namespace workbench
+} // namespace shared
