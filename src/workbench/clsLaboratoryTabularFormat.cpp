@@ -217,16 +217,17 @@ void ShowLabTable(QTableWidget* grid, const LabTable& table)
     grid->setWordWrap(false);
     const QBrush fixed = grid->palette().button();
     const QBrush cellColour(WindowsColour(kLabCellColour));
+    QFont boldItem;
+    boldItem.setBold(true);
+    // The view is told once, when the grid is drawn again, not cell by cell.
+    const QSignalBlocker quiet(grid->model());
     for (int row = 0; row < table.rowCount(); ++row) {
         for (int c = 0; c < table.columnCount(); ++c) {
             auto* item = new QTableWidgetItem(table.cell(row, c));
             if (row == 0 || c < 2) {
                 item->setBackground(fixed);
-                if (row == 0) {
-                    QFont f = item->font();
-                    f.setBold(true);
-                    item->setFont(f);
-                }
+                if (row == 0)
+                    item->setFont(boldItem);
             } else if (table.coloured) {
                 item->setBackground(cellColour);
             }
@@ -251,6 +252,7 @@ void ShowLabTable(QTableWidget* grid, const LabTable& table)
         }
         grid->setColumnWidth(c, pixels);
     }
+    grid->viewport()->update();
     grid->setUpdatesEnabled(true);
 }
 
