@@ -73,7 +73,6 @@ public:
         if (store_ && slot_ < store_->cells.size() && store_->cells.at(slot_) == this)
             store_->cells[slot_] = nullptr;
     }
-    bool inStore(const ResultStore* store) const { return store_.get() == store; }
     // Still showing its value alone, in its grid: no text, colour or other data set on it since.
     bool pristine(const QTableWidget* grid) const
     {
@@ -187,7 +186,7 @@ ResultStoreHolder* holderOf(const QTableWidget* grid)
 // has their rows), column i + 1 from field columns[i] (-1 leaves it empty);
 // every other cell of those rows emptied. A cell still holding the untouched
 // item of the same cell of the last fill keeps it: the item reads the new records.
-void writeRows(QTableWidget* grid, db::Recordset& rs, const QList<int>& columns)
+void writeRows(QTableWidget* grid, db::Recordset& rs, const QList<int>& columns, bool emptyOthers = true)
 {
     const int first = rs.position();
     const int total = rs.recordCount() - first;
@@ -209,7 +208,7 @@ void writeRows(QTableWidget* grid, db::Recordset& rs, const QList<int>& columns)
     const QSignalBlocker quiet(grid->model());
     for (int r = 0; r < total; ++r) {
         const int row = 1 + r;
-        if (grid->item(row, 0))
+        if (emptyOthers && grid->item(row, 0))
             grid->setItem(row, 0, nullptr);
         for (int i = 0; i < n; ++i) {
             const int slot = r * n + i;
@@ -220,7 +219,7 @@ void writeRows(QTableWidget* grid, db::Recordset& rs, const QList<int>& columns)
             store->cells[slot] = item;
             grid->setItem(row, i + 1, item);
         }
-        for (int c = n + 1; c < width; ++c)
+        for (int c = n + 1; emptyOthers && c < width; ++c)
             if (grid->item(row, c))
                 grid->setItem(row, c, nullptr);
     }
@@ -350,6 +349,14 @@ int FillResultGrid(QTableWidget* grid, db::Recordset& rs, const QStringList& fie
     return total;
 }
 
+void WriteResultCells(QTableWidget* grid, db::Recordset& rs)
+{
+    QList<int> columns;
+    for (int f = 0; f < rs.fieldCount(); ++f)
+        columns << f;
+    writeRows(grid, rs, columns, false);
+}
+
 void SetResultRowBrush(QTableWidget* grid, int row, const QBrush& brush)
 {
     ResultStoreHolder* holder = holderOf(grid);
@@ -363,9 +370,10 @@ void SetResultRowBrush(QTableWidget* grid, int row, const QBrush& brush)
     // A cell that does not read the store has the colour set on it.
     const QSignalBlocker quiet(grid->model());
     for (int c = 1; c <= n; ++c) {
-        QTableWidgetItem* item = grid->item(row, c);
-        if (item && item->type() == ResultItem::kType && static_cast<ResultItem*>(item)->inStore(store))
+        const qsizetype slot = qsizetype(row - 1) * n + (c - 1);
+        if (slot < store->cells.size() && store->cells.at(slot) && store->cells.at(slot)->tableWidget() == grid)
             continue;
+        QTableWidgetItem* item = grid->item(row, c);
         if (!item)
             grid->setItem(row, c, item = new QTableWidgetItem);
         item->setBackground(brush);

@@ -47,6 +47,11 @@ db::Recordset readForGrid(QTableWidget* grid, const QString& formatString, const
     }
 }
 
+// The records from the recordset's position on into rows 1 onwards (the grid has
+// their rows), field f in column f + 1, as ShowResultGrid writes them; the other
+// cells are left as they are.
+void WriteResultCells(QTableWidget* grid, db::Recordset& rs);
+
 // Holds a grid's painting and its model's per-cell signals while it is filled;
 // the grid repaints once when the batch ends.
 class GridBatch {

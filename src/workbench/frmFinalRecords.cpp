@@ -579,12 +579,16 @@ void frmFinal::Load_SummaryOfMedicines()
     QTableWidget* grid = flxSummary;
     const QSignalBlocker quiet(grid);
     GridBatch batch(grid);
-    grid->clearContents();
     grid->setColumnCount(std::max(int(kSummaryWidths.size()), int(fields.size()) + 1));
     grid->setRowCount(1 + rows);
     const QBrush fixedBack = grid->palette().button();
     const QBrush fixedText = grid->palette().buttonText();
+    // The fixed cells: the header row and the row numbers, kept while they read the same.
     auto fixed = [&](int r, int c, const QString& text) {
+        if (const QTableWidgetItem* kept = grid->item(r, c); kept && kept->type() == QTableWidgetItem::Type &&
+                                                             kept->flags() == Qt::NoItemFlags &&
+                                                             kept->background() == fixedBack && kept->text() == text)
+            return;
         auto* item = new QTableWidgetItem(text);
         item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         item->setFlags(Qt::NoItemFlags);
@@ -595,12 +599,17 @@ void frmFinal::Load_SummaryOfMedicines()
     fixed(0, 0, QString());
     for (int f = 0; f < fields.size(); ++f)
         fixed(0, f + 1, fields.at(f));
-    for (int r = 0; r < rows; ++r) {
-        // Column 0 numbers every data row.
-        fixed(r + 1, 0, SummaryRowNumber(r + 1));
-        for (int f = 0; f < fields.size(); ++f)
-            batch.setItem(r + 1, f + 1, ResultValueItem(rs.at(r, f)));
-    }
+    for (int c = int(fields.size()) + 1; c < grid->columnCount(); ++c)
+        batch.setItem(0, c, nullptr);
+    // Column 0 numbers every data row.
+    for (int r = 1; r <= rows; ++r)
+        fixed(r, 0, SummaryRowNumber(r));
+    // The previous rows' edits go: every data cell shows the result as read.
+    WriteResultCells(grid, rs);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = int(fields.size()) + 1; c < grid->columnCount(); ++c)
+            if (grid->item(r, c))
+                batch.setItem(r, c, nullptr);
     if (rows > 0)
         grid->setCurrentCell(1, 2);
 }
