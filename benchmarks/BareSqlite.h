@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -39,6 +40,21 @@ struct Bare {
 inline void bindText(sqlite3_stmt* s, int i, const QByteArray& v)
 {
     sqlite3_bind_text(s, i, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+}
+
+// Binds the key as value 1, steps the statement to its end reading every column
+// as text, and answers the rows read.
+inline int drain(sqlite3_stmt* s, const QByteArray& key)
+{
+    bindText(s, 1, key);
+    int n = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+        ++n;
+    }
+    sqlite3_reset(s);
+    return n;
 }
 
 } // namespace bench
