@@ -118,7 +118,11 @@ private:
             return value_;
         const int width = int(store_->columns.size());
         const int field = store_->columns.at(slot_ % width);
-        return field >= 0 ? store_->rs.at(store_->first + slot_ / width, field) : QVariant();
+        const qsizetype record = store_->first + slot_ / width;
+        // An item left outside its grid's rows reads nothing.
+        if (field < 0 || record >= store_->rs.recordCount())
+            return QVariant();
+        return store_->rs.at(int(record), field);
     }
 
     QVariant value_;
