@@ -3,10 +3,13 @@
 
 #include "workbench/ResultGrid.h"
 #include "db/Error.h"
+#include "workbench/ClinicalRecord.h"
 
 #include <QBrush>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using workbench::ResultCell;
 using workbench::ResultValueText;
@@ -58,6 +61,15 @@ TEST(ResultGrid, ValueTexts)
     };
     for (const Case& k : cases)
         EXPECT_EQ(ResultValueText(k.value), QString::fromUtf8(k.text)) << k.text;
+}
+
+TEST(ResultGrid, SummaryRowNumbersHaveTheSignPlace)
+{
+    EXPECT_EQ(workbench::SummaryRowNumber(1), QStringLiteral(" 1"));
+    EXPECT_EQ(workbench::SummaryRowNumber(0), QStringLiteral(" 0"));
+    EXPECT_EQ(workbench::SummaryRowNumber(120), QStringLiteral(" 120"));
+    EXPECT_EQ(workbench::SummaryRowNumber(-7), QStringLiteral(" -7"));
+    EXPECT_EQ(workbench::SummaryRowNumber(std::numeric_limits<int>::min()), QStringLiteral(" -2147483648"));
 }
 
 TEST(ResultGrid, ReloadsShowTheNewRecordsOnly)
