@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -47,6 +48,21 @@ inline void stepReset(sqlite3_stmt* s, sqlite3* db)
     check(sqlite3_step(s), db, "insert");
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
+}
+
+// Binds the key as value 1, steps the statement to its end reading every column
+// as text, and answers the rows read.
+inline int drain(sqlite3_stmt* s, const QByteArray& key)
+{
+    bindText(s, 1, key);
+    int n = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+        ++n;
+    }
+    sqlite3_reset(s);
+    return n;
 }
 
 } // namespace bench

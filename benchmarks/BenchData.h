@@ -1,10 +1,17 @@
 #pragma once
 
 // What the window benchmarks share: the data folder generated once per data
-// version and kept in the temporary folder, and a message box that counts.
+// version and kept in the temporary folder, a message box that counts, and the
+// nurse workbench opened on an admission.
 
+#include "components/finder/FinderDialog.h"
+#include "core/AppContext.h"
+#include "db/EmbeddedConnection.h"
 #include "db/Schema.h"
 #include "ui/Messages.h"
+#include "workbench/frmFinal.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +20,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace bench {
@@ -58,6 +67,33 @@ public:
         ++shown;
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return ui::Answer::Ok;
+    }
+};
+
+// The nurse workbench shown on an in-patient admission of a data folder, with
+// the patient finder on the program's connection.
+struct Workbench {
+    core::AppContext ctx;
+    CountingMessages messages;
+    std::unique_ptr<db::EmbeddedConnection> conn;
+    components::FinderDialog finder;
+    workbench::frmFinal* w = nullptr;
+
+    Workbench(const QString& folder, const QString& admission, const QString& hospitalNumber)
+    {
+        conn = std::make_unique<db::EmbeddedConnection>(folder);
+        ctx.session.gConnection = conn.get();
+        ctx.messages = &messages;
+        QString server;
+        finder.InitConnection(server, conn.get());
+        ctx.gFinderDialog = &finder;
+        ctx.workbench.selectedPatientType = [] { return std::optional<QString>(QStringLiteral("I")); };
+        ctx.patient.gSelectedIdNum = admission;
+        ctx.patient.gSelectedHospNum = hospitalNumber;
+        w = &workbench::frmFinal::instance(ctx);
+        w->resize(1200, 800);
+        w->show();
+        QCoreApplication::processEvents();
     }
 };
 

@@ -3,6 +3,7 @@
 // bare SQLite running the page's three queries.
 
 #include "BareSqlite.h"
+#include "BenchData.h"
 #include "Ratio.h"
 
 #include "components/finder/FinderDialog.h"
@@ -35,6 +36,7 @@ constexpr int kPatients = 20000;
 using bench::Bare;
 using bench::bindText;
 using bench::check;
+using bench::drain;
 
 const QByteArray kAdmission = "777777";
 const char* kSections[8] = {"BLOOD CHEMISTRY", "HEMATOLOGY", "SEROLOGY", "HISTOPATHOLOGY",
@@ -78,69 +80,22 @@ void generate(const QString& folder)
 
 QString dataFolder()
 {
-    static const QString folder = [] {
-        const QString path = QDir::temp().filePath(QStringLiteral("hd-bench-") + QLatin1String(kDataVersion));
-        const QString marker = QDir(path).filePath(QStringLiteral("generated.ok"));
-        if (!QFileInfo::exists(marker)) {
-            std::fprintf(stderr, "Generating %d laboratory results in %s ...\n", kRows, qPrintable(path));
-            QDir(path).removeRecursively();
-            QDir().mkpath(path);
-            generate(path);
-            QFile f(marker);
-            if (!f.open(QIODevice::WriteOnly))
-                throw std::runtime_error("cannot write the data marker");
-        } else {
-            db::Schema::initialise(path, false);
-        }
-        return path;
-    }();
+    static const QString folder = bench::generatedFolder(kDataVersion, "a million laboratory results", generate);
     return folder;
 }
 
-class CountingMessages : public ui::Messages {
-public:
-    int shown = 0;
-    ui::Answer show(QWidget*, const QString& text, const QString&, ui::Icon, ui::Buttons) override
-    {
-        ++shown;
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return ui::Answer::Ok;
-    }
-};
-
 struct Bench {
-    core::AppContext ctx;
-    CountingMessages messages;
-    std::unique_ptr<db::EmbeddedConnection> conn;
-    components::FinderDialog finder;
-    workbench::frmFinal* w = nullptr;
-
-    Bench()
+    static bench::Workbench& get()
     {
-        conn = std::make_unique<db::EmbeddedConnection>(dataFolder());
-        ctx.session.gConnection = conn.get();
-        ctx.messages = &messages;
-        QString server;
-        finder.InitConnection(server, conn.get());
-        ctx.gFinderDialog = &finder;
-        ctx.workbench.selectedPatientType = [] { return std::optional<QString>(QStringLiteral("I")); };
-        ctx.patient.gSelectedIdNum = QString::fromLatin1(kAdmission);
-        ctx.patient.gSelectedHospNum = QStringLiteral("H777777");
-        w = &workbench::frmFinal::instance(ctx);
-        w->resize(1200, 800);
-        w->show();
-        QCoreApplication::processEvents();
-    }
-    static Bench& get()
-    {
-        static Bench* instance = new Bench;
+        static auto* instance =
+            new bench::Workbench(dataFolder(), QString::fromLatin1(kAdmission), QStringLiteral("H777777"));
         return *instance;
     }
 };
 
 void BM_LabPageLoad(benchmark::State& state)
 {
-    Bench& b = Bench::get();
+    bench::Workbench& b = Bench::get();
     for (auto _ : state) {
         b.w->Get_LabResults();
         QCoreApplication::processEvents();
@@ -156,7 +111,7 @@ BENCHMARK(BM_LabPageLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // The page's three reads alone on the program's connection (no grid).
 void BM_LabPageReads(benchmark::State& state)
 {
-    Bench& b = Bench::get();
+    bench::Workbench& b = Bench::get();
     const QString id = QString::fromLatin1(kAdmission);
     int rows = 0;
     for (auto _ : state) {
@@ -167,19 +122,6 @@ void BM_LabPageReads(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_LabPageReads)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
-int drain(sqlite3_stmt* s, const QByteArray& key)
-{
-    bindText(s, 1, key);
-    int n = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(s); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-        ++n;
-    }
-    sqlite3_reset(s);
-    return n;
-}
 
 // The page's three reads on bare SQLite: the list, the day span, the table's records.
 void BM_LabPageBare(benchmark::State& state)

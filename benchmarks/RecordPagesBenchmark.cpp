@@ -79,38 +79,17 @@ QString dataFolder()
 }
 
 struct Bench {
-    core::AppContext ctx;
-    bench::CountingMessages messages;
-    std::unique_ptr<db::EmbeddedConnection> conn;
-    components::FinderDialog finder;
-    workbench::frmFinal* w = nullptr;
-
-    Bench()
+    static bench::Workbench& get()
     {
-        conn = std::make_unique<db::EmbeddedConnection>(dataFolder());
-        ctx.session.gConnection = conn.get();
-        ctx.messages = &messages;
-        QString server;
-        finder.InitConnection(server, conn.get());
-        ctx.gFinderDialog = &finder;
-        ctx.workbench.selectedPatientType = [] { return std::optional<QString>(QStringLiteral("I")); };
-        ctx.patient.gSelectedIdNum = QString::fromLatin1(kAdmission);
-        ctx.patient.gSelectedHospNum = QString::fromLatin1(kHospNum);
-        w = &workbench::frmFinal::instance(ctx);
-        w->resize(1200, 800);
-        w->show();
-        QCoreApplication::processEvents();
-    }
-    static Bench& get()
-    {
-        static Bench* instance = new Bench;
+        static auto* instance =
+            new bench::Workbench(dataFolder(), QString::fromLatin1(kAdmission), QString::fromLatin1(kHospNum));
         return *instance;
     }
 };
 
 void BM_SummaryOfMedicinesLoad(benchmark::State& state)
 {
-    Bench& b = Bench::get();
+    bench::Workbench& b = Bench::get();
     for (auto _ : state) {
         b.w->Load_SummaryOfMedicines();
         QCoreApplication::processEvents();
@@ -125,7 +104,7 @@ BENCHMARK(BM_SummaryOfMedicinesLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0
 // The procedure alone on the program's connection, and the session context's check.
 void BM_SummaryOfMedicinesProcedure(benchmark::State& state)
 {
-    Bench& b = Bench::get();
+    bench::Workbench& b = Bench::get();
     int rows = 0;
     for (auto _ : state)
         rows = b.conn
@@ -138,7 +117,7 @@ BENCHMARK(BM_SummaryOfMedicinesProcedure)->Unit(benchmark::kMillisecond)->MinTim
 
 void BM_SummaryOfMedicinesCheck(benchmark::State& state)
 {
-    Bench& b = Bench::get();
+    bench::Workbench& b = Bench::get();
     components::SessionContext& s = components::SessionContext::instance(b.ctx);
     for (auto _ : state)
         s.CheckSummary(QString::fromLatin1(kAdmission));

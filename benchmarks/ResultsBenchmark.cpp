@@ -3,6 +3,7 @@
 // components' reads, against bare SQLite running the same queries.
 
 #include "BareSqlite.h"
+#include "BenchData.h"
 #include "Ratio.h"
 
 #include "components/finder/FinderDialog.h"
@@ -38,6 +39,7 @@ constexpr int kPatients = 25000;
 using bench::Bare;
 using bench::bindText;
 using bench::check;
+using bench::drain;
 
 const QByteArray kAdmission = "888888";
 const QByteArray kHospNum = "H888888";
@@ -126,69 +128,22 @@ void generate(const QString& folder)
 
 QString dataFolder()
 {
-    static const QString folder = [] {
-        const QString path = QDir::temp().filePath(QStringLiteral("hd-bench-") + QLatin1String(kDataVersion));
-        const QString marker = QDir(path).filePath(QStringLiteral("generated.ok"));
-        if (!QFileInfo::exists(marker)) {
-            std::fprintf(stderr, "Generating result tables of %d rows in %s ...\n", kRows, qPrintable(path));
-            QDir(path).removeRecursively();
-            QDir().mkpath(path);
-            generate(path);
-            QFile f(marker);
-            if (!f.open(QIODevice::WriteOnly))
-                throw std::runtime_error("cannot write the data marker");
-        } else {
-            db::Schema::initialise(path, false);
-        }
-        return path;
-    }();
+    static const QString folder = bench::generatedFolder(kDataVersion, "result tables of a million rows", generate);
     return folder;
 }
 
-class CountingMessages : public ui::Messages {
-public:
-    int shown = 0;
-    ui::Answer show(QWidget*, const QString& text, const QString&, ui::Icon, ui::Buttons) override
-    {
-        ++shown;
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return ui::Answer::Ok;
-    }
-};
-
 struct Bench {
-    core::AppContext ctx;
-    CountingMessages messages;
-    std::unique_ptr<db::EmbeddedConnection> conn;
-    components::FinderDialog finder;
-    workbench::frmFinal* w = nullptr;
-
-    Bench()
+    static bench::Workbench& get()
     {
-        conn = std::make_unique<db::EmbeddedConnection>(dataFolder());
-        ctx.session.gConnection = conn.get();
-        ctx.messages = &messages;
-        QString server;
-        finder.InitConnection(server, conn.get());
-        ctx.gFinderDialog = &finder;
-        ctx.workbench.selectedPatientType = [] { return std::optional<QString>(QStringLiteral("I")); };
-        ctx.patient.gSelectedIdNum = QString::fromLatin1(kAdmission);
-        ctx.patient.gSelectedHospNum = QString::fromLatin1(kHospNum);
-        w = &workbench::frmFinal::instance(ctx);
-        w->resize(1200, 800);
-        w->show();
-        QCoreApplication::processEvents();
-    }
-    static Bench& get()
-    {
-        static Bench* instance = new Bench;
+        static auto* instance =
+            new bench::Workbench(dataFolder(), QString::fromLatin1(kAdmission), QString::fromLatin1(kHospNum));
         return *instance;
     }
 };
 
 void BM_ResultsXrayLoad(benchmark::State& state)
 {
-    Bench& b = Bench::get();
+    bench::Workbench& b = Bench::get();
     for (auto _ : state) {
         b.w->Get_XrayResults();
         QCoreApplication::processEvents();
@@ -203,7 +158,7 @@ BENCHMARK(BM_ResultsXrayLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // The x-ray procedure alone, on the program's connection (no grid).
 void BM_ResultsXrayProcedure(benchmark::State& state)
 {
-    Bench& b = Bench::get();
+    bench::Workbench& b = Bench::get();
     int rows = 0;
     for (auto _ : state)
         rows = b.conn
@@ -217,7 +172,7 @@ BENCHMARK(BM_ResultsXrayProcedure)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // The ward-work components' reads of one patient, on the program's connection.
 void BM_ResultsWardWorkReads(benchmark::State& state)
 {
-    Bench& b = Bench::get();
+    bench::Workbench& b = Bench::get();
     db::Connection& c = *b.conn;
     const QString id = QString::fromLatin1(kAdmission);
     int rows = 0;
@@ -239,19 +194,6 @@ void BM_ResultsWardWorkReads(benchmark::State& state)
 BENCHMARK(BM_ResultsWardWorkReads)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Bare SQLite: the same rows read by the same indexes, every column fetched.
-int drain(sqlite3_stmt* s, const QByteArray& key)
-{
-    bindText(s, 1, key);
-    int n = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(s); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-        ++n;
-    }
-    sqlite3_reset(s);
-    return n;
-}
-
 struct BareReads {
     Bare hd;
     sqlite3_stmt* xray;

@@ -99,38 +99,18 @@ QString dataFolder()
 }
 
 struct Bench {
-    core::AppContext ctx;
-    bench::CountingMessages messages;
-    std::unique_ptr<db::EmbeddedConnection> conn;
-    components::FinderDialog finder;
-    workbench::frmFinal* w = nullptr;
-
-    Bench()
+    static bench::Workbench& get()
     {
-        conn = std::make_unique<db::EmbeddedConnection>(dataFolder());
-        ctx.session.gConnection = conn.get();
-        ctx.messages = &messages;
-        QString server;
-        finder.InitConnection(server, conn.get());
-        ctx.gFinderDialog = &finder;
-        ctx.workbench.selectedPatientType = [] { return std::optional<QString>(QStringLiteral("I")); };
-        ctx.patient.gSelectedIdNum = QString::fromLatin1(kPatient);
-        ctx.patient.gSelectedHospNum = QStringLiteral("H777777");
-        w = &workbench::frmFinal::instance(ctx);
-        w->resize(1200, 800);
-        w->show();
-        QCoreApplication::processEvents();
-    }
-    static Bench& get()
-    {
-        static Bench* instance = new Bench; // left to the process's end, like its widgets
+        // Left to the process's end, like its widgets.
+        static auto* instance =
+            new bench::Workbench(dataFolder(), QString::fromLatin1(kPatient), QStringLiteral("H777777"));
         return *instance;
     }
 };
 
 void BM_WorkbenchPatientLoad(benchmark::State& state)
 {
-    Bench& b = Bench::get();
+    bench::Workbench& b = Bench::get();
     qint64 slowestNs = 0;
     QElapsedTimer t;
     for (auto _ : state) {
@@ -156,7 +136,7 @@ BENCHMARK(BM_WorkbenchPatientLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // program's connection.
 void BM_WorkbenchBareQueries(benchmark::State& state)
 {
-    Bench& b = Bench::get();
+    bench::Workbench& b = Bench::get();
     db::Connection& c = *b.conn;
     const QString id = QString::fromLatin1(kPatient);
     components::RequestList& list = components::RequestList::instance(b.ctx);
@@ -200,7 +180,7 @@ void addExamPrice(db::Connection& c)
 
 void BM_OrderClickChecks(benchmark::State& state)
 {
-    Bench& b = Bench::get();
+    bench::Workbench& b = Bench::get();
     db::Connection& c = *b.conn;
     addExamPrice(c);
     const QString id = QString::fromLatin1(kPatient);

@@ -149,7 +149,19 @@ QVariantList ProfileSaveValues(const ProfileTexts& texts, const ProfileCodes& co
 
 QString SummaryRowNumber(int row)
 {
-    return QLatin1Char(' ') + QString::number(row);
+    // Written from the end: the digits, the sign, the blank before them.
+    char16_t buf[13];
+    char16_t* const end = buf + 13;
+    char16_t* p = end;
+    unsigned v = row < 0 ? 0u - unsigned(row) : unsigned(row);
+    do {
+        *--p = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (row < 0)
+        *--p = u'-';
+    *--p = u' ';
+    return QString(reinterpret_cast<const QChar*>(p), end - p);
 }
 
 } // namespace workbench

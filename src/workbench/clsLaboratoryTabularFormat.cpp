@@ -7,9 +7,9 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QRegularExpression>
 #include <QTableWidget>
 
+#include <array>
 #include <cstdio>
 
 namespace workbench {
@@ -44,15 +44,42 @@ QString LabDayText(const QDate& day)
     return QString::fromLatin1(buf, n);
 }
 
+namespace {
+
+// A sign, then digits with an optional point and more digits, or a point and digits.
+bool plainNumber(QStringView s)
+{
+    auto digit = [&s](qsizetype i) { return s.at(i) >= u'0' && s.at(i) <= u'9'; };
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    if (i < n && (s.at(i) == u'+' || s.at(i) == u'-'))
+        ++i;
+    const qsizetype whole = i;
+    while (i < n && digit(i))
+        ++i;
+    const bool hasWhole = i > whole;
+    if (i < n && s.at(i) == u'.') {
+        const qsizetype fraction = ++i;
+        while (i < n && digit(i))
+            ++i;
+        if (!hasWhole && i == fraction)
+            return false;
+    } else if (!hasWhole) {
+        return false;
+    }
+    return i == n;
+}
+
+} // namespace
+
 QString LabResultText(const QVariant& result)
 {
     if (result.isNull())
         return {};
     const QString text = result.toString().trimmed();
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
     const int type = result.metaType().id();
-    const bool numeric = type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong ||
-                         number.match(text).hasMatch();
+    const bool numeric =
+        type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong || plainNumber(text);
     if (!numeric)
         return text;
     QString out = QString::number(result.toDouble(), 'g', 15);
@@ -188,11 +215,22 @@ QList<LabRecord> clsLaboratoryTabularFormat::readRecords() const
         ctx_.db().callProcedure(QStringLiteral("STATION"), QStringLiteral("sp_Nurse_GetPatient_LabResult_NormalValues"),
                                 {AdmissionNumber.trimmed()});
     QList<LabRecord> records;
+    if (rs.eof())
+        return records;
+    // The fields by index, found once (a field the result lacks is an error, as by name).
+    const QStringList names = {QStringLiteral("Section"),   QStringLiteral("Exam"),       QStringLiteral("NormalValue"),
+                               QStringLiteral("LabExamID"), QStringLiteral("ResultDate"), QStringLiteral("result")};
+    std::array<int, 6> f{};
+    for (int i = 0; i < 6; ++i)
+        if ((f[i] = rs.fieldIndex(names.at(i))) < 0)
+            (void)rs.value(names.at(i));
+    auto text = [&rs](int column) {
+        const QVariant v = rs.value(column);
+        return v.isNull() ? QString() : v.toString();
+    };
     records.reserve(rs.recordCount());
     for (; !rs.eof(); rs.next())
-        records.append({rs.text(QStringLiteral("Section")), rs.text(QStringLiteral("Exam")),
-                        rs.text(QStringLiteral("NormalValue")), rs.text(QStringLiteral("LabExamID")),
-                        dateOf(rs.value(QStringLiteral("ResultDate"))), rs.value(QStringLiteral("result"))});
+        records.append({text(f[0]), text(f[1]), text(f[2]), text(f[3]), dateOf(rs.value(f[4])), rs.value(f[5])});
     return records;
 }
 
@@ -217,16 +255,17 @@ void ShowLabTable(QTableWidget* grid, const LabTable& table)
     grid->setWordWrap(false);
     const QBrush fixed = grid->palette().button();
     const QBrush cellColour(WindowsColour(kLabCellColour));
+    QFont boldItem;
+    boldItem.setBold(true);
+    // The view is told once, when the grid is drawn again, not cell by cell.
+    const QSignalBlocker quiet(grid->model());
     for (int row = 0; row < table.rowCount(); ++row) {
         for (int c = 0; c < table.columnCount(); ++c) {
             auto* item = new QTableWidgetItem(table.cell(row, c));
             if (row == 0 || c < 2) {
                 item->setBackground(fixed);
-                if (row == 0) {
-                    QFont f = item->font();
-                    f.setBold(true);
-                    item->setFont(f);
-                }
+                if (row == 0)
+                    item->setFont(boldItem);
             } else if (table.coloured) {
                 item->setBackground(cellColour);
             }
@@ -251,6 +290,7 @@ void ShowLabTable(QTableWidget* grid, const LabTable& table)
         }
         grid->setColumnWidth(c, pixels);
     }
+    grid->viewport()->update();
     grid->setUpdatesEnabled(true);
 }
 

@@ -169,15 +169,8 @@ void colourRows(QTableWidget* mshflexLab)
 {
     for (int row = 1; row < mshflexLab->rowCount(); ++row) {
         const std::optional<unsigned> colour = SectionColour(ResultCell(mshflexLab, row, 5));
-        if (!colour)
-            continue;
-        const QBrush brush(WindowsColour(*colour));
-        for (int c = 1; c <= 6; ++c) {
-            QTableWidgetItem* item = mshflexLab->item(row, c);
-            if (!item)
-                mshflexLab->setItem(row, c, item = new QTableWidgetItem);
-            item->setBackground(brush);
-        }
+        if (colour)
+            SetResultRowBrush(mshflexLab, row, QBrush(WindowsColour(*colour)));
     }
 }
 
@@ -185,27 +178,17 @@ void colourRows(QTableWidget* mshflexLab)
 
 void frmFinal::Get_LabResults()
 {
-    SetUpResultGrid(mshflexLab, kLabFormat, kLabWidths);
-    struct Drawing {
-        QTableWidget* grid;
-        ~Drawing() { grid->setUpdatesEnabled(true); }
-    } drawing{mshflexLab};
-    mshflexLab->setUpdatesEnabled(false);
     {
-        db::Recordset rs = components::ResultList::instance(ctx_).GetResults(ctx_.db(), txtId->text(), "4");
+        db::Recordset rs = readForGrid(mshflexLab, kLabFormat, kLabWidths, [&] {
+            return components::ResultList::instance(ctx_).GetResults(ctx_.db(), txtId->text(), "4");
+        });
         mshflexLab->setEnabled(!rs.eof());
-        FillResultGrid(mshflexLab, rs,
+        const GridBatch batch(mshflexLab);
+        ShowResultGrid(mshflexLab, kLabFormat, kLabWidths, rs,
                        {QStringLiteral("RequestNum"), QStringLiteral("ResultDate"), QStringLiteral("LabExamID"),
                         QStringLiteral("LabExam"), QStringLiteral("SectionName"), QStringLiteral("Reference")});
-        mshflexLab->setUpdatesEnabled(false);
-    }
-    {
-        // The colours are drawn with the grid below, not cell by cell.
-        const QSignalBlocker quiet(mshflexLab->model());
         colourRows(mshflexLab);
     }
-    mshflexLab->viewport()->update();
-    mshflexLab->setUpdatesEnabled(true);
 
     clsLaboratoryTabularFormat& table = labTabular(ctx_);
     table.AdmissionNumber = txtId->text();
@@ -306,12 +289,13 @@ void frmFinal::cmdExitResultL_Click(int index)
 
 void frmFinal::Get_HeartResults()
 {
-    SetUpResultGrid(mshflexHeart, kHeartFormat, kHeartWidths);
     for (int i = 6; i <= 11; ++i)
         lblHEart[i]->clear();
-    db::Recordset rs = ctx_.db().callProcedure(kStation, QStringLiteral("Nurse_GetHrt"), {txtId->text()});
+    db::Recordset rs = readForGrid(mshflexHeart, kHeartFormat, kHeartWidths, [&] {
+        return ctx_.db().callProcedure(kStation, QStringLiteral("Nurse_GetHrt"), {txtId->text()});
+    });
     mshflexHeart->setEnabled(!rs.eof());
-    FillResultGrid(mshflexHeart, rs,
+    ShowResultGrid(mshflexHeart, kHeartFormat, kHeartWidths, rs,
                    {QStringLiteral("REQUEST NO."), QStringLiteral("EXAMINATION NAME"), QStringLiteral("TRANS. DATE"),
                     QStringLiteral("RESULT DATE"), QStringLiteral("Form"), QStringLiteral("ATTN. DOCTOR"),
                     QStringLiteral("CARDIOLOGIST")});

@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace workbench {
 
@@ -564,38 +565,51 @@ void frmFinal::Load_SummaryOfMedicines()
     components::SessionContext& session = components::SessionContext::instance(ctx_);
     const QString admission = txtId->text();
     session.CheckSummary(admission);
-    db::Recordset rs = ctx_.db().callProcedure(QStringLiteral("Hemodialysis"),
-                                               session.blnCheckSummary() ? QStringLiteral("spKidney_LoadupdatedSummary")
-                                                                         : QStringLiteral("spKidney_ListOfDrugs"),
-                                               {admission});
+    // Without a stored summary the check has just read the medicines given: they are shown as read.
+    std::optional<db::Recordset> given =
+        session.blnCheckSummary() ? std::nullopt : session.takeMedicinesGiven(admission);
+    db::Recordset rs =
+        given ? std::move(*given)
+              : ctx_.db().callProcedure(QStringLiteral("Hemodialysis"),
+                                        session.blnCheckSummary() ? QStringLiteral("spKidney_LoadupdatedSummary")
+                                                                  : QStringLiteral("spKidney_ListOfDrugs"),
+                                        {admission});
     const QStringList fields = rs.fields();
     const int rows = rs.recordCount();
     QTableWidget* grid = flxSummary;
     const QSignalBlocker quiet(grid);
-    grid->setUpdatesEnabled(false);
-    grid->clearContents();
+    GridBatch batch(grid);
     grid->setColumnCount(std::max(int(kSummaryWidths.size()), int(fields.size()) + 1));
     grid->setRowCount(1 + rows);
-    auto cell = [grid](int r, int c, const QString& text, bool fixed) {
+    const QBrush fixedBack = grid->palette().button();
+    const QBrush fixedText = grid->palette().buttonText();
+    // The fixed cells: the header row and the row numbers, kept while they read the same.
+    auto fixed = [&](int r, int c, const QString& text) {
+        if (const QTableWidgetItem* kept = grid->item(r, c); kept && kept->type() == QTableWidgetItem::Type &&
+                                                             kept->flags() == Qt::NoItemFlags &&
+                                                             kept->background() == fixedBack && kept->text() == text)
+            return;
         auto* item = new QTableWidgetItem(text);
         item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        if (fixed) {
-            item->setFlags(Qt::NoItemFlags);
-            item->setBackground(grid->palette().button());
-            item->setForeground(grid->palette().buttonText());
-        }
-        grid->setItem(r, c, item);
+        item->setFlags(Qt::NoItemFlags);
+        item->setBackground(fixedBack);
+        item->setForeground(fixedText);
+        batch.setItem(r, c, item);
     };
-    cell(0, 0, QString(), true);
+    fixed(0, 0, QString());
     for (int f = 0; f < fields.size(); ++f)
-        cell(0, f + 1, fields.at(f), true);
-    for (int r = 0; r < rows; ++r) {
-        // Column 0 numbers every data row.
-        cell(r + 1, 0, SummaryRowNumber(r + 1), true);
-        for (int f = 0; f < fields.size(); ++f)
-            cell(r + 1, f + 1, ResultValueText(rs.at(r, f)), false);
-    }
-    grid->setUpdatesEnabled(true);
+        fixed(0, f + 1, fields.at(f));
+    for (int c = int(fields.size()) + 1; c < grid->columnCount(); ++c)
+        batch.setItem(0, c, nullptr);
+    // Column 0 numbers every data row.
+    for (int r = 1; r <= rows; ++r)
+        fixed(r, 0, SummaryRowNumber(r));
+    // The previous rows' edits go: every data cell shows the result as read.
+    WriteResultCells(grid, rs);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = int(fields.size()) + 1; c < grid->columnCount(); ++c)
+            if (grid->item(r, c))
+                batch.setItem(r, c, nullptr);
     if (rows > 0)
         grid->setCurrentCell(1, 2);
 }

@@ -459,11 +459,13 @@ void frmFinal::loadRadiology(int tab)
         paneAdmission_ = {};
     }
     box->clear();
-    SetUpResultGrid(grid, QString::fromLatin1(t.formatString), kRadiologyWidths);
+    const QString format = QString::fromLatin1(t.formatString);
     // The hospital number goes as the banner holds it, bound.
-    db::Recordset rs =
-        ctx_.db().callProcedure(QStringLiteral("HEMODIALYSIS"), QString::fromLatin1(t.procedure), {txtPno->text()});
-    FillResultGrid(grid, rs,
+    db::Recordset rs = readForGrid(grid, format, kRadiologyWidths, [&] {
+        return ctx_.db().callProcedure(QStringLiteral("HEMODIALYSIS"), QString::fromLatin1(t.procedure),
+                                       {txtPno->text()});
+    });
+    ShowResultGrid(grid, format, kRadiologyWidths, rs,
                    {QStringLiteral("TRANS. NO"), QStringLiteral("EXAM. NAME"), QStringLiteral("TRANS. DATE"),
                     QStringLiteral("RESULT DATE"), QStringLiteral("DR. LASTNAME"), QStringLiteral("DR. FIRSTNAME"),
                     t.middleName ? QStringLiteral("Dr. MiddleName") : QString(), QStringLiteral("INTERPRETATION"),
@@ -537,13 +539,13 @@ void frmFinal::printRadiology(int tab)
 
 void frmFinal::Get_PTResults()
 {
-    SetUpResultGrid(mshflexPT, kRehabFormat, kRehabWidths);
     for (QTextEdit* box : txtPT)
         box->clear();
-    db::Recordset rs =
-        ctx_.db().callProcedure(QStringLiteral("STATION"), QStringLiteral("Nurse_GetPT"), {txtId->text()});
+    db::Recordset rs = readForGrid(mshflexPT, kRehabFormat, kRehabWidths, [&] {
+        return ctx_.db().callProcedure(QStringLiteral("STATION"), QStringLiteral("Nurse_GetPT"), {txtId->text()});
+    });
     mshflexPT->setEnabled(!rs.eof());
-    FillResultGrid(mshflexPT, rs,
+    ShowResultGrid(mshflexPT, kRehabFormat, kRehabWidths, rs,
                    {QStringLiteral("REF. NO"), QStringLiteral("REQ. NO"), QStringLiteral("EXAM. NAME"),
                     QStringLiteral("RESULT DATE"), QStringLiteral("result"), QStringLiteral("INITIALEVALUATION"),
                     QStringLiteral("Endorsement")});
@@ -563,16 +565,17 @@ void frmFinal::loadDepartment(bool nuclear)
 {
     QTableWidget* grid = nuclear ? mshflexNuclear : mshflexPulmo;
     std::array<QLabel*, 10>& info = nuclear ? lblNuclearInfo : lblPulmoInfo;
-    SetUpResultGrid(grid, kDepartmentFormat, kDepartmentWidths);
     for (int i = 5; i <= 9; ++i)
         info[i]->clear();
     (nuclear ? txtNucInterp : txtPulmoInterpretation)->clear();
-    db::Recordset rs = ctx_.db().callProcedure(
-        QStringLiteral("STATION"), nuclear ? QStringLiteral("Nurse_GetNuclear") : QStringLiteral("Nurse_GetPulmo"),
-        {txtId->text()});
+    db::Recordset rs = readForGrid(grid, kDepartmentFormat, kDepartmentWidths, [&] {
+        return ctx_.db().callProcedure(QStringLiteral("STATION"),
+                                       nuclear ? QStringLiteral("Nurse_GetNuclear") : QStringLiteral("Nurse_GetPulmo"),
+                                       {txtId->text()});
+    });
     // No result: the header and one empty row, and the grid takes no clicks.
     grid->setEnabled(!rs.eof());
-    FillResultGrid(grid, rs,
+    ShowResultGrid(grid, kDepartmentFormat, kDepartmentWidths, rs,
                    {QStringLiteral("TRANS. NO."), QStringLiteral("EXAM. NAME"), QStringLiteral("TRANS. DATE"),
                     QStringLiteral("RESULT DATE"), QStringLiteral("DR. LASTNAME"), QStringLiteral("DR. FIRSTNAME"),
                     QStringLiteral("Dr. MiddleName"), QStringLiteral("INTERPRETATION")});

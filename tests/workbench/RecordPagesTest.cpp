@@ -528,6 +528,7 @@ TEST_F(RecordPages, SummarySaveReplacesTheRowsInOrderAndSwitchesTheSource)
     w.tabSSTab1->setCurrentIndex(0);
     w.tabSSTab1->setCurrentIndex(6);
     EXPECT_EQ(callsOf("Hemodialysis..spKidney_LoadupdatedSummary").size(), 1);
+    EXPECT_TRUE(callsOf("Hemodialysis..spKidney_ListOfDrugs").isEmpty());
     ASSERT_EQ(g->rowCount(), 3);
     EXPECT_EQ(row(g, 1, 0, 6), (QStringList{" 1", "260140", "02/27/2026 08:10:00 AM", "EPOETIN ALFA 4000 IU", "1 VIAL",
                                             "TIW", "02/27/2026 08:10:00 AM"}));
@@ -553,6 +554,8 @@ TEST_F(RecordPages, SummarySaveReplacesTheRowsInOrderAndSwitchesTheSource)
     w.txtId->setText(QStringLiteral("260155"));
     w.Load_SummaryOfMedicines();
     EXPECT_EQ(g->rowCount(), 1);
+    // The medicines given are read once, by the check, and shown as read.
+    EXPECT_EQ(callsOf("Hemodialysis..spKidney_ListOfDrugs"), (QList<QVariantList>{{"260155"}}));
 }
 
 // Free text of the profile and the summary's cells is stored and read back as typed.

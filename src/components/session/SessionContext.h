@@ -229,6 +229,10 @@ public:
         record().SaveSummaryMeds(strIdnum, DateOrdered, strDrugName, strDosage, strFreq, DrugDate, strRow);
     }
     void CheckSummary(const QString& strIdnum) { record().CheckSummary(strIdnum); }
+    std::optional<db::Recordset> takeMedicinesGiven(const QString& strIdnum)
+    {
+        return record().takeMedicinesGiven(strIdnum);
+    }
     bool blnCheckSummary() const { return record().blnCheckSummary(); }
     void blnCheckSummary(bool vNewValue) { record().blnCheckSummary(vNewValue); }
     int CountSummary() const { return record().CountSummary(); }

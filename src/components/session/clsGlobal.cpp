@@ -10,6 +10,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace components {
 
@@ -339,6 +340,7 @@ void clsGlobal::SaveSummaryMeds(const QString& strIdnum, const QString& DateOrde
 void clsGlobal::CheckSummary(const QString& strIdnum)
 {
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM HEMODIALYSIS..tbhemosummarymeds WHERE idnum = ?");
+    given_.reset();
     const int stored = countOf(ctx_.db().query(sql, {strIdnum}).value(0), sql);
     if (stored > 0) {
         blnCheckSummary_ = true;
@@ -349,6 +351,15 @@ void clsGlobal::CheckSummary(const QString& strIdnum)
         ctx_.db().callProcedure(kHemodialysis, QStringLiteral("spKidney_ListOfDrugs"), {strIdnum});
     CountSummary_ = given.recordCount();
     blnCheckSummary_ = false;
+    givenIdnum_ = strIdnum;
+    given_ = given;
+}
+
+std::optional<db::Recordset> clsGlobal::takeMedicinesGiven(const QString& strIdnum)
+{
+    if (!given_ || givenIdnum_ != strIdnum)
+        return std::nullopt;
+    return std::exchange(given_, std::nullopt);
 }
 
 void clsGlobal::CheckRecordstatus(const QString& strIdnum, const QString& StrRefnum)

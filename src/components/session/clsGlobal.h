@@ -1,8 +1,11 @@
 #pragma once
 
+#include "db/Recordset.h"
+
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 namespace core {
 class AppContext;
@@ -202,6 +205,9 @@ public:
     // True and the stored rows when the admission has a stored summary;
     // otherwise False and the number of medicines given (spKidney_ListOfDrugs).
     void CheckSummary(const QString& strIdnum);
+    // The medicines given that the last CheckSummary read for this admission,
+    // handed over once (the summary's load shows them without reading them again).
+    std::optional<db::Recordset> takeMedicinesGiven(const QString& strIdnum);
     bool blnCheckSummary() const { return blnCheckSummary_; }
     void blnCheckSummary(bool vNewValue) { blnCheckSummary_ = vNewValue; }
     int CountSummary() const { return CountSummary_; }
@@ -276,6 +282,8 @@ private:
     QString strHnumber_;
     bool blnCheckSummary_ = false;
     int CountSummary_ = 0;
+    QString givenIdnum_;
+    std::optional<db::Recordset> given_;
     QString Recordstatus_;
     QString GetCashPatient_;
 };
