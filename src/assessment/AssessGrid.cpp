@@ -1,4 +1,6 @@
 #include "assessment/AssessGrid.h"
+#include "components/session/SessionContext.h"
+#include "shared/clsBuildPack.h"
 
 #include "assessment/AssessmentGrid.h"
 #include "components/codefinder/CodeDialog.h"
@@ -234,9 +236,12 @@ void AssessGrid::enter()
         keyHandled();
 }
 
-bool AssessGrid::loadPackageEntry(const QString&)
+bool AssessGrid::loadPackageEntry(const QString& text)
 {
-    return false;
+    if (!components::SessionContext::instance(ctx_).IsPackageCode(text, 0))
+        return false;
+    shared::clsBuildPack::instance(ctx_).LoadAssessPackage(text, m_, parent);
+    return true;
 }
 
 void AssessGrid::departmentStep(bool& packageLoaded)
@@ -248,6 +253,8 @@ void AssessGrid::departmentStep(bool& packageLoaded)
         packageLoaded = true;
         return;
     }
+    if (shared::clsBuildPack::instance(ctx_).blnCheckCode)
+        return;
     if (!revenueCode_)
         revenueCode_ = std::make_unique<shared::clsRevenueCode>(ctx_);
     const shared::clsRevenueCode& r = *revenueCode_;

@@ -95,9 +95,8 @@ public:
 private:
     void enter();
     void departmentStep(bool& packageLoaded);
-    // A department entry that names a package loads it into the grid. Until the
-    // package loader is connected here, no entry is taken for a package and the
-    // step goes on to the department check.
+    // A department entry that names a package (SessionContext.IsPackageCode)
+    // loads it into the grid through the package store; true when it did.
     bool loadPackageEntry(const QString& text);
     bool alreadySelected(const QString& department, const QString& code, int row) const;
     // Writes a found item into the row, or refuses it with the message when the

@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/Money.h"
 #include "db/Connection.h"
+#include "packages/AdmissionPackagePicker.h"
 #include "shared/PatientLookups.h"
 #include "ui/BoundGrid.h"
 #include "ui/EntryGrid.h"
@@ -177,8 +178,33 @@ void frmReceivable::cmdListCharges_Click()
 void frmReceivable::cmdPackage_Click()
 {
     ctx_.flow.gPackageForReceivable = true;
-    ctx_.messages->information(this, QStringLiteral("This function is not available yet."),
-                               QStringLiteral("Information"));
+    // The picker copies into an entry-grid model: the grid's rows go there and
+    // come back with the package's items.
+    ui::EntryGridModel m;
+    m.reset(kHeadings, grdTable->columnCount());
+    while (m.rows() > 1)
+        m.removeRow(m.rows() - 1);
+    for (int r = 0; r < grdTable->rowCount(); ++r) {
+        m.appendRow();
+        for (int c = 0; c < grdTable->columnCount(); ++c)
+            m.setCell(r + 1, c, ui::cellText(grdTable, r, c));
+    }
+    if (m.rows() == 1)
+        m.appendRow();
+    if (!listPackage_)
+        listPackage_ = std::make_unique<packages::frmListPackage>(ctx_, this);
+    listPackage_->SourceGrid = &m;
+    listPackage_->ShowPicker();
+    listPackage_->SourceGrid = nullptr;
+    grdTable->setRowCount(m.rows() - 1);
+    for (int r = 1; r < m.rows(); ++r)
+        for (int c = 0; c < grdTable->columnCount(); ++c) {
+            QTableWidgetItem* item = grdTable->item(r - 1, c);
+            if (!item)
+                grdTable->setItem(r - 1, c, item = new QTableWidgetItem);
+            item->setText(m.cell(r, c));
+        }
+    ComputeGrandTotal();
 }
 
 void frmReceivable::ComputeGrandTotal()

@@ -11,6 +11,9 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
+namespace packages {
+class frmListPackage;
+}
 namespace core {
 class AppContext;
 }
@@ -59,6 +62,7 @@ protected:
 private:
     core::AppContext& ctx_;
     std::unique_ptr<frmARPatients> picker_;
+    std::unique_ptr<packages::frmListPackage> listPackage_;
 };
 
 } // namespace charges

@@ -368,3 +368,30 @@ TEST(OlderAssessmentErrors, NoCurrentRecordIsTheErrorOfAReadPastTheRows)
     }
     EXPECT_FALSE(IsNoCurrentRecord(db::Error("read", "SELECT 1", "no such table: tbX")));
 }
+
+TEST_F(OlderAssessmentGrid, APackageCodeInTheDepartmentCellLoadsItsItemsOncePerOpening)
+{
+    tc.ctx.flow.gAssessPackageLoads = 0;
+    tc.ctx.flow.gEnteredRowCount = 0;
+    enter(QStringLiteral("PK36H")); // the demo's HMO package: a session, a medicine, a supply
+    EXPECT_TRUE(tc.messages.shown().isEmpty()) << tc.messages.texts().join(" | ").toStdString();
+    const char* const departments[] = {"KS", "KM", "KU"};
+    for (int k = 0; k < 3; ++k) {
+        const int row = k + 1;
+        EXPECT_EQ(cell(row, G::Department), departments[k]) << row;
+        EXPECT_EQ(cell(row, G::PackageCode), "PK36H") << row;
+        EXPECT_EQ(cell(row, G::PackageName), "HMO DIALYSIS PACKAGE") << row;
+    }
+    EXPECT_EQ(cell(2, G::Price), "1200");
+    EXPECT_EQ(cell(2, G::Amount), "2400");
+    EXPECT_EQ(tc.ctx.flow.gAssessPackageLoads, 1);
+
+    // A second package in the same opening is refused and adds nothing.
+    const int rows = model.rows();
+    model.setCurrent(rows - 1, G::Department);
+    g->EnterCell();
+    enter(QStringLiteral("PK36N"));
+    EXPECT_EQ(tc.messages.texts(), QStringList{"You have already entered a package for this patient..."});
+    EXPECT_EQ(model.rows(), rows);
+    EXPECT_NE(cell(rows - 1, G::Department), "KS");
+}

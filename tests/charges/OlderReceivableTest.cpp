@@ -426,11 +426,13 @@ TEST_F(OlderReceivable, TheOlderWindowFindsItsPatientThroughThePicker)
     EXPECT_EQ(tc.modal.titles().last(), "List of Receivable Charges");
     EXPECT_EQ(rows, 2);
 
-    // The package button is not connected yet; the package layout stays on until the window goes.
+    // The package button shows the admission package picker; the package layout stays on until the window goes.
     tc.messages.clear();
     tc.ctx.flow.gPackageForReceivable = false;
+    tc.modal.then([](QDialog&) { return int(QDialog::Rejected); });
     w->cmdPackage->click();
-    EXPECT_EQ(tc.messages.last().text, "This function is not available yet.");
+    EXPECT_EQ(tc.modal.titles().last(), "HEMODIALYSIS PACKAGES");
+    EXPECT_TRUE(tc.messages.texts().isEmpty()) << tc.messages.texts().join(" | ").toStdString();
     EXPECT_TRUE(tc.ctx.flow.gPackageForReceivable);
     w->close();
     EXPECT_FALSE(tc.ctx.flow.gPackageForReceivable);

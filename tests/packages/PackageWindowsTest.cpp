@@ -7,6 +7,8 @@
 #include "assessment/frmChargeSlipNo.h"
 #include "charges/frmCharge.h"
 #include "charges/frmPostReceivable.h"
+#include "charges/frmReceivable.h"
+#include "core/Money.h"
 #include "packages/AdmissionPackagePicker.h"
 #include "packages/frmListPackageCharges.h"
 #include "shared/clsUserLogs.h"
@@ -108,6 +110,26 @@ TEST_F(PackageWindows, ReceivableEntryCopiesIntoItsOwnGrid)
     ASSERT_EQ(g.rows(), 4);
     EXPECT_EQ(cells(g, 1, 2), QStringList({" 1", "KS", "1001"}));
     EXPECT_FALSE(tc.ctx.flow.gReceivablePackageAdded);
+}
+
+TEST_F(PackageWindows, TheOlderReceivableFormCopiesIntoItsGridInTheReceivableLayout)
+{
+    charges::frmReceivable w(tc.ctx);
+    w.Form_Load();
+    EXPECT_TRUE(tc.ctx.flow.gPackageForReceivable);
+    pick("AP361");
+    QTest::mouseClick(w.cmdPackage, Qt::LeftButton);
+    EXPECT_TRUE(tc.messages.shown().isEmpty()) << tc.messages.texts().join(" | ").toStdString();
+    ASSERT_GE(w.grdTable->rowCount(), 2);
+    EXPECT_EQ(ui::cellText(w.grdTable, 0, 0), "1"); // the receivable layout's number, no leading blank
+    EXPECT_EQ(ui::cellText(w.grdTable, 0, 1), "KS");
+    EXPECT_EQ(ui::cellText(w.grdTable, 0, 2), "1001");
+    EXPECT_TRUE(tc.ctx.flow.gReceivablePackageAdded);
+    core::Money total;
+    for (int r = 0; r < w.grdTable->rowCount(); ++r)
+        total = total + ui::leadingNumber(ui::cellText(w.grdTable, r, 6));
+    EXPECT_EQ(w.txtGross->text(), total.format(QStringLiteral("0.00")));
+    EXPECT_NE(w.txtGross->text(), "0.00");
 }
 
 TEST_F(PackageWindows, ViewPackagesFillsTheAssessmentAndTheSavedRowsCarryTheCode)
