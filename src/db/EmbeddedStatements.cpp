@@ -1,6 +1,7 @@
 #include "db/EmbeddedConnectionImpl.h"
 
 #include "db/Error.h"
+#include "db/LocalZone.h"
 #include "db/TextFolding.h"
 
 #include <cstdio>
@@ -59,7 +60,7 @@ bool parseDateTime(const unsigned char* s, int len, QDateTime& out)
     if (!parseDatePart(s, len, d))
         return false;
     if (len == 10) {
-        out = d.startOfDay();
+        out = localStartOfDay(d);
         return true;
     }
     int h = 0, mi = 0, sec = 0, ms = 0;
@@ -76,7 +77,7 @@ bool parseDateTime(const unsigned char* s, int len, QDateTime& out)
     const QTime t(h, mi, sec, ms);
     if (!t.isValid())
         return false;
-    out = QDateTime(d, t);
+    out = localDateTime(d, t);
     return true;
 }
 
