@@ -5,6 +5,7 @@
 #include "db/TextFolding.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace db {
 
@@ -241,8 +242,17 @@ void EmbeddedConnection::Impl::appendValue(QVariantList& values, sqlite3_value* 
                 return;
             }
         } else if (kind == 2) {
+            // The text read last and its value: a row often holds one stamp twice.
+            thread_local QByteArray lastText;
+            thread_local QDateTime lastValue;
+            if (n == lastText.size() && n > 0 && std::memcmp(s, lastText.constData(), size_t(n)) == 0) {
+                values.emplaceBack(lastValue);
+                return;
+            }
             QDateTime t;
             if (parseDateTime(s, n, t)) {
+                lastText = QByteArray(reinterpret_cast<const char*>(s), n);
+                lastValue = t;
                 values.emplaceBack(t);
                 return;
             }

@@ -185,6 +185,16 @@ TEST_F(EmbeddedTest, ValuesBindAndReadBackWithTheirTypes)
     EXPECT_EQ(rs.at(1, "i").toLongLong(), qint64(1) << 40);
     for (const char* f : {"r", "t", "b", "d", "dt"})
         EXPECT_TRUE(rs.at(1, f).isNull()) << f;
+
+    // One stamp repeated, then another, then the first again: each reads as its own text.
+    const QDateTime later(day.addDays(1), QTime(0, 0));
+    const db::Recordset stamps =
+        conn->query("SELECT dt AS a, dt AS b, ? AS c, dt AS d FROM tbTypes WHERE dt IS NOT NULL", {later});
+    ASSERT_EQ(stamps.recordCount(), 1);
+    EXPECT_EQ(stamps.at(0, "a").toDateTime(), at);
+    EXPECT_EQ(stamps.at(0, "b").toDateTime(), at);
+    EXPECT_EQ(db::toDateTime(stamps.at(0, "c")), later);
+    EXPECT_EQ(stamps.at(0, "d").toDateTime(), at);
 }
 
 TEST_F(EmbeddedTest, FirstRowsStopsEarlyAndSeveralStatementsAreRefused)
