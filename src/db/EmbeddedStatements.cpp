@@ -243,16 +243,21 @@ void EmbeddedConnection::Impl::appendValue(QVariantList& values, sqlite3_value* 
             }
         } else if (kind == 2) {
             // The text read last and its value: a row often holds one stamp twice.
-            thread_local QByteArray lastText;
+            // (A date-time text is at most 23 bytes long.)
+            thread_local unsigned char lastText[24];
+            thread_local int lastLength = 0;
             thread_local QDateTime lastValue;
-            if (n == lastText.size() && n > 0 && std::memcmp(s, lastText.constData(), size_t(n)) == 0) {
+            if (n == lastLength && n > 0 && std::memcmp(s, lastText, size_t(n)) == 0) {
                 values.emplaceBack(lastValue);
                 return;
             }
             QDateTime t;
             if (parseDateTime(s, n, t)) {
-                lastText = QByteArray(reinterpret_cast<const char*>(s), n);
-                lastValue = t;
+                if (n <= int(sizeof lastText)) {
+                    std::memcpy(lastText, s, size_t(n));
+                    lastLength = n;
+                    lastValue = t;
+                }
                 values.emplaceBack(t);
                 return;
             }
