@@ -675,8 +675,8 @@ void frmFinal::fillList(int member, const QString& kind)
         if (!described && columns[0] >= 0 && !valueText(rs.at(r, columns[0])).isEmpty())
             described = true;
     }
-    grid->setUpdatesEnabled(false);
     grid->setRowCount(rows);
+    GridBatch batch(grid);
     while (!rs.eof()) {
         setMeter(int(float(rs.position() + 1) / float(total) * 100.0f));
         const int row = target.at(rs.position());
@@ -685,11 +685,10 @@ void frmFinal::fillList(int member, const QString& kind)
             auto* cell = new QTableWidgetItem(valueText(v));
             if (f == 3)
                 cell->setData(Qt::UserRole, v); // the request's date-time itself, sent back by the cancellation
-            grid->setItem(row, f + 1, cell);
+            batch.setItem(row, f + 1, cell);
         }
         rs.next();
     }
-    grid->setUpdatesEnabled(true);
 }
 
 void frmFinal::setMeter(int percent)
