@@ -269,14 +269,9 @@ bool AssessmentGrid::KeyDown(int keyCode)
         enter();
         return true;
     case ui::kKeyUp:
-        if (m_.row() >= 2) {
-            m_.setCurrent(m_.row() - 1, m_.col());
-            EnterCell();
-        }
-        return true;
     case ui::kKeyDown:
-        if (m_.row() < m_.rows() - 1) {
-            m_.setCurrent(m_.row() + 1, m_.col());
+        if (const int row = m_.rowStep(keyCode == ui::kKeyUp ? -1 : 1); row >= 0) {
+            m_.setCurrent(row, m_.col());
             EnterCell();
         }
         return true;

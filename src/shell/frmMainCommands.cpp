@@ -14,6 +14,7 @@
 #include "patients/frmHemoPatients.h"
 #include "patients/frmPreviousPatient.h"
 #include "registration/frmSearchPatient.h"
+#include "requests/frmRequestEntry.h"
 #include "shared/PatientLookups.h"
 #include "shared/clsOutpatientSearch.h"
 #include "shared/frmLedger.h"
@@ -281,7 +282,10 @@ void frmMain::openWardRequest(bool right, QToolButton* button, bool supplies)
         ctx_.messages->warning(this, kCashBasisText, kMessage);
         return;
     }
-    notAvailable(); // the supply or pharmacy request entry
+    if (supplies)
+        requests::OpenSupplyRequest(ctx_, ctx_.patient.gPostingHospNum, ctx_.patient.gPostingIdNum);
+    else
+        requests::OpenPharmacyRequest(ctx_, ctx_.patient.gPostingHospNum, ctx_.patient.gPostingIdNum);
 }
 
 void frmMain::cmdCSRRequest_Click()

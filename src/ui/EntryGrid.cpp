@@ -121,6 +121,12 @@ void EntryGridModel::setCurrent(int row, int col)
     col_ = qBound(0, col, qMax(0, cols_ - 1));
 }
 
+int EntryGridModel::rowStep(int delta) const
+{
+    const int target = row_ + delta;
+    return target >= 1 && target < rows() ? target : -1;
+}
+
 void EntryGridModel::moveTo(int row, int col)
 {
     LeaveCell();

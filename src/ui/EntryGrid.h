@@ -96,6 +96,9 @@ public:
     int col() const { return col_; }
     void setCurrent(int row, int col);
     void moveTo(int row, int col);
+    // The data row delta rows from the current one, in the same column; -1
+    // when that would pass the first or the last data row.
+    int rowStep(int delta) const;
 
     // The entry box.
     struct Box {

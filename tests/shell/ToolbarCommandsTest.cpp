@@ -189,7 +189,6 @@ const auto nothing = [](frmMain&, core::AppContext&) {};
 const auto receivable = [](frmMain&, core::AppContext& ctx) { ctx.flow.gReceivableEntryMode = true; };
 
 const QString kRights = shell::kNoRightsText;
-const QString kNotYet = shell::kNotAvailableText;
 const QString kOpens; // the command opens its window: no message
 
 const RefusalCase kRefusals[] = {
@@ -245,17 +244,17 @@ const RefusalCase kRefusals[] = {
      ui::Icon::None},
     {"PharmacyBilled", Cmd::Pharmacy, "10020112", "260146", "03/01/2026", "I", false, nothing,
      shell::kAccountClosedText, kMessage, ui::Icon::Warning},
-    {"PharmacyCleared", Cmd::Pharmacy, "10020112", "260146", "", "I", false, nothing, kNotYet, kInformation,
+    {"PharmacyCleared", Cmd::Pharmacy, "10020112", "260146", "", "I", false, nothing, kOpens, kInformation,
      ui::Icon::Information},
     {"PharmacyNoClearanceRow", Cmd::Pharmacy, "10020114", "260148", "", "I", false, nothing, shell::kCashBasisText,
      kMessage, ui::Icon::Warning},
     {"PharmacyNullClearance", Cmd::Pharmacy, "10020113", "260147", "", "I", false, nothing, shell::kCashBasisText,
      kMessage, ui::Icon::Warning},
-    {"PharmacyOutpatientWithoutClearance", Cmd::Pharmacy, "10020031", "5001B", "", "O", false, nothing, kNotYet,
+    {"PharmacyOutpatientWithoutClearance", Cmd::Pharmacy, "10020031", "5001B", "", "O", false, nothing, kOpens,
      kInformation, ui::Icon::Information},
     {"PharmacyPersonalSettingOn", Cmd::Pharmacy, "10020031", "5001B", "", "O", true, nothing,
      shell::kPersonalAccountText, kInformation, ui::Icon::Information},
-    {"PharmacySettingOnSkipsClearance", Cmd::Pharmacy, "10020114", "260148", "", "I", true, nothing, kNotYet,
+    {"PharmacySettingOnSkipsClearance", Cmd::Pharmacy, "10020114", "260148", "", "I", true, nothing, kOpens,
      kInformation, ui::Icon::Information},
     {"CsrNoRight", Cmd::Csr, "10020112", "260146", "", "I", false, noRight, kRights, kInformation,
      ui::Icon::Information},
