@@ -359,6 +359,15 @@ void Road::answer(const QString& text, const QString& button)
     onModal(text, [this, button](QWidget& box) { pressButton(box, button); });
 }
 
+void Road::validateUser(const QString& title)
+{
+    onModal(title, [this](QWidget& dialog) {
+        type(find(QStringLiteral("txtUserID"), &dialog), QStringLiteral("DEMO"));
+        type(find(QStringLiteral("txtAccessCode"), &dialog), QStringLiteral("demo"));
+        press(Qt::Key_Return);
+    });
+}
+
 QStringList Road::metTexts() const
 {
     QStringList out;

@@ -93,6 +93,8 @@ public:
     void onModal(const QString& expected, Handler act);
     // A message box holding `text`: presses its button captioned `button`.
     void answer(const QString& text, const QString& button = QStringLiteral("OK"));
+    // The user validation dialog answered with the demo supervisor's codes, then Enter.
+    void validateUser(const QString& title = QStringLiteral("User Validation"));
     // Whether every queued handler has run.
     bool allAnswered() const { return handlers_.isEmpty(); }
     const QList<Met>& met() const { return met_; }
