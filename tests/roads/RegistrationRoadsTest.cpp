@@ -1,10 +1,10 @@
 // Roads of registration: a walk-in, an in-patient from the admission search, an
 // edit of a registration, a revoke.
 #include "RoadHarness.h"
-#include "patients/PatientListView.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -45,25 +45,12 @@ TEST(RegistrationRoads, InPatientFromTheAdmissionSearch)
 
 namespace {
 
-// Selects the patient list's row of an admission number by a click.
-void selectPatient(road::Road& r, const QString& idNum)
-{
-    auto* list = r.find<patients::PatientListView>(QStringLiteral("ListView1"));
-    for (int row = 0; row < list->rowCountTotal(); ++row)
-        for (int c = 0; c < list->columnCountTotal(); ++c)
-            if (list->itemText(row, c) == idNum) {
-                r.clickCell(list, row, 0);
-                return;
-            }
-    throw road::Blocked(("the patient list holds no " + idNum).toStdString());
-}
-
 // An in-patient registration without a stored chief complaint or nationality: the
 // save asks for each, and the box it asks for takes the entry.
 TEST(RegistrationRoads, EditAnIncompleteInPatientRegistration)
 {
     road::Road r;
-    selectPatient(r, QStringLiteral("260140"));
+    r.selectPatient(QStringLiteral("260140"));
     r.onModal(QStringLiteral("Hemodialysis Registration"), [&](QWidget& reg) {
         r.answer(QStringLiteral("Chief Complaint is required."));
         r.click(QStringLiteral("vkCmdSave"), &reg);
@@ -82,6 +69,46 @@ TEST(RegistrationRoads, EditAnIncompleteInPatientRegistration)
                   .toString()
                   .toStdString(),
               "FOR DIALYSIS");
+}
+
+} // namespace
+
+namespace {
+
+// After a revoke the strip still names the patient, and nothing more is charged or
+// requested to that registration.
+TEST(RegistrationRoads, RevokeThenNothingPostsToTheRegistration)
+{
+    road::Road r;
+    const QString idNum = QStringLiteral("260146");
+    r.selectPatient(idNum);
+    r.answer(QStringLiteral("Are you sure you want to REVOKE this patient"), QStringLiteral("Yes"));
+    r.validateUser();
+    r.answer(QStringLiteral("Successfully Revoke.."));
+    r.click(QStringLiteral("( Revoke Patient )"));
+    ASSERT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+    EXPECT_EQ(r.scalar(QStringLiteral("select OpdStatus from HEMODIALYSIS..tbHemoMaster where IdNum = ?"), {idNum})
+                  .toString()
+                  .toStdString(),
+              "R");
+    EXPECT_EQ(r.main().txtIDNum->text(), idNum);
+
+    const QVariant slips = r.scalar(QStringLiteral("select count(*) from HEMODIALYSIS..tbHemoCharging"));
+    r.answer(QStringLiteral("The registration of this patient has been revoked."));
+    r.click(QStringLiteral("cmdPostCharge"));
+    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+    // The workbench's request keys refuse it too.
+    r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
+        for (int key : {Qt::Key_F6, Qt::Key_F7}) {
+            r.answer(QStringLiteral("The registration of this patient has been revoked."));
+            r.press(key);
+            EXPECT_TRUE(r.allAnswered()) << key << ": " << r.metTexts().join(u'\n').toStdString();
+        }
+        r.pressButton(bench, QStringLiteral("Exit"));
+    });
+    r.click(QStringLiteral("cmdResultEntry"));
+    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+    EXPECT_EQ(r.scalar(QStringLiteral("select count(*) from HEMODIALYSIS..tbHemoCharging")), slips);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "RoadHarness.h"
 
 #include "db/Connection.h"
+#include "patients/PatientListView.h"
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
 #include "support/Keyboard.h"
@@ -349,6 +350,18 @@ void Road::menu(const QStringList& path)
     QApplication::processEvents();
 }
 
+void Road::selectPatient(const QString& idNum)
+{
+    auto* list = find<patients::PatientListView>(QStringLiteral("ListView1"));
+    for (int row = 0; row < list->rowCountTotal(); ++row)
+        for (int c = 0; c < list->columnCountTotal(); ++c)
+            if (list->itemText(row, c) == idNum) {
+                clickCell(list, row, 0);
+                return;
+            }
+    throw Blocked(("the patient list holds no " + idNum).toStdString());
+}
+
 void Road::onModal(const QString& expected, Handler act)
 {
     handlers_.append({expected, std::move(act)});
@@ -382,11 +395,12 @@ void Road::pressButton(QWidget& window, const QString& caption)
     for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
         if (captionOf(b).compare(caption, Qt::CaseInsensitive) != 0)
             continue;
-        why = unreachable(b);
-        if (why.isEmpty()) {
+        const QString reason = unreachable(b);
+        if (reason.isEmpty()) {
             click(b);
             return;
         }
+        why += (why.isEmpty() ? QString() : QStringLiteral("; ")) + reason;
     }
     throw Blocked(
         (why.isEmpty()

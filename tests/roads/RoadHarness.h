@@ -87,6 +87,9 @@ public:
     // A menu item of the main window through the menu bar: {"Reports", "Census Report"}.
     void menu(const QStringList& path);
 
+    // Selects the patient list's row of an admission number with a click.
+    void selectPatient(const QString& idNum);
+
     // Modal windows. Each handler takes the next modal window that comes up; its
     // title or, for a message box, its text must hold `expected`.
     using Handler = std::function<void(QWidget&)>;
