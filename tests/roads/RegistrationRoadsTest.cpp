@@ -104,7 +104,7 @@ TEST(RegistrationRoads, RevokeThenNothingPostsToTheRegistration)
             r.press(key);
             EXPECT_TRUE(r.allAnswered()) << key << ": " << r.metTexts().join(u'\n').toStdString();
         }
-        r.pressButton(bench, QStringLiteral("Exit"));
+        r.closeWindow(bench);
     });
     r.click(QStringLiteral("cmdResultEntry"));
     EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();

@@ -350,6 +350,14 @@ void Road::menu(const QStringList& path)
     QApplication::processEvents();
 }
 
+void Road::closeWindow(QWidget& window)
+{
+    if (QString why = unreachable(&window); !why.isEmpty())
+        throw Blocked(why.toStdString());
+    window.close();
+    QApplication::processEvents();
+}
+
 void Road::selectPatient(const QString& idNum)
 {
     auto* list = find<patients::PatientListView>(QStringLiteral("ListView1"));

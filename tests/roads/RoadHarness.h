@@ -87,6 +87,8 @@ public:
     // A menu item of the main window through the menu bar: {"Reports", "Census Report"}.
     void menu(const QStringList& path);
 
+    // The close box of a window's title bar (the window manager's close).
+    void closeWindow(QWidget& window);
     // Selects the patient list's row of an admission number with a click.
     void selectPatient(const QString& idNum);
 
