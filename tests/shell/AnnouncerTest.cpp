@@ -15,10 +15,8 @@ namespace {
 
 QString runtimeCharacter()
 {
-    // The character shipped beside the program, found from this source file.
-    QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-    dir.cdUp();
-    dir.cdUp();
+    // The character shipped beside the program, in the source tree (__FILE__ may be relative).
+    QDir dir(QStringLiteral(HD_SOURCE_DIR));
     return dir.filePath(QStringLiteral("resources/runtime/merlin.acs"));
 }
 

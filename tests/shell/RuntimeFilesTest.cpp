@@ -16,9 +16,7 @@ TEST(RuntimeFiles, ToolbarPicturesAreCompiledIn)
 
 TEST(RuntimeFiles, BackgroundPictureReads)
 {
-    QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-    dir.cdUp();
-    dir.cdUp();
+    const QDir dir(QStringLiteral(HD_SOURCE_DIR)); // __FILE__ may be relative to the build folder
     const QImage img(dir.filePath(QStringLiteral("resources/runtime/background.jpg")));
     EXPECT_FALSE(img.isNull());
 }
