@@ -203,7 +203,10 @@ void frmFinal::buildProfile(QWidget* page)
     txtBriefHistory->setMaximumHeight(60);
     g6->addWidget(new QLabel(QStringLiteral("Brief History:"), frame6), 2, 0);
     g6->addWidget(txtBriefHistory, 2, 1, 1, 3);
-    v->addWidget(frame6);
+    // The admission beside the examinations: the page keeps within a 1024 x 768 screen.
+    auto* top = new QHBoxLayout;
+    top->addWidget(frame6, 2);
+    v->addLayout(top);
 
     auto* g7 = new QGridLayout(frame7);
     const QStringList exams = {
@@ -219,7 +222,7 @@ void frmFinal::buildProfile(QWidget* page)
         g7->addWidget(*examBoxes[i], i / 3, (i % 3) * 2 + 1);
     }
     new EnterMovesOn(txtLympNodes);
-    v->addWidget(frame7);
+    top->addWidget(frame7, 3);
 
     auto checks = [this](QGroupBox* frame, const ProfileGroup& group, QCheckBox** boxes, int columns) {
         auto* g = new QGridLayout(frame);

@@ -25,6 +25,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -182,6 +186,45 @@ QString Road::unreachable(const QWidget* w)
     if (at && at != w && !w->isAncestorOf(at) && !at->isAncestorOf(w))
         return describe(w) + QStringLiteral(" is covered by ") + describe(at);
     return QString();
+}
+
+QStringList Road::cutOff(QWidget* within)
+{
+    QStringList out;
+    for (QWidget* w : within->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w);
+        if (!control || !w->isVisible() || w->size().isEmpty())
+            continue;
+        bool inside = false; // the parts of an item view, a box or a scroll bar
+        for (QWidget* p = w->parentWidget(); p && p != within && !inside; p = p->parentWidget())
+            inside = qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p) ||
+                     qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QTabBar*>(p) ||
+                     (qobject_cast<QAbstractScrollArea*>(p) && !qobject_cast<QScrollArea*>(p));
+        if (inside)
+            continue;
+        if (shownPart(w) != QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))
+            out.append(describe(w) + QStringLiteral(" at %1,%2 %3x%4")
+                                         .arg(w->mapToGlobal(QPoint(0, 0)).x())
+                                         .arg(w->mapToGlobal(QPoint(0, 0)).y())
+                                         .arg(w->width())
+                                         .arg(w->height()));
+    }
+    return out;
+}
+
+void Road::clickTab(QTabWidget* tabs, int index)
+{
+    QTabBar* bar = tabs->tabBar();
+    if (QString why = unreachable(bar); !why.isEmpty())
+        throw Blocked(why.toStdString());
+    if (!tabs->isTabEnabled(index) || !tabs->isTabVisible(index))
+        throw Blocked(("the tab '" + tabs->tabText(index) + "' is not shown").toStdString());
+    const QRect r = bar->tabRect(index);
+    if (!shownPart(bar).contains(bar->mapToGlobal(r.center())))
+        throw Blocked(("the tab '" + tabs->tabText(index) + "' is off the screen").toStdString());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
+    QApplication::processEvents();
 }
 
 QWidget* Road::findWidget(const QString& name, QWidget* within, const QMetaObject* type) const

@@ -22,6 +22,7 @@
 class QAbstractItemView;
 class QComboBox;
 class QMenu;
+class QTabWidget;
 
 namespace shell {
 class Startup;
@@ -70,6 +71,12 @@ public:
     QWidget* findWidget(const QString& name, QWidget* within, const QMetaObject* type) const;
     // Whether a reachable widget of that name is there, without failing.
     bool has(const QString& name, QWidget* within = nullptr) const;
+
+    // The controls shown in `within` that lie wholly or partly off the screen or outside
+    // the part of the window that shows (each described).
+    static QStringList cutOff(QWidget* within);
+    // Shows a page of a tab widget by a click on its tab.
+    void clickTab(QTabWidget* tabs, int index);
 
     // Each refuses (throws Blocked) an unreachable widget.
     void click(QWidget* w);
