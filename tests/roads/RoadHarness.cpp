@@ -337,13 +337,16 @@ void Road::choose(QComboBox* box, const QString& item)
 
 void Road::press(int key, Qt::KeyboardModifiers modifiers)
 {
+    // The widget with the focus, or the one that keeps it in the window in front.
     QWidget* target = QApplication::focusWidget();
-    if (!target)
-        target = QApplication::activeModalWidget();
-    if (!target)
-        target = QApplication::activeWindow();
-    if (!target)
-        target = &main();
+    if (!target) {
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front)
+            front = QApplication::activeWindow();
+        if (!front)
+            front = &main();
+        target = front->focusWidget() ? front->focusWidget() : front;
+    }
     QTest::keyClick(target, Qt::Key(key), modifiers);
     QApplication::processEvents();
 }
@@ -550,9 +553,12 @@ void Road::closeUnanswered(QWidget& modal)
             return;
         }
     }
-    if (auto* d = qobject_cast<QDialog*>(&modal))
+    if (auto* d = qobject_cast<QDialog*>(&modal)) {
+        QPointer<QDialog> guard(d);
         d->reject();
-    else
+        if (guard && guard->isVisible()) // a window that asks before it lets go
+            guard->done(QDialog::Rejected);
+    } else
         modal.close();
 }
 
