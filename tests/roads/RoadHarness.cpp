@@ -68,8 +68,8 @@ QRect screenArea()
 QRect shownPart(const QWidget* w)
 {
     QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        r &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+    for (const QWidget* c = w; !c->isWindow() && c->parentWidget(); c = c->parentWidget())
+        r &= QRect(c->parentWidget()->mapToGlobal(QPoint(0, 0)), c->parentWidget()->size());
     return r & screenArea();
 }
 
@@ -498,8 +498,14 @@ void Road::poll()
     }
     if (handling_.contains(modal))
         return;
+    // A window is answered once it has been up for one round, laid out and shown.
+    if (settling_ != modal) {
+        settling_ = modal;
+        return;
+    }
     if (!handlers_.isEmpty()) {
         waiting_ = nullptr;
+        settling_ = nullptr;
         run(*modal);
         return;
     }

@@ -135,6 +135,7 @@ private:
     QList<Queued> handlers_;
     QList<Met> met_;
     QList<QPointer<QWidget>> handling_; // modal windows whose handler is running
+    QPointer<QWidget> settling_;        // a modal window just come up
     QPointer<QWidget> waiting_;         // an unanswered modal window and since when
     qint64 waitingSince_ = 0;
     std::unique_ptr<QObject> poller_;
