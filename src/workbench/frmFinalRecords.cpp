@@ -136,6 +136,10 @@ void frmFinal::buildVitalSigns(QWidget* page)
     mskTemp->setInputMask(kTemperatureMask);
     txtRespiratoryrate = new QLineEdit(frame5);
     txtPulserate = new QLineEdit(frame5);
+    mskBloodP->setObjectName(QStringLiteral("mskBloodP"));
+    mskTemp->setObjectName(QStringLiteral("mskTemp"));
+    txtRespiratoryrate->setObjectName(QStringLiteral("txtRespiratoryrate"));
+    txtPulserate->setObjectName(QStringLiteral("txtPulserate"));
     const QStringList labels = {QStringLiteral("Blood Pressure"), QStringLiteral("Temperature"),
                                 QStringLiteral("Respiratory Rate"), QStringLiteral("Pulse Rate")};
     const std::array<QLineEdit*, 4> boxes{{mskBloodP, mskTemp, txtRespiratoryrate, txtPulserate}};
