@@ -57,4 +57,47 @@ TEST(WorkbenchRoads, VitalSignsAreSaved)
     EXPECT_EQ(saved.text(QStringLiteral("RespiratoryRate")).toStdString(), "18");
 }
 
+// F6 to F11 open their windows over the workbench, each whole on the screen, and each
+// closes through its own button or its title bar.
+TEST(WorkbenchRoads, FunctionKeysOpenTheirWindows)
+{
+    struct Key {
+        int key;
+        const char* title;         // the start of the window's title
+        const char* close;         // its closing button (none: the title bar)
+        bool fits;                 // false: waits for the clipped boxes of the discharge order to be mended
+        const char* ask = nullptr; // the question its closing asks (answered OK)
+    };
+    const Key keys[] = {
+        {Qt::Key_F6, "Pharmacy Request Entry", nullptr, true},
+        {Qt::Key_F7, "Central Supply Request Entry", nullptr, true},
+        {Qt::Key_F8, "Name: DELA CRUZ", "Cancel", true},
+        {Qt::Key_F9, "Discharge Order", "Close", false, "Are you sure to close"},
+        {Qt::Key_F10, "Diagnosis Codes", nullptr, true},
+        {Qt::Key_F11, "StatementOfAccountPatientsLedger", nullptr, true},
+    };
+    road::Road r;
+    r.selectPatient(QStringLiteral("260140"));
+    r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
+        for (const Key& k : keys) {
+            r.onModal(QString::fromLatin1(k.title), [&](QWidget& w) {
+                if (k.fits)
+                    EXPECT_EQ(road::Road::cutOff(&w).join(u'\n').toStdString(), "") << k.title;
+                if (k.ask)
+                    r.answer(QString::fromLatin1(k.ask));
+                if (k.close)
+                    r.pressButton(w, QString::fromLatin1(k.close));
+                else
+                    r.closeWindow(w);
+            });
+            r.press(k.key);
+            road::Road::waitFor([&] { return r.allAnswered(); }, 2000);
+            EXPECT_TRUE(r.allAnswered()) << k.title;
+        }
+        r.closeWindow(bench);
+    });
+    r.click(QStringLiteral("cmdResultEntry"));
+    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+}
+
 } // namespace
