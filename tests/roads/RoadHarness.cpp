@@ -535,6 +535,11 @@ void Road::run(QWidget& modal)
     }
     QPointer<QWidget> guard(&modal);
     handling_.append(guard);
+    // A window system makes a window that comes up the active one, with the keyboard focus.
+    if (QApplication::activeWindow() != &modal) {
+        modal.activateWindow();
+        QApplication::setActiveWindow(&modal);
+    }
     try {
         q.act(modal);
     } catch (const std::exception& e) {
