@@ -591,9 +591,9 @@ TEST_F(Registration, HemodialysisNumberCountsOnlyAllDigitNumbers)
     t.database.insert(QStringLiteral("HEMODIALYSIS..tbHemoMaster"), {{"HemoNum", "1E3"}, {"IDnum", "X1"}});
     t.database.insert(QStringLiteral("HEMODIALYSIS..tbHemoMaster"), {{"HemoNum", "99A"}, {"IDnum", "X2"}});
     t.database.insert(QStringLiteral("HEMODIALYSIS..tbHemoMaster"), {{"HemoNum", " 9 "}, {"IDnum", "X3"}});
-    EXPECT_EQ(registration::nextHemoNumber(t.conn()), 23);
+    EXPECT_EQ(registration::GetNewHemoNum(t.conn()), 23);
     t.database.clear(QStringLiteral("HEMODIALYSIS..tbHemoMaster"));
-    EXPECT_EQ(registration::nextHemoNumber(t.conn()), 1);
+    EXPECT_EQ(registration::GetNewHemoNum(t.conn()), 1);
 }
 
 TEST_F(Registration, TwoWorkstationsDrawDifferentNumbers)
@@ -605,14 +605,14 @@ TEST_F(Registration, TwoWorkstationsDrawDifferentNumbers)
     std::thread other;
     {
         auto tx = a.transaction();
-        const qint64 opdA = *registration::drawOpdNumber(a);
-        const qint64 hemoA = registration::nextHemoNumber(a);
+        const qint64 opdA = *registration::GetNewOpdNumber(a);
+        const qint64 hemoA = registration::GetNewHemoNum(a);
         other = std::thread([&] {
             auto b = t.database.openAnother();
             started = true;
             auto txb = b->transaction(); // waits for the first workstation's commit
-            opdB = registration::drawOpdNumber(*b);
-            hemoB = registration::nextHemoNumber(*b);
+            opdB = registration::GetNewOpdNumber(*b);
+            hemoB = registration::GetNewHemoNum(*b);
             txb.commit();
         });
         while (!started)
@@ -632,7 +632,7 @@ TEST_F(Registration, TwoWorkstationsDrawDifferentNumbers)
 TEST_F(Registration, HospitalNumberIsTheNextEightDigitNumber)
 {
     auto tx = t.conn().transaction();
-    EXPECT_EQ(registration::drawHospitalNumber(t.conn()), QStringLiteral("10020585"));
+    EXPECT_EQ(registration::GetNewHospNum(t.conn()), QStringLiteral("10020585"));
 }
 
 // --- edit -------------------------------------------------------------------------
