@@ -143,3 +143,29 @@ TEST_F(DischargeOrderPrintout, OutPatientWayTakesTheVisitRowAndTheTypedTexts)
 }
 
 } // namespace
+
+#include "PatientListFixture.h"
+#include "patients/frmDischargeMenu.h"
+
+namespace {
+
+TEST(FinalDischargeDate, CheckDcrTakesTheRangeFromTheAdmissionToTheServerDate)
+{
+    test::TestContext t{true};
+    test::MainStrip strip;
+    t.ctx.session.gServerDateTime = test::TestDatabase::pinnedNow(); // 03/02/2026
+    strip.txtIDNum->setText(QStringLiteral("5003B"));                // admitted 02/22/2026 03:22 PM
+    patients::frmDischargeMenu w(t.ctx, strip.controls(), QStringLiteral("02/22/2026 03:22 PM"));
+    const std::pair<QDate, bool> cases[] = {
+        {QDate(2026, 2, 21), false},
+        {QDate(2026, 2, 22), true}, // the admission day, whatever its time
+        {QDate(2026, 3, 2), true},
+        {QDate(2026, 3, 3), false},
+    };
+    for (const auto& [date, inRange] : cases)
+        EXPECT_EQ(w.Check_Dcr(date), inRange) << date.toString(Qt::ISODate).toStdString();
+    strip.txtIDNum->setText(QStringLiteral("NOSUCH")); // no admission date to compare with
+    EXPECT_FALSE(w.Check_Dcr(QDate(2026, 3, 1)));
+}
+
+} // namespace

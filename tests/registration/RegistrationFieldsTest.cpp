@@ -39,20 +39,20 @@ TEST_F(RegistrationFields, LockPatientFieldsLocksWhatEditUnlocks)
     registration::frmRegistration w(t.ctx, main);
     w.cmdEdit_Click();
     w.LockPatientFields();
-    for (QLineEdit* b : {w.txtLastName, w.txtFirstName, w.txtMiddleName, w.txtAge, w.txtBirthPlace, w.txtHouseStreet,
-                         w.txtBarangay, w.txtOccupation, w.txtNationalityID, w.txtNationality, w.txtEmail, w.txtMobile,
-                         w.txtTelNum, w.txtReligionID, w.txtReligion, w.txtAccountID, w.txtAccount, w.txtZipCode,
-                         w.txtHospNum, w.txtIDNum})
+    for (QLineEdit* b : {w.txtLastName,    w.txtFirstName, w.txtMiddleName, w.txtAge,           w.txtBirthPlace,
+                         w.txtHouseStreet, w.txtBarangay,  w.txtOccupation, w.txtNationalityID, w.txtNationality,
+                         w.txtEmail,       w.txtMobile,    w.txtTelNum,     w.txtReligionID,    w.txtReligion,
+                         w.txtAccountID,   w.txtAccount,   w.txtZipCode,    w.txtHospNum,       w.txtIDNum})
         EXPECT_TRUE(b->isReadOnly()) << b->objectName().toStdString();
-    EXPECT_FALSE(w.cboCivilStatus->isEnabled());
+    EXPECT_TRUE(w.cboCivilStatus->testAttribute(Qt::WA_ForceDisabled));
     for (QRadioButton* o : {w.optMale, w.optFemale, w.optHospPlan[0], w.optHospPlan[1]})
-        EXPECT_FALSE(o->isEnabled());
-    EXPECT_FALSE(w.cmdClear->isEnabled());
+        EXPECT_TRUE(o->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_TRUE(w.cmdClear->testAttribute(Qt::WA_ForceDisabled));
     // Edit unlocks them again (the age stays locked).
     w.cmdEdit_Click();
     EXPECT_FALSE(w.txtLastName->isReadOnly());
     EXPECT_TRUE(w.txtAge->isReadOnly());
-    EXPECT_TRUE(w.cboCivilStatus->isEnabled());
+    EXPECT_FALSE(w.cboCivilStatus->testAttribute(Qt::WA_ForceDisabled));
 
     w.show();
     w.CloseRegistrationWindow();
@@ -71,14 +71,15 @@ TEST_F(RegistrationFields, CivilStatusListComesFromTheMasterFile)
         items << w.cboCivilStatus->itemText(i);
     EXPECT_EQ(items.size(), 7);
     EXPECT_TRUE(items.contains(QStringLiteral("2-MARRIED")));
-    EXPECT_TRUE(items.contains(QStringLiteral("9-"))); // a Null status reads as empty
+    EXPECT_TRUE(items.contains(QStringLiteral("9-")));      // a Null status reads as empty
     EXPECT_FALSE(items.contains(QStringLiteral("Single"))); // the fixed list is gone
-    EXPECT_TRUE(w.cboCivilStatus->isEnabled());
+    EXPECT_FALSE(w.cboCivilStatus->testAttribute(Qt::WA_ForceDisabled));
 }
 
 TEST_F(RegistrationFields, MedicareTypeWindowListsWhatThePanelLists)
 {
     registration::frmRegistration panel(t.ctx, main);
+    panel.PrepareMedicareTypeGrid(); // the panel's grid as its button lays it out
     registration::frmMedicareType w(t.ctx);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("    MedicareType"));
     EXPECT_EQ(w.lblTitle->text(), QStringLiteral("    Medicare Type"));
@@ -89,8 +90,10 @@ TEST_F(RegistrationFields, MedicareTypeWindowListsWhatThePanelLists)
         panel.LoadMedicareType(search);
         ASSERT_EQ(w.grdTable->rowCount(), panel.grdTable->rowCount()) << search.toStdString();
         for (int r = 0; r < w.grdTable->rowCount(); ++r)
-            for (int c = 0; c < 3; ++c)
+            for (int c = 0; c < 3; ++c) {
+                ASSERT_TRUE(w.grdTable->item(r, c) && panel.grdTable->item(r, c));
                 EXPECT_EQ(w.grdTable->item(r, c)->text(), panel.grdTable->item(r, c)->text());
+            }
     }
     w.LoadMedicareType(QStringLiteral("employed"));
     EXPECT_EQ(w.grdTable->rowCount(), 2);
