@@ -1,9 +1,12 @@
 // The discharge order's printout: its values at the window's opening, after a
-// final send on either way, and the printout rendered from them.
+// final send on either way, and the printout rendered from them; the final
+// discharge's date test.
 
+#include "PatientListFixture.h"
 #include "components/finder/FinderDialog.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
+#include "patients/frmDischargeMenu.h"
 #include "patients/frmHBPS.h"
 #include "shared/ReportTestSupport.h"
 #include "shared/reports/frmReportviewer.h"
@@ -141,13 +144,6 @@ TEST_F(DischargeOrderPrintout, OutPatientWayTakesTheVisitRowAndTheTypedTexts)
     w->LoadDischargeReportData();
     EXPECT_EQ(v.Lastname, QStringLiteral("DE LEON"));
 }
-
-} // namespace
-
-#include "PatientListFixture.h"
-#include "patients/frmDischargeMenu.h"
-
-namespace {
 
 TEST(FinalDischargeDate, CheckDcrTakesTheRangeFromTheAdmissionToTheServerDate)
 {
