@@ -136,12 +136,12 @@ void frmHBPS::LoadDischargeReportData()
             v.Billupto = dtpBill->text();
             v.NoticeDate = dtpOrder->text();
             v.NoticeTime = dtpOrderTime->text();
-            v.DischargeDate = dayText(now);
-            v.DischargeTime = clockText(now);
-            v.Doctor1 = txtMedicalFees->toPlainText();
-            v.Diagnosis = txtMedDiagnosis->toPlainText();
-            v.Operation = txtOperation->toPlainText();
         }
+        v.DischargeDate = dayText(now);
+        v.DischargeTime = clockText(now);
+        v.Doctor1 = txtMedicalFees->toPlainText();
+        v.Diagnosis = txtMedDiagnosis->toPlainText();
+        v.Operation = txtOperation->toPlainText();
         return;
     }
     if (!finder || !finder->ValidateAdmission(idNum, QString()))
