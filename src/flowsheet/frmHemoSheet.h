@@ -103,6 +103,10 @@ public:
     QPushButton* cmdDialysis[3] = {};
 
     ui::CellEditor* editorOf(SheetControl grid) const;
+    // The first grid's column and row operations; nothing calls them.
+    void AddGridColumn();
+    void AddGridRow();
+    void DeleteGridColumn();
 
 protected:
     // Neither Esc nor the title bar closes the window.

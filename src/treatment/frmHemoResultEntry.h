@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QDateEdit;
 class QGroupBox;
@@ -73,6 +74,10 @@ public:
     QTableWidget* MSHFlexKidneyList = nullptr;
     QPushButton* cmdExit[2] = {};
     QLabel* Label1 = nullptr;
+
+    // Two object properties that nothing in the program uses.
+    QPointer<QObject> SourceGrid;
+    QPointer<QObject> PackageGrid;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
