@@ -71,7 +71,7 @@ frmRequestEntry::frmRequestEntry(core::AppContext& ctx, RequestLayout layout, QW
         ui::guarded(ctx_, this, QStringLiteral("request entry"), op);
     };
 
-    cmdReprint = commandButton(QStringLiteral("cmdReprint"),
+    cmdReprint = commandButton(pharmacy ? QStringLiteral("cmdReprint") : QStringLiteral("cmdRePrint"),
                                pharmacy ? QStringLiteral("Reprint") : QStringLiteral("&Reprint"), this);
     cmdSave = commandButton(pharmacy ? QStringLiteral("vkCommand1") : QStringLiteral("vkcmdSave"),
                             QStringLiteral("&Save"), this);

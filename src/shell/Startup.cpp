@@ -11,6 +11,7 @@
 #include "components/pharmapick/DrugListing.h"
 #include "components/resultscope/ViewerPanel.h"
 #include "components/session/SessionContext.h"
+#include "components/slipledger/SlipList.h"
 #include "components/statement/StatementPrinter.h"
 #include "components/wardwork/RequestList.h"
 #include "components/wardwork/ResultList.h"
@@ -121,6 +122,7 @@ std::shared_ptr<void> Startup::CreateComponent(const QString& progId)
         {"WardWork.ResultList", [] { return std::make_shared<components::ResultList>(); }},
         {"WardWork.StayResultList", [] { return std::make_shared<components::StayResultList>(); }},
         {"WardWork.StayList", [] { return std::make_shared<components::StayList>(); }},
+        {"SlipLedger.SlipList", [] { return std::make_shared<components::SlipList>(); }},
         {"DispenseLog.IssuedItems", [this] { return std::make_shared<components::IssuedItems>(ctx_); }},
         {"PatientCore.PatientLoader", [this] { return std::make_shared<components::PatientLoader>(ctx_); }},
         {"DialysisContext.SessionContext", [this] { return std::make_shared<components::SessionContext>(ctx_); }},
@@ -179,6 +181,7 @@ bool Startup::steps()
     keyFilter2_ = std::make_unique<components::KeyFilter>();
     statementPrinter_ = std::make_unique<components::StatementPrinter>();
     components::CodeLookup::instance(ctx_);
+    slipList_ = std::make_unique<components::SlipList>();
 
     // 7. The shared connection.
     ctx_.session.gConnection = activeUser_->sqlconnection();

@@ -13,6 +13,7 @@ namespace components {
 class CodeDialog;
 class FinderDialog;
 class KeyFilter;
+class SlipList;
 class StatementPrinter;
 } // namespace components
 
@@ -55,10 +56,11 @@ public:
     // Nothing calls it: the start-up creates its components directly.
     std::shared_ptr<void> CreateComponent(const QString& progId);
 
-    // The second key filter and the statement printer, which start-up creates
-    // after the code search and nothing uses.
+    // The second key filter, the statement printer and the slip list, which
+    // start-up creates with the other components and nothing uses.
     components::KeyFilter* secondKeyFilter() const { return keyFilter2_.get(); }
     components::StatementPrinter* statementPrinter() const { return statementPrinter_.get(); }
+    components::SlipList* slipList() const { return slipList_.get(); }
 
     // The caption of the running program.
     static QString versionCaption();
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<components::CodeDialog> codeDialog_;
     std::unique_ptr<components::KeyFilter> keyFilter2_;
     std::unique_ptr<components::StatementPrinter> statementPrinter_;
+    std::unique_ptr<components::SlipList> slipList_;
     std::unique_ptr<frmMain> main_;
     bool loginRowWritten_ = false;
     bool shutDownDone_ = false;

@@ -154,13 +154,14 @@ TEST_F(StartupTest, ComponentsByProgIdAndTheUnusedOnes)
     ASSERT_TRUE(s.run()) << tc.messages.texts().join(u'\n').toStdString();
     EXPECT_NE(s.secondKeyFilter(), nullptr);
     EXPECT_NE(s.statementPrinter(), nullptr);
+    EXPECT_NE(s.slipList(), nullptr);
     for (const char* progId : {"InputGuard.KeyFilter", "codefinder.codedialog", "DialysisContext.SessionContext",
-                               "AccountStatement.StatementPrinter", "WardWork.StayList"})
+                               "AccountStatement.StatementPrinter", "SlipLedger.SlipList", "WardWork.StayList"})
         EXPECT_TRUE(s.CreateComponent(QString::fromLatin1(progId))) << progId;
     EXPECT_TRUE(tc.messages.texts().isEmpty());
-    EXPECT_EQ(s.CreateComponent(QStringLiteral("SlipLedger.SlipList")), nullptr);
+    EXPECT_EQ(s.CreateComponent(QStringLiteral("Kelvor.NoSuchPart")), nullptr);
     ASSERT_EQ(tc.messages.shown().size(), 1);
-    EXPECT_EQ(tc.messages.last().text, QStringLiteral("Cannot create object SlipLedger.SlipList. Register this DLL."));
+    EXPECT_EQ(tc.messages.last().text, QStringLiteral("Cannot create object Kelvor.NoSuchPart. Register this DLL."));
     EXPECT_EQ(tc.messages.last().title, QStringLiteral("Notification"));
     EXPECT_EQ(tc.messages.last().icon, ui::Icon::Information);
     EXPECT_EQ(s.exitCode(), 1);
