@@ -13,7 +13,7 @@ QStringList PriceListClasses(core::AppContext& ctx)
 {
     QStringList classes{kPriceListOutPatient};
     const db::Recordset rs = ctx.db().query(QStringLiteral(
-        "SELECT DISTINCT roomclassid AS RoomClassID FROM BUILD_FILE..tbCoRoomClass ORDER BY roomclassid"));
+        "SELECT DISTINCT roomclassid AS RoomClassID FROM BUILD_FILE..tbCoRoomClass ORDER BY RoomClassID"));
     for (int r = 0; r < rs.recordCount(); ++r) {
         const QString c = rs.at(r, 0).toString().trimmed();
         if (!c.isEmpty() && !classes.contains(c))
