@@ -139,4 +139,17 @@ private:
     ui::CellEditor* editor2_ = nullptr;
 };
 
+// The session the flow sheet opens on: a new sheet (dialysis) or the stored one.
+struct HemoSheetOpening {
+    bool dialysis = true;
+    QString patientType; // "I", "O" or "C"
+    QString idNum;
+    QString hospNum;
+    QString requestNumber;
+};
+
+// Sets every one of the five session-context values (so none is left from an
+// earlier window), then shows the flow sheet modally; answers its result.
+int OpenHemoSheet(core::AppContext& ctx, QWidget* parent, const HemoSheetOpening& opening);
+
 } // namespace flowsheet

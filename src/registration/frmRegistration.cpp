@@ -1022,10 +1022,8 @@ void frmRegistration::cmdEdit_Click()
 void frmRegistration::cmdMaster_Click()
 {
     cmdEdit->setEnabled(false);
-    if (!openMasterSearch) {
-        ctx_.messages->information(this, QStringLiteral("This function is not available yet."));
+    if (!openMasterSearch) // the admission search sets it when it opens the window
         return;
-    }
     openMasterSearch();
     if (ctx_.flow.gNewRegistration) {
         ctx_.flow.gRegisterSelectedPatient = false;

@@ -54,6 +54,9 @@ public:
     void MSHKidneyPatient_DblClick();
     void MSHFlexKidneyList_Click();
     void MSHFlexKidneyList_DblClick();
+    // The flow sheet of the chosen row: a new one for the pending request of
+    // Result Entry, the stored one of the sheet chosen in Result Inquiry.
+    void cmdFlowSheet_Click();
 
     // The sheet shown last (for tests; it lives only while it is shown).
     frmTreatmentSheet* openSheet() const { return sheet_; }
@@ -73,6 +76,7 @@ public:
     QGroupBox* Frame1 = nullptr;
     QTableWidget* MSHFlexKidneyList = nullptr;
     QPushButton* cmdExit[2] = {};
+    QPushButton* cmdFlowSheet = nullptr;
     QLabel* Label1 = nullptr;
 
     // Two object properties that nothing in the program uses.

@@ -432,7 +432,6 @@ private:
     void layGrid(QTableWidget* grid);
     void fillList(int member, const QString& kind);
     void Form_Unload();
-    void notAvailable();
     // frmFinalKeys.cpp: the account tests of the request buttons.
     void showAccountClosed();
     void showCashBasis();
