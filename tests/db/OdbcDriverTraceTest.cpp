@@ -117,3 +117,31 @@ TEST_F(OdbcDriverTrace, NullsAndTextsBindAsText)
 }
 
 } // namespace
+
+namespace {
+
+// FreeTDS is told to send text as UTF-8 (the connection string the driver manager is handed
+// says so); another character set is refused before anything is sent.
+TEST(OdbcFreeTds, TheClientCharacterSetIsUtf8)
+{
+    QTemporaryDir dir;
+    const QString trace = dir.filePath(QStringLiteral("trace.log"));
+    // No server answers here (and FreeTDS may not be installed): only what was handed over counts.
+    EXPECT_THROW(db::openQodbcLink(QStringLiteral("DRIVER={FreeTDS};SERVER=127.0.0.1;PORT=1;UID=hd;PWD=s3cret-x"),
+                                   QStringLiteral("SQL_ATTR_TRACE=SQL_OPT_TRACE_ON;SQL_ATTR_TRACEFILE=%1").arg(trace)),
+                 db::Error);
+    QFile f(trace);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains(";ClientCharset=UTF-8]")) << trace.toStdString();
+
+    try {
+        db::openQodbcLink(QStringLiteral("DRIVER={FreeTDS};SERVER=db;ClientCharset=ISO-8859-1"));
+        ADD_FAILURE() << "connected";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.userMessage().startsWith(QStringLiteral("Could not connect to the server db.")));
+        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("Set ClientCharset=UTF-8")))
+            << e.userMessage().toStdString();
+    }
+}
+
+} // namespace

@@ -11,7 +11,9 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <optional>
@@ -50,8 +52,13 @@ public:
         layout->setContentsMargins(24, 18, 24, 18);
         layout->addWidget(label);
         box_.adjustSize();
-        if (parent)
-            box_.move(parent->geometry().center() - box_.rect().center());
+        // Centred on the window when it shows, else on the screen.
+        QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        const QRect area = parent && parent->isVisible() ? parent->geometry()
+                           : screen                      ? screen->availableGeometry()
+                                                         : QRect();
+        if (area.isValid())
+            box_.move(area.center() - box_.rect().center());
         box_.show();
         box_.raise();
         // Painted before the wait; the user's input waits with the log-in.
