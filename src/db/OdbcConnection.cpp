@@ -513,7 +513,14 @@ OdbcLink::Result OdbcConnection::send(const QString& sql, const QList<ProcArg>& 
         if (!isRead)
             throw Error(action, statement, outcomeUnknownText(), Error::Kind::OutcomeUnknown);
     }
-    return link_->run(sql, args, read, maxRows, action, statement);
+    try {
+        return link_->run(sql, args, read, maxRows, action, statement);
+    } catch (const Error& e) {
+        if (e.kind() == Error::Kind::Failed)
+            throw;
+        dropped_ = dropped_ || e.kind() == Error::Kind::LinkDropped;
+        throw Error(action, statement, e.kind() == Error::Kind::ServerBusy ? busyText() : droppedText(), e.kind());
+    }
 }
 
 void OdbcConnection::reopenSession()

@@ -178,6 +178,22 @@ TEST(OdbcServerFailures, ADroppedConnectionIsReopenedAndOnlyReadsAreRepeated)
         EXPECT_EQ(server.conn().transactionDepth(), 0);
     }
 
+    // A read that meets the drop twice fails, and the next action reopens again.
+    {
+        test::FakeOdbc server;
+        failNext(server, kSelect, test::FakeOdbc::dropped(kSelect), 2);
+        try {
+            server.conn().query(kSelect);
+            ADD_FAILURE() << "read";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind(), Error::Kind::LinkDropped);
+        }
+        server.clear();
+        EXPECT_EQ(server.conn().query(kSelect).at(0, 0), 7);
+        EXPECT_EQ(joined(server.texts()), joined({kUse, kTimeout, kSelect}));
+        EXPECT_EQ(server.reopens(), 2);
+    }
+
     // A server still away: the reopen fails and is tried again at the next action.
     {
         test::FakeOdbc server;
