@@ -44,24 +44,9 @@ QList<ExamOrderLine> OrderLines(const OrderGrid& orders)
 
 QList<db::ProcArg> LogBookValues(const ExamSaveHeader& h, const ExamOrderLine& l)
 {
-    QList<db::ProcArg> args{h.hospNum,
-                            h.idNum,
-                            h.patientType,
-                            l.code,
-                            l.amount,
-                            QStringLiteral("1"),
-                            QStringLiteral(" "),
-                            l.section,
-                            requests::RequestDateText(h.requestDate),
-                            l.dept,
-                            h.doctor,
-                            QString(),
-                            h.validatedUser,
-                            l.remarks,
-                            l.description,
-                            h.department,
-                            l.stat,
-                            QStringLiteral("0")};
+    QList<db::ProcArg> args{h.hospNum,           h.idNum,   h.patientType, l.code,       l.amount, QStringLiteral("1"),
+                            QStringLiteral(" "), l.section, h.requestDate, l.dept,       h.doctor, QString(),
+                            h.validatedUser,     l.remarks, l.description, h.department, l.stat,   QStringLiteral("0")};
     if (h.numbered)
         args.append(h.requestNumber);
     return args;
@@ -69,13 +54,7 @@ QList<db::ProcArg> LogBookValues(const ExamSaveHeader& h, const ExamOrderLine& l
 
 QList<db::ProcArg> StatRequestValues(const ExamSaveHeader& h, const ExamOrderLine& l)
 {
-    return {l.code,
-            QStringLiteral("0"),
-            l.section,
-            h.validatedUser,
-            l.stat,
-            h.department,
-            requests::RequestDateText(h.requestDate)};
+    return {l.code, QStringLiteral("0"), l.section, h.validatedUser, l.stat, h.department, h.requestDate};
 }
 
 QString ExamAuditRemarks(const QString& patientName, const ExamOrderLine& l)
@@ -155,7 +134,7 @@ QList<db::ProcArg> LabFormRowValues(const LabFormRequest& r, const QString& user
             accountNumber.trimmed(),
             r.requestNum,
             doctorCode,
-            requests::RequestDateText(requestDate),
+            requestDate,
             user};
 }
 

@@ -398,12 +398,11 @@ void frmFinal::lblReports_Click(int index)
         break;
     case 1:
         c.callProcedure(QStringLiteral("PATIENT_DATA"), QStringLiteral("sp_Adm_CensusByStation"),
-                        {server.toString(QStringLiteral("yyyy/MM/dd")), department});
+                        {server.date(), department});
         shared::LoadReportsDbReport(ctx_, path, {server.toString(QStringLiteral("MM/dd/yyyy"))});
         break;
     case 2:
-        c.callProcedure(QStringLiteral("STATION"), QStringLiteral("Nurse_dischargeList"),
-                        {department, server.toString(QStringLiteral("MM/dd/yyyy"))});
+        c.callProcedure(QStringLiteral("STATION"), QStringLiteral("Nurse_dischargeList"), {department, server.date()});
         shared::LoadReport(ctx_, path, {title, company, address});
         break;
     case 3:

@@ -38,7 +38,9 @@ QStringList texts(const QList<db::ProcArg>& args)
 {
     QStringList out;
     for (const db::ProcArg& a : args)
-        out << a.value.toString();
+        out << (a.value.typeId() == QMetaType::QDateTime // bound as a date-time, not as text
+                    ? QLocale::c().toString(a.value.toDateTime(), QStringLiteral("'date-time 'MM/dd/yyyy hh:mm:ss AP"))
+                    : a.value.toString());
     return out;
 }
 
@@ -402,7 +404,7 @@ TEST_F(ExamRequests, LogBookAndStatRequestValuesInOrder)
         const ExamOrderLine* line;
         QStringList values;
     };
-    const QString when = QStringLiteral("03/05/2026 02:07:09 PM");
+    const QString when = QStringLiteral("date-time 03/05/2026 02:07:09 PM");
     const QStringList labValues = {"10020031", "260140", "I",      "CBC",     "275",
                                    "1",        " ",      "HEM",    when,      "LB",
                                    "D010",     "",       "SUPER2", "O'BRIEN", "COMPLETE BLOOD COUNT",
@@ -657,7 +659,7 @@ TEST_F(ExamRequests, TheFormsRowValuesAndItsEighteenParameters)
     EXPECT_EQ(texts(LabFormRowValues(q, QStringLiteral("SUPER2"), QStringLiteral(" 10020031 "), QStringLiteral("D010"),
                                      QDateTime(QDate(2026, 3, 5), QTime(9, 5, 0)))),
               QStringList({"NS", "CBC", "2401", "SUPER2", "HEM", "SUPER2", "STAT", "10020031", "HD42", "D010",
-                           "03/05/2026 09:05:00 AM", "SUPER2"}));
+                           "date-time 03/05/2026 09:05:00 AM", "SUPER2"}));
     q.stat = QStringLiteral("N");
     EXPECT_EQ(texts(LabFormRowValues(q, QString(), QString(), QString(), QDateTime())).at(6),
               QStringLiteral("ROUTINE"));

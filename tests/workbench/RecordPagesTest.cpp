@@ -505,8 +505,9 @@ TEST_F(RecordPages, SummarySaveReplacesTheRowsInOrderAndSwitchesTheSource)
 
     const QList<QVariantList> calls = callsOf("HEMODIALYSIS..spKidney_SaveSummaryMeds");
     ASSERT_EQ(calls.size(), 2);
-    EXPECT_EQ(calls.at(0), (QVariantList{"260140", "02/27/2026 08:10:00 AM", "EPOETIN ALFA 4000 IU", "1 VIAL", "TIW",
-                                         "02/27/2026 08:10:00 AM", " 1"}));
+    // The grid's dates go as date-times, not as their text.
+    const QDateTime ordered(QDate(2026, 2, 27), QTime(8, 10));
+    EXPECT_EQ(calls.at(0), (QVariantList{"260140", ordered, "EPOETIN ALFA 4000 IU", "1 VIAL", "TIW", ordered, " 1"}));
     EXPECT_EQ(calls.at(1).mid(2, 2), (QVariantList{"IRON SUCROSE 100 MG", "1 AMP O'NEIL"}));
     EXPECT_EQ(calls.at(1).at(6), " 2");
     // The delete comes first, bound.

@@ -335,6 +335,7 @@ TEST_F(Reports, LinksPrepareAndShowTheWardReports)
                                                                                  {"RecordStatus", "S"}});
     frmFinal& w = openPatient(kIn);
     w.txtId->setText(QStringLiteral("260140 "));
+    tc.conn().trace().setEnabled(true);
     const QString company = QStringLiteral("KELVOR GENERAL HOSPITAL");
     const QString address = QStringLiteral("1200 MAHARLIKA HIGHWAY");
     const QString title = QStringLiteral("Kidney Service");
@@ -389,6 +390,13 @@ TEST_F(Reports, LinksPrepareAndShowTheWardReports)
             EXPECT_FALSE(l.endsWith(QStringLiteral("@sa"), Qt::CaseInsensitive)) << l.toStdString();
         EXPECT_FALSE(tc.ctx.report.gCurrentReport);
     }
+    // The day goes to both procedures as a date, not as its text.
+    const auto census = tc.conn().trace().matching(QStringLiteral("sp_Adm_CensusByStation"));
+    const auto discharges = tc.conn().trace().matching(QStringLiteral("Nurse_dischargeList"));
+    ASSERT_FALSE(census.isEmpty());
+    ASSERT_FALSE(discharges.isEmpty());
+    EXPECT_EQ(census.first().values.value(0), QVariant(QDate(2026, 3, 2)));
+    EXPECT_EQ(discharges.first().values.value(1), QVariant(QDate(2026, 3, 2)));
     // The date forms the procedures got, as the rows they prepared hold them.
     EXPECT_EQ(tc.database.scalar(QStringLiteral("SELECT MAX(CensusDate) FROM REPORTS..tbCensusByStation")).toString(),
               QStringLiteral("2026-03-02"));
