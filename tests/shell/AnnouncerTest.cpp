@@ -1,8 +1,6 @@
 #include "shell/Announcer.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -15,11 +13,9 @@ namespace {
 
 QString runtimeCharacter()
 {
-    // The character shipped beside the program, found from this source file.
-    QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-    dir.cdUp();
-    dir.cdUp();
-    return dir.filePath(QStringLiteral("resources/runtime/merlin.acs"));
+    // The character shipped beside the program, from the source folder (__FILE__ may be
+    // relative to the build folder, not to where the test runs).
+    return QStringLiteral(HD_SOURCE_DIR "/resources/runtime/merlin.acs");
 }
 
 class AnnouncerFile : public ::testing::Test {

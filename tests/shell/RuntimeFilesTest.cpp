@@ -1,5 +1,3 @@
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -16,10 +14,8 @@ TEST(RuntimeFiles, ToolbarPicturesAreCompiledIn)
 
 TEST(RuntimeFiles, BackgroundPictureReads)
 {
-    QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-    dir.cdUp();
-    dir.cdUp();
-    const QImage img(dir.filePath(QStringLiteral("resources/runtime/background.jpg")));
+    // From the source folder: __FILE__ may be relative to the build folder, not to where the test runs.
+    const QImage img(QStringLiteral(HD_SOURCE_DIR "/resources/runtime/background.jpg"));
     EXPECT_FALSE(img.isNull());
 }
 
