@@ -1,5 +1,6 @@
 #include "shell/Announcer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,9 +14,8 @@ namespace {
 
 QString runtimeCharacter()
 {
-    // The character shipped beside the program, from the source folder (__FILE__ may be
-    // relative to the build folder, not to where the test runs).
-    return QStringLiteral(HD_SOURCE_DIR "/resources/runtime/merlin.acs");
+    // The character shipped beside the program, in the source tree.
+    return QDir(QStringLiteral(HD_SOURCE_DIR)).filePath(QStringLiteral("resources/runtime/merlin.acs"));
 }
 
 class AnnouncerFile : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@ TEST(RuntimeFiles, ToolbarPicturesAreCompiledIn)
 
 TEST(RuntimeFiles, BackgroundPictureReads)
 {
-    // From the source folder: __FILE__ may be relative to the build folder, not to where the test runs.
-    const QImage img(QStringLiteral(HD_SOURCE_DIR "/resources/runtime/background.jpg"));
+    const QDir dir(QStringLiteral(HD_SOURCE_DIR));
+    const QImage img(dir.filePath(QStringLiteral("resources/runtime/background.jpg")));
     EXPECT_FALSE(img.isNull());
 }
 
