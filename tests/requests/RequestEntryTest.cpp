@@ -624,8 +624,9 @@ TEST_F(RequestEntry, OlderButtonsSaveWithTheValidatedSavesGuaranteesCloseAndDele
     w->cmdMedOption[0]->click();
     EXPECT_EQ(tc.messages.texts(), QStringList{"You don't have enough rights to perform this operation."});
     EXPECT_EQ(tc.modal.shownCount(), 0);
-    // With it: the validated user is the encoder and gets the audit line; CS, N, 0.
+    // With it: the validated user (who holds the right too) is the encoder and gets the audit line; CS, N, 0.
     tc.ctx.session.gLoginEmployeeCode = "DEMO";
+    tc.database.insert("HEMODIALYSIS..tbHemoUserSetting", {{"EmpID", "NURSE2"}, {"isCSRReqeust", 1}});
     validateAs("NURSE2");
     tc.conn().execute("DELETE FROM CLINICAL_AREA..tbUserLogs");
     w->cmdMedOption[0]->click();
