@@ -384,6 +384,7 @@ TEST_F(LineEntry, SaveComesBackOnlyAtTheNextQuantity)
     EXPECT_EQ(tc.messages.last().text, "Quantity should be greater than Zero!");
     EXPECT_FALSE(w->vkCommand1[0]->isEnabled() || w->vkCommand1[5]->isEnabled());
     enterAt(1, 7, "N"); // an accepted Stat step
+    EXPECT_EQ(grid().cell(1, 7), "N");
     EXPECT_FALSE(w->vkCommand1[0]->isEnabled() || w->vkCommand1[5]->isEnabled());
     enterAt(1, 4, "1");
     EXPECT_TRUE(saveEnabled());
