@@ -101,10 +101,9 @@ ExamSaveHeader SaveExamRequests(core::AppContext& ctx, const QString& hospNum, c
     h.requestDate = ctx.session.gServerDateTime;
     h.numbered = ctx.unit.gAllowPrintRequestForm;
 
-    // The user the stat requests are written and read back under.
-    c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_StatRequest WHERE UserID = ?"), {h.validatedUser});
-
     auto tx = c.transaction();
+    // The user the stat requests are written and read back under; a failed save keeps the old ones.
+    c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_StatRequest WHERE UserID = ?"), {h.validatedUser});
     if (h.numbered) {
         const QString revenue = ctx.unit.gRevenueID.trimmed().isEmpty() ? QStringLiteral("HD") : ctx.unit.gRevenueID;
         h.requestNumber = requests::DrawRequestNumber(c, revenue);

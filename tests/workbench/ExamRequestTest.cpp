@@ -527,9 +527,11 @@ TEST_F(ExamRequests, AFailureOnTheLastRowLeavesNothingOfTheSave)
     const int audits = count("CLINICAL_AREA..tbUserLogs");
     const int ward = count("STATION..tbNurseLogBook");
     const QVariant counter = tc.database.scalar(QStringLiteral("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip"));
+    tc.database.insert(QStringLiteral("STATION..tbNurse_StatRequest"), {{"UserID", "SUPER2"}});
     order(w, "LB", "CBC", "Y", "HEM");
     order(w, "XR", "CXR");
     order(w, "LB", "UA", "N", "CMI");
+    const int ordered = w.orders.rowCount();
     validateAs(QStringLiteral("SUPER2"), QStringLiteral("super2"));
     w.cmdSave->click();
     ASSERT_EQ(tc.messages.shown().size(), 1);
@@ -538,10 +540,11 @@ TEST_F(ExamRequests, AFailureOnTheLastRowLeavesNothingOfTheSave)
     EXPECT_EQ(count("HEMODIALYSIS..tbHemodialysisLogbook"), logBook);
     EXPECT_EQ(count("CLINICAL_AREA..tbUserLogs"), audits);
     EXPECT_EQ(count("STATION..tbNurseLogBook"), ward);
-    EXPECT_EQ(count("STATION..tbNurse_StatRequest"), 0);
+    EXPECT_EQ(count("STATION..tbNurse_StatRequest"), 1) << "the earlier stat request is back";
     EXPECT_EQ(tc.database.scalar(QStringLiteral("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip")), counter);
     EXPECT_EQ(tc.conn().transactionDepth(), 0);
-    EXPECT_TRUE(w.orders.isEmpty()); // emptied all the same
+    EXPECT_EQ(w.orders.rowCount(), ordered) << "the orders stay for another try";
+    EXPECT_EQ(w.orders.cell(3, colCode), QStringLiteral("UA"));
 }
 
 TEST_F(ExamRequests, TwoConnectionsSavingAtOnceNeverShareARequestNumber)
@@ -605,7 +608,7 @@ TEST_F(ExamRequests, AMovedPatientOrARefusedValidationSavesNothing)
         bool remarkLogged;
     };
     const Case cases[] = {
-        {"moved", true, true, true, true},
+        {"moved", true, true, false, true},
         {"refused validation", false, false, false, false},
         {"moved and refused", true, false, false, false},
     };
