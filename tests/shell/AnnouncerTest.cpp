@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -15,9 +14,8 @@ namespace {
 
 QString runtimeCharacter()
 {
-    // The character shipped beside the program, in the source tree (__FILE__ may be relative).
-    QDir dir(QStringLiteral(HD_SOURCE_DIR));
-    return dir.filePath(QStringLiteral("resources/runtime/merlin.acs"));
+    // The character shipped beside the program, in the source tree.
+    return QDir(QStringLiteral(HD_SOURCE_DIR)).filePath(QStringLiteral("resources/runtime/merlin.acs"));
 }
 
 class AnnouncerFile : public ::testing::Test {

@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -16,7 +15,7 @@ TEST(RuntimeFiles, ToolbarPicturesAreCompiledIn)
 
 TEST(RuntimeFiles, BackgroundPictureReads)
 {
-    const QDir dir(QStringLiteral(HD_SOURCE_DIR)); // __FILE__ may be relative to the build folder
+    const QDir dir(QStringLiteral(HD_SOURCE_DIR));
     const QImage img(dir.filePath(QStringLiteral("resources/runtime/background.jpg")));
     EXPECT_FALSE(img.isNull());
 }
