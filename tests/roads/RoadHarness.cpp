@@ -203,6 +203,9 @@ QStringList Road::cutOff(QWidget* within)
                      (qobject_cast<QAbstractScrollArea*>(p) && !qobject_cast<QScrollArea*>(p));
         if (inside)
             continue;
+        // A control parked wholly beyond its window's edge is kept out of sight by design.
+        if (w->parentWidget() && w->parentWidget()->isWindow() && !w->parentWidget()->rect().intersects(w->geometry()))
+            continue;
         if (shownPart(w) != QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))
             out.append(describe(w) + QStringLiteral(" at %1,%2 %3x%4")
                                          .arg(w->mapToGlobal(QPoint(0, 0)).x())

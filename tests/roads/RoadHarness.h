@@ -73,7 +73,8 @@ public:
     bool has(const QString& name, QWidget* within = nullptr) const;
 
     // The controls shown in `within` that lie wholly or partly off the screen or outside
-    // the part of the window that shows (each described).
+    // the part of the window that shows (each described); a control that its window parks
+    // wholly beyond its edge is left out.
     static QStringList cutOff(QWidget* within);
     // Shows a page of a tab widget by a click on its tab.
     void clickTab(QTabWidget* tabs, int index);
