@@ -2,6 +2,7 @@
 
 #include "db/Error.h"
 #include "db/LocalZone.h"
+#include "db/SqlTexts.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
@@ -307,6 +308,7 @@ Recordset OdbcConnection::doCall(const QString& database, const QString& name, c
 
 void OdbcConnection::control(const QString& sql, const QString& action)
 {
+    sqltexts::record(sql, "connection", std::source_location::current());
     link_->run(sql, {}, OdbcLink::Read::Count, -1, action, sql);
 }
 
@@ -314,6 +316,7 @@ void OdbcConnection::takeWriteLock(int level)
 {
     const QString action = QStringLiteral("take the write lock");
     const QString sql = writeLockStatement();
+    sqltexts::record(sql, "connection", std::source_location::current());
     const Recordset rs = link_->run(sql, {kWriteLockTimeoutMs}, OdbcLink::Read::LastResult, -1, action, sql).rows;
     bool ok = false;
     const int code = rs.isEmpty() ? -999 : rs.at(0, 0).toInt(&ok);
@@ -391,6 +394,7 @@ void OdbcConnection::doUseDatabase(const QString& name)
 
 QDateTime OdbcConnection::serverNow()
 {
+    sqltexts::record(QStringLiteral("SELECT GETDATE()"), "connection", std::source_location::current());
     const Recordset rs = doQuery(QStringLiteral("SELECT GETDATE()"), {}, 1);
     if (rs.isEmpty())
         throw Error(QStringLiteral("read the server clock"), QStringLiteral("SELECT GETDATE()"),

@@ -81,7 +81,7 @@ protected:
         return tc.database.scalar(QStringLiteral("SELECT COUNT(*) ") + sql, params).toInt();
     }
     QVariant value(const QString& sql, const QVariantList& params = {}) { return tc.database.scalar(sql, params); }
-    qint64 counter() { return value("SELECT ChargeSlipNum FROM HEMODIALYSIS..tbKidneyChargeSlip").toLongLong(); }
+    qint64 counter() { return value("SELECT ChargeSlipNum FROM HEMODIALYSIS..tbHemoChargeSlipCounter").toLongLong(); }
     qint64 labnum() { return value("SELECT Labnum FROM HEMODIALYSIS..tbKidneyChargeSlip").toLongLong(); }
     double onHand(const QString& item)
     {
@@ -318,8 +318,9 @@ TEST(PostingOnSqlServer, TheLockComesFirstAndEveryValueIsBound)
     };
     const int lock = at(db::OdbcConnection::writeLockStatement());
     ASSERT_GE(lock, 0);
-    for (const char* step : {"tbKidneyChargeSlip SET ChargeSlipNum", "spGlobal_SaveCharges", "spKidney_SaveRequest",
-                             "tbInvStockCard", "spKidney_AppendKidneyLogBook", "spSaveUserLogs"})
+    for (const char* step :
+         {"tbHemoChargeSlipCounter SET ChargeSlipNum", "spGlobal_SaveCharges", "spKidney_SaveRequest", "tbInvStockCard",
+          "spKidney_AppendKidneyLogBook", "spSaveUserLogs"})
         EXPECT_GT(at(step), lock) << step;
     EXPECT_GT(at("COMMIT TRANSACTION"), at("spSaveUserLogs"));
     EXPECT_EQ(at("ROLLBACK"), -1);

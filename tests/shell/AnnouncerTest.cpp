@@ -15,11 +15,8 @@ namespace {
 
 QString runtimeCharacter()
 {
-    // The character shipped beside the program, found from this source file.
-    QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-    dir.cdUp();
-    dir.cdUp();
-    return dir.filePath(QStringLiteral("resources/runtime/merlin.acs"));
+    // The character shipped beside the program, in the source tree.
+    return QStringLiteral(HD_SOURCE_DIR "/resources/runtime/merlin.acs");
 }
 
 class AnnouncerFile : public ::testing::Test {

@@ -16,10 +16,7 @@ TEST(RuntimeFiles, ToolbarPicturesAreCompiledIn)
 
 TEST(RuntimeFiles, BackgroundPictureReads)
 {
-    QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-    dir.cdUp();
-    dir.cdUp();
-    const QImage img(dir.filePath(QStringLiteral("resources/runtime/background.jpg")));
+    const QImage img(QStringLiteral(HD_SOURCE_DIR "/resources/runtime/background.jpg"));
     EXPECT_FALSE(img.isNull());
 }
 
