@@ -44,6 +44,10 @@ const refusals = [
     [/\bLIMIT\b/i, 'LIMIT (use Connection::firstRows)'],
     [/\bCOLLATE\s+NOCASE\b/i, 'the NOCASE collation of SQLite'],
     [/\bINSERT\s+OR\s+(REPLACE|IGNORE)\b/i, 'INSERT OR REPLACE/IGNORE of SQLite'],
+    [/\bISNUMERIC\s*\([^()]*\)\s*=\s*1\s+THEN\s+CAST\s*\(/i,
+     "a CAST guarded by ISNUMERIC (SQL Server's ISNUMERIC says 1 for '-', '.', '1,000', '1d2', which CAST refuses)"],
+    [/\bORDER\s+BY\s+CAST\s*\(\s*(TRIM|LTRIM|RTRIM|COALESCE|ISNULL)\s*\(/i,
+     'ORDER BY CAST of text (one row that is not a number fails the whole statement on SQL Server)'],
 ];
 
 const tsql = new antlr4tsSQL(SQLDialect.TSQL);
@@ -53,7 +57,11 @@ function parse(text) {
     const errors = [];
     const listener = {
         syntaxError: (_r, _o, line, col, msg) => {
-            errors.push(`${line}:${col} ${msg.length > 160 ? msg.slice(0, 160) + '...' : msg}`);
+            // The grammar's case-folding input gives its tokens no text: show the source there.
+            const lines = text.split('\n');
+            const near = (lines[line - 1] || '').slice(col, col + 30);
+            const said = msg.length > 120 ? msg.slice(0, 120) + '...' : msg;
+            errors.push(`${line}:${col} near "${near}": ${said}`);
         },
     };
     const tokens = tsql.getTokens(text, [listener]);

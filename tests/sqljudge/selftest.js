@@ -19,6 +19,7 @@ const passes = [
     "SELECT 'a || b', 'TRIM(x)', 'LIMIT' AS Words FROM tbHemoMaster",
     'SELECT COUNT(*) AS Lines FROM tbHemoMaster h HAVING COUNT(*) > 0',
     'EXEC PATIENT_DATA..sp_adm_GetNewHospNum ? OUTPUT',
+    'SELECT HospNum FROM tbHemoMaster ORDER BY CAST(IdNum AS INTEGER)', // a number column
     'BEGIN TRANSACTION',
     'IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION',
 ];
@@ -32,6 +33,8 @@ const refusals = [
     ['SELECT HospNum FROM tbHemoMaster WHERE IdNum = "x"', 'double-quoted'],
     ['SELECT HospNum FROM tbHemoMaster LIMIT 1', 'LIMIT'],
     ['SELECT HospNum FROM tbHemoMaster ORDER BY HospNum COLLATE NOCASE', 'NOCASE'],
+    ["SELECT CASE WHEN ISNUMERIC(HospNum) = 1 THEN CAST(HospNum AS FLOAT) END FROM tbHemoMaster", 'ISNUMERIC'],
+    ["SELECT HospNum FROM tbHemoMaster ORDER BY CAST(LTRIM(COALESCE(IdNum, '')) AS INTEGER)", 'ORDER BY CAST'],
     ['SELECT HospNum FROM BILLING..tbNoSuchTable', 'table billing..tbnosuchtable'],
     ['SELECT m.Unknown FROM tbHemoMaster m', 'column hemodialysis..tbhemomaster.unknown'],
     ['SELECT Unknown FROM tbHemoMaster', 'column unknown'],
