@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -16,7 +15,7 @@ namespace {
 QString runtimeCharacter()
 {
     // The character shipped beside the program, in the source tree.
-    return QStringLiteral(HD_SOURCE_DIR "/resources/runtime/merlin.acs");
+    return QDir(QStringLiteral(HD_SOURCE_DIR)).filePath(QStringLiteral("resources/runtime/merlin.acs"));
 }
 
 class AnnouncerFile : public ::testing::Test {

@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -16,7 +15,8 @@ TEST(RuntimeFiles, ToolbarPicturesAreCompiledIn)
 
 TEST(RuntimeFiles, BackgroundPictureReads)
 {
-    const QImage img(QStringLiteral(HD_SOURCE_DIR "/resources/runtime/background.jpg"));
+    const QDir dir(QStringLiteral(HD_SOURCE_DIR));
+    const QImage img(dir.filePath(QStringLiteral("resources/runtime/background.jpg")));
     EXPECT_FALSE(img.isNull());
 }
 
