@@ -3,6 +3,7 @@
 #include "charges/frmChargeSlipVerification.h"
 #include "components/session/SessionContext.h"
 #include "db/OdbcConnection.h"
+#include "db/Schema.h"
 #include "shared/PatientLookups.h"
 #include "shared/ReportTestSupport.h"
 #include "shared/clsUserLogs.h"
@@ -224,6 +225,21 @@ TEST_F(Posting, NumbersAreTheUnitsOrTheFormattedOnesAndPassOverTakenOnes)
                   c.after);
     }
     EXPECT_EQ(counter(), 2603); // the unit's counter is not touched
+}
+
+TEST_F(Posting, AFolderOfTheOldCounterColumnKeepsItsNumbering)
+{
+    // A folder made before the counter moved: the last number sits in tbKidneyChargeSlip.
+    db::EmbeddedConnection& c = tc.database.conn();
+    c.execute(QStringLiteral("DROP TABLE HEMODIALYSIS..tbHemoChargeSlipCounter"));
+    c.execute(QStringLiteral("DELETE FROM HEMODIALYSIS.._migrations WHERE name = '048-charge-slip-counter.sql'"));
+    c.execute(QStringLiteral("UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET ChargeSlipNum = 1507"));
+    db::Schema::migrate(c);
+    EXPECT_EQ(counter(), 1507);
+    EXPECT_EQ(count("FROM HEMODIALYSIS..tbHemoChargeSlipCounter"), 1);
+    EXPECT_EQ(post({kService}).slip, "C1508K");
+    db::Schema::migrate(c); // applied once
+    EXPECT_EQ(count("FROM HEMODIALYSIS..tbHemoChargeSlipCounter"), 1);
 }
 
 TEST_F(Posting, AFailureAtTheThirdLineLeavesNothingAndTheNumbersUnused)
