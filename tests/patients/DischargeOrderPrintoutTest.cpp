@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,9 +36,13 @@ protected:
     }
     void TearDown() override
     {
+        // A report window may take others with it: delete only those still there.
+        QList<QPointer<QWidget>> reports;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<shared::frmReport*>(w))
-                delete w;
+                reports.append(w);
+        for (const QPointer<QWidget>& w : reports)
+            delete w.data();
         t.ctx.gFrmFinal.reset();
     }
     std::unique_ptr<patients::frmHBPS> open(const char* idNum, const char* hospNum, const char* status = "")
