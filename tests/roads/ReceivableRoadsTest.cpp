@@ -4,6 +4,8 @@
 #include "RoadHarness.h"
 
 #include <QLineEdit>
+#include <QPdfDocument>
+#include <QPdfView>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -67,14 +69,48 @@ TEST(ReceivableRoads, ALateChargeSavedListedReprintedAndCancelled)
                 slip = text.section(QStringLiteral("Charge Slip No. "), 1).chopped(1);
         ASSERT_FALSE(slip.isEmpty());
 
+        // Listed: the slip's line in the list of charges entered.
+        r.click(QStringLiteral("vkCommand1_3"), &entry);
+        auto* list = r.find<QTableWidget>(QStringLiteral("mshflexList"), &entry);
+        int row = -1;
+        for (int i = 0; i < list->rowCount(); ++i)
+            for (int c = 0; c < list->columnCount(); ++c)
+                if (list->item(i, c) && list->item(i, c)->text() == slip)
+                    row = i;
+        ASSERT_GE(row, 0) << slip.toStdString();
+
+        // Re-printed: the slip shown in the viewer.
+        bool shown = false;
+        r.onModal(QStringLiteral("Print ChargeSlip"), [&](QWidget& viewer) {
+            for (QPdfView* view : viewer.findChildren<QPdfView*>())
+                shown = shown || (view->isVisible() && view->document() && view->document()->pageCount() > 0);
+            r.closeWindow(viewer);
+        });
+        r.clickCell(list, row, 1);
+        r.click(QStringLiteral("Re-print ChargeSlip"), &entry);
+        ASSERT_TRUE(r.allAnswered()) << joined(r).toStdString();
+        EXPECT_TRUE(shown);
+
+        // Cancelled, with the supervisor's reason.
+        r.clickCell(list, row, 1);
+        r.answer(QStringLiteral("Are you sure you want to Cancel this item?"), QStringLiteral("Yes"));
+        r.onModal(QStringLiteral("User Validation"), [&](QWidget& sign) {
+            r.type(QStringLiteral("txtUserID"), QStringLiteral("DEMO"), &sign);
+            r.type(QStringLiteral("txtAccessCode"), QStringLiteral("demo"), &sign);
+            r.type(QStringLiteral("txtReason"), QStringLiteral("WRONG PATIENT"), &sign);
+            r.press(Qt::Key_Return);
+        });
+        r.click(QStringLiteral("Cancel Charges"), &entry);
+        ASSERT_TRUE(r.allAnswered()) << joined(r).toStdString();
         r.closeWindow(entry);
     });
     r.click(QStringLiteral("(Receivable Entry )"));
     ASSERT_TRUE(r.allAnswered()) << joined(r).toStdString();
 
     const db::Recordset saved =
-        r.rows(QStringLiteral("select RevenueID, ItemID, Quantity, Amount, LateCharge, UserID "
-                              "from HEMODIALYSIS..tbHemoCharging where IdNum = ? and RefNum = ?"),
+        r.rows(QStringLiteral("select RevenueID, ItemID, Quantity, Amount, LateCharge, UserID, CancelledBy, "
+                              "CancelReason from HEMODIALYSIS..tbHemoCharging where IdNum = ? and RefNum = ? and "
+                              "CancelledBy is not null"),
                {kVisit, slip});
     ASSERT_EQ(saved.recordCount(), 1);
     EXPECT_EQ(saved.text(QStringLiteral("RevenueID")).toStdString(), "KS");
@@ -82,9 +118,21 @@ TEST(ReceivableRoads, ALateChargeSavedListedReprintedAndCancelled)
     EXPECT_EQ(saved.at(0, QStringLiteral("Quantity")).toDouble(), 1.0);
     EXPECT_EQ(saved.at(0, QStringLiteral("LateCharge")).toInt(), 1);
     EXPECT_EQ(saved.text(QStringLiteral("UserID")).toStdString(), "DEMO");
+    EXPECT_EQ(saved.text(QStringLiteral("CancelledBy")).toStdString(), "DEMO");
+    EXPECT_EQ(saved.text(QStringLiteral("CancelReason")).toStdString(), "WRONG PATIENT");
+    // The cancellation reverses the line under the same slip: nothing is left to bill.
     EXPECT_EQ(
         r.scalar(QStringLiteral("select count(*) from HEMODIALYSIS..tbHemoCharging where IdNum = ?"), {kVisit}).toInt(),
-        before + 1);
+        before + 2);
+    EXPECT_EQ(r.scalar(QStringLiteral("select sum(Amount) from HEMODIALYSIS..tbHemoCharging where IdNum = ? and "
+                                      "RefNum = ? and ItemID = '1001'"),
+                       {kVisit, slip})
+                  .toDouble(),
+              0.0);
+    EXPECT_EQ(r.scalar(QStringLiteral("select count(*) from CLINICAL_AREA..tbUserLogs where Remarks = ?"),
+                       {QStringLiteral("Re-Print Chargeslip : ") + slip})
+                  .toInt(),
+              1);
 }
 
 } // namespace
