@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,9 +36,13 @@ protected:
     }
     void TearDown() override
     {
+        // Deleting a viewer may delete other top-level windows of the list.
+        QList<QPointer<QWidget>> tops;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<shared::frmReport*>(w))
-                delete w;
+            tops << w;
+        for (const QPointer<QWidget>& w : tops)
+            if (w && qobject_cast<shared::frmReport*>(w.data()))
+                delete w.data();
         t.ctx.gFrmFinal.reset();
     }
     std::unique_ptr<patients::frmHBPS> open(const char* idNum, const char* hospNum, const char* status = "")
