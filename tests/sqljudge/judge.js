@@ -21,7 +21,7 @@ try {
     console.error('The T-SQL grammar is not installed: run scripts/setup (npm ci in tests/sqljudge).');
     process.exit(1);
 }
-const { antlr4tsSQL, SQLDialect, PredictionMode } = grammar;
+const { antlr4tsSQL, SQLDialect, PredictionMode, BailErrorStrategy } = grammar;
 const names = require('./names');
 const { maskLiterals, numberPlaceholders } = require('./sqltext');
 
@@ -52,8 +52,27 @@ const refusals = [
 
 const tsql = new antlr4tsSQL(SQLDialect.TSQL);
 
+// The fast pass: SLL prediction that gives up at the first error. A tree it builds is the one
+// full LL prediction builds; a text it cannot parse goes to the full pass for its errors.
+function parseFast(text) {
+    let lexerFailed = false;
+    const tokens = tsql.getTokens(text, [{ syntaxError: () => { lexerFailed = true; } }]);
+    const parser = tsql.getParser(tokens, []);
+    parser.interpreter.setPredictionMode(PredictionMode.SLL);
+    parser.errorHandler = new BailErrorStrategy();
+    try {
+        const tree = tsql.getParseTree(parser);
+        return lexerFailed ? null : tree;
+    } catch (e) {
+        return null;
+    }
+}
+
 // The grammar's errors for one text: lexer and parser both report through listeners.
 function parse(text) {
+    const fast = parseFast(text);
+    if (fast)
+        return { errors: [], tree: fast };
     const errors = [];
     const listener = {
         syntaxError: (_r, _o, line, col, msg) => {
