@@ -44,7 +44,7 @@ void EmbeddedConnection::Impl::attach(int index, const QString& action)
     sqlite3_reset(attachStmt);
     sqlite3_clear_bindings(attachStmt);
     if (rc != SQLITE_DONE)
-        throw Error(action, QStringLiteral("ATTACH DATABASE %1").arg(name), driverText(db));
+        throw Error(action, QStringLiteral("ATTACH DATABASE %1").arg(name), driverText(db, 1u << index));
     attached |= 1u << index;
     sizePageCache(index);
     pendingPragmas |= 1u << index;

@@ -20,12 +20,18 @@ const QStringList& hospitalDatabases()
     return names;
 }
 
-QString driverText(sqlite3* db)
+QString driverText(sqlite3* db, quint32 concerned)
 {
-    QString text = QString::fromUtf8(sqlite3_errmsg(db));
     const int code = sqlite3_errcode(db) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        return QStringLiteral("Another workstation or copy of the program is saving or reading, so nothing was "
+                              "saved. Try again in a moment.") +
+               datafolder::filesNote(db, code, concerned);
+    QString text = QString::fromUtf8(sqlite3_errmsg(db));
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) // say which file
         text += datafolder::damagedFilesNote(db);
+    else
+        text += datafolder::filesNote(db, code, concerned);
     return text;
 }
 
@@ -50,8 +56,8 @@ void EmbeddedConnection::Impl::exec(const char* sql, const QString& action)
 {
     char* msg = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
-        const QString text = msg ? QString::fromUtf8(msg) : driverText(db);
         sqlite3_free(msg);
+        const QString text = driverText(db, concerned);
         throw Error(action, QString::fromUtf8(sql), text);
     }
 }
@@ -140,7 +146,7 @@ int EmbeddedConnection::doExecute(const QString& sql, const QVariantList& params
     while ((rc = sqlite3_step(c.stmt)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE)
-        throw Error(action, sql, driverText(d->db));
+        throw Error(action, sql, driverText(d->db, c.needs));
     return sqlite3_total_changes64(d->db) == before ? 0 : int(sqlite3_changes64(d->db));
 }
 

@@ -31,7 +31,10 @@ constexpr int kBusyTimeoutMs = 15000;
 // and number indexes of a person master of a million people stay in memory between searches.
 constexpr int kPageCacheKiB = 64 * 1024;
 
-QString driverText(sqlite3* db);
+// The driver's text of the last error; a fault of a file (read-only, cannot open, I/O,
+// full disk, damaged, busy, locked) names the file, found among the databases of
+// `concerned` (bit i: hospitalDatabases()[i]) when the connection's state does not tell.
+QString driverText(sqlite3* db, quint32 concerned = 0);
 
 // "yyyy-MM-dd HH:mm:ss.zzz" and "yyyy-MM-dd", the stored forms.
 QByteArray formatDateTime(const QDateTime& t);
@@ -61,6 +64,7 @@ struct EmbeddedConnection::Impl {
     quint32 pendingPragmas = 0;
     quint64 lastUse[32] = {};
     sqlite3_stmt* attachStmt = nullptr;
+    quint32 concerned = 0; // the databases of the statement run last, for error texts
 
     mutable QMutex clockLock;
     QDateTime pinned;
@@ -78,6 +82,7 @@ struct EmbeddedConnection::Impl {
     quint64 tick = 0;
 
     std::unique_ptr<WriteLock> writeLock; // the folder's, see EmbeddedWriteLock.h
+    bool superJournalsSwept = false;      // orphans are removed at the first write
 
     QHash<QString, NativeProcedure> natives; // "database..name" lower case
     QStringList procedureFolders;

@@ -41,7 +41,7 @@ void EmbeddedConnection::Impl::runStatement(const QByteArray& sql, const QString
 {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
-        throw Error(action, QString::fromUtf8(sql).trimmed(), driverText(db));
+        throw Error(action, QString::fromUtf8(sql).trimmed(), driverText(db, concerned));
     if (!stmt)
         return; // comment only
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
@@ -50,7 +50,7 @@ void EmbeddedConnection::Impl::runStatement(const QByteArray& sql, const QString
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE)
-        throw Error(action, QString::fromUtf8(sql).trimmed(), driverText(db));
+        throw Error(action, QString::fromUtf8(sql).trimmed(), driverText(db, concerned));
 }
 
 // Translates a script and attaches what it names (noted in `names`, main included).
@@ -58,6 +58,7 @@ QByteArray EmbeddedConnection::Impl::prepareScript(const QString& sql, const QSt
 {
     quint32 needs = 0;
     QByteArray text = translateNames(sql, &needs).toUtf8();
+    concerned = needs;
     ensure(needs, action, sql);
     if (names)
         *names = needs | 1u;
@@ -160,7 +161,7 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
             }
             const QVariant v = index >= 1 && index <= args.size() ? args[index - 1].value : QVariant();
             if (Impl::bind(stmt, i, v) != SQLITE_OK)
-                throw Error(action, statement, driverText(d->db));
+                throw Error(action, statement, driverText(d->db, d->concerned));
         }
     };
     auto setOutputs = [&args](Recordset& result, bool haveResult) {
@@ -236,7 +237,7 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
             sqlite3_stmt* stmt = nullptr;
             const char* tail = nullptr;
             if (sqlite3_prepare_v2(d->db, pos, int(end - pos), &stmt, &tail) != SQLITE_OK)
-                throw Error(action, QString::fromUtf8(pos, end - pos).trimmed(), driverText(d->db));
+                throw Error(action, QString::fromUtf8(pos, end - pos).trimmed(), driverText(d->db, d->concerned));
             statement = QString::fromUtf8(pos, tail - pos).trimmed();
             pos = tail;
             if (!stmt)

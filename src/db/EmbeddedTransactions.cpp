@@ -1,5 +1,6 @@
 #include "db/EmbeddedConnectionImpl.h"
 
+#include "db/DataFolder.h"
 #include "db/Error.h"
 
 namespace db {
@@ -7,7 +8,8 @@ namespace db {
 namespace {
 
 const QString kRolledBack = QStringLiteral("the transaction was rolled back by the database");
-const QString kLocked = QStringLiteral("database is locked");
+const QString kLocked = QStringLiteral("Another workstation or copy of the program is saving and has not "
+                                       "finished, so nothing was saved. Try again in a moment.");
 const QString kDeadlock = QStringLiteral("database is locked: the writer in turn is committing what this "
                                          "transaction has read, so this transaction must end first");
 
@@ -62,6 +64,10 @@ void EmbeddedConnection::Impl::takeWriteLock(const QString& action, const QStrin
         blocked = [read](quint32 committing) { return (committing & read) != 0; };
     switch (writeLock->acquire(busyTimeout(), blocked)) {
     case WriteLock::Outcome::Acquired:
+        if (!superJournalsSwept) { // once per connection, while nobody else can be writing
+            superJournalsSwept = true;
+            datafolder::removeOrphanSuperJournals(folder.path());
+        }
         return;
     case WriteLock::Outcome::TimedOut:
         throw Error(action, statement, kLocked);
@@ -154,8 +160,9 @@ void EmbeddedConnection::doCommit(int level)
 {
     const QString action = QStringLiteral("commit the transaction");
     if (level == 0) {
+        d->concerned = d->databasesIn(SQLITE_TXN_WRITE);
         if (d->writeLock->held())
-            d->writeLock->publishCommit(d->databasesIn(SQLITE_TXN_WRITE));
+            d->writeLock->publishCommit(d->concerned);
         d->exec("COMMIT", action);
         d->endOfTransaction();
         d->applyPragmas();

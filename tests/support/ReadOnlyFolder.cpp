@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryFile>
 
@@ -67,6 +68,34 @@ ReadOnlyFolder::~ReadOnlyFolder()
         run(QStringLiteral("umount"), {folder_}, nullptr);
     else if (ok_ || ::geteuid() != 0)
         setWritable(folder_, true);
+}
+
+ReadOnlyFile::ReadOnlyFile(const QString& file) : file_(QFileInfo(file).absoluteFilePath())
+{
+    if (::geteuid() != 0) {
+        QFile::setPermissions(file_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        ok_ = true;
+    } else if (run(QStringLiteral("mount"), {QStringLiteral("--bind"), file_, file_}, &why_)) {
+        mounted_ = true;
+        ok_ = run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), file_}, &why_);
+    }
+    if (ok_) { // make sure it took
+        QFile trial(file_);
+        if (trial.open(QIODevice::ReadWrite)) {
+            ok_ = false;
+            why_ = QStringLiteral("the file stays writable");
+        }
+    }
+    if (!ok_ && why_.isEmpty())
+        why_ = QStringLiteral("the file cannot be made read-only");
+}
+
+ReadOnlyFile::~ReadOnlyFile()
+{
+    if (mounted_)
+        run(QStringLiteral("umount"), {file_}, nullptr);
+    else if (::geteuid() != 0)
+        QFile::setPermissions(file_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 } // namespace test

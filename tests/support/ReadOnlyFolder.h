@@ -25,4 +25,23 @@ private:
     QString why_;
 };
 
+// The same for one file: its write permission taken away, or for the super-user the file
+// mounted read-only over itself.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& file);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool ok() const { return ok_; }
+    const QString& why() const { return why_; }
+
+private:
+    QString file_;
+    bool ok_ = false;
+    bool mounted_ = false;
+    QString why_;
+};
+
 } // namespace test
