@@ -73,6 +73,7 @@ bool EmbeddedConnection::Impl::detach(int index)
     if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         return false; // in use by the open transaction
     attached &= ~(1u << index);
+    scripts.removeIf([index](const auto& it) { return (it.value()->names & (1u << index)) != 0; });
     for (auto it = cache.begin(); it != cache.end();) {
         if (it->needs & (1u << index)) {
             sqlite3_finalize(it->stmt);

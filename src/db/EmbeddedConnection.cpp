@@ -41,6 +41,10 @@ EmbeddedConnection::Impl::~Impl()
     for (auto& c : cache)
         sqlite3_finalize(c.stmt);
     cache.clear();
+    scripts.clear();
+    for (sqlite3_stmt* stmt : std::as_const(controls))
+        sqlite3_finalize(stmt);
+    controls.clear();
     sqlite3_finalize(attachStmt);
     if (db)
         sqlite3_close_v2(db);
@@ -60,6 +64,31 @@ void EmbeddedConnection::Impl::exec(const char* sql, const QString& action)
         const QString text = driverText(db, concerned);
         throw Error(action, QString::fromUtf8(sql), text);
     }
+}
+
+void EmbeddedConnection::Impl::control(const QByteArray& sql, const QString& action)
+{
+    sqlite3_stmt*& stmt = controls[sql];
+    if (!stmt && sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+        const QString text = driverText(db, concerned);
+        controls.remove(sql);
+        throw Error(action, QString::fromUtf8(sql), text);
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        const QString text = driverText(db, concerned);
+        sqlite3_reset(stmt);
+        throw Error(action, QString::fromUtf8(sql), text);
+    }
+    sqlite3_reset(stmt);
+}
+
+EmbeddedConnection::Impl::Script::~Script()
+{
+    for (ScriptStep& step : steps)
+        sqlite3_finalize(step.stmt);
 }
 
 // --- Connection -------------------------------------------------------------------

@@ -20,12 +20,15 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace db {
 
 constexpr int kStatementCacheSize = 64;
+constexpr int kScriptCacheSize = 128;
 constexpr int kBusyTimeoutMs = 15000;
 // Page cache per database file, in KiB (a limit; it fills as pages are read): the name
 // and number indexes of a person master of a million people stay in memory between searches.
@@ -92,11 +95,34 @@ struct EmbeddedConnection::Impl {
     QHash<QString, QString> cachedProcedures;
     bool resourcesIndexed = false;
 
+    // The program's other procedure scripts, translated and prepared once: each statement is
+    // reset and unbound right after use, and a script is dropped with a database it names
+    // when that one is detached ("database..name" lower case).
+    struct ScriptStep {
+        sqlite3_stmt* stmt = nullptr;
+        QString text;
+        QStringList fields;
+        QList<int> kinds;
+        int prepares = 0;
+        qsizetype lastRows = 0;
+    };
+    struct Script {
+        std::vector<ScriptStep> steps;
+        quint32 names = 0; // the databases it names, main included
+        bool readOnly = true;
+        ~Script();
+    };
+    QHash<QString, std::shared_ptr<Script>> scripts;
+    // SAVEPOINT, RELEASE, BEGIN, COMMIT ... prepared once (they name no database).
+    QHash<QByteArray, sqlite3_stmt*> controls;
+
     ~Impl();
 
     // EmbeddedConnection.cpp
     QDateTime now() const;
     void exec(const char* sql, const QString& action);
+    // A transaction control statement, from `controls`.
+    void control(const QByteArray& sql, const QString& action);
 
     // EmbeddedSqlFunctions.cpp: registers the SQL Server functions on the new connection.
     void registerFunctions();
@@ -155,6 +181,9 @@ struct EmbeddedConnection::Impl {
     QByteArray prepareScript(const QString& sql, const QString& action, quint32* names = nullptr);
     // Takes the read locks of the given databases in one statement, in SQLite's order.
     void readLockAtOnce(quint32 databases, const QString& action);
+    Recordset runPrepared(EmbeddedConnection& self, Script& script, const QString& action,
+                          const std::function<void(sqlite3_stmt*, const QString&)>& bindArgs,
+                          const std::function<void(Recordset&, bool)>& setOutputs);
     void indexResources();
     QString findScript(const QString& database, const QString& name);
 };

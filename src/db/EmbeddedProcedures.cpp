@@ -187,6 +187,14 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
         return result;
     }
 
+    // A script of the program prepared before: run from its statements.
+    if (const auto known = d->scripts.constFind(key); known != d->scripts.constEnd()) {
+        const std::shared_ptr<Impl::Script> script = *known; // kept while it runs
+        d->concerned = script->names;
+        d->ensure(script->names, action, full);
+        return d->runPrepared(*this, *script, action, bindArgs, setOutputs);
+    }
+
     const QString script = d->findScript(database, name);
     if (script.isNull())
         throw Error(action, full, QStringLiteral("The procedure %1 does not exist.").arg(full));
@@ -219,12 +227,35 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
         ahead.push_back({Statement(stmt, sqlite3_finalize), statement});
     }
 
+    if (pos >= end) {
+        // Every statement prepared: kept for the next call when the script is the program's
+        // own (one from a folder may change). A single reading statement goes to the
+        // statement cache instead, as a query.
+        auto prepared = std::make_shared<Impl::Script>();
+        prepared->names = names;
+        prepared->readOnly = readOnly;
+        for (Prepared& p : ahead) {
+            Impl::ScriptStep step;
+            step.stmt = p.stmt.release();
+            step.text = p.text;
+            Impl::describe(step.stmt, step.fields, step.kinds);
+            step.prepares = sqlite3_stmt_status(step.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+            prepared->steps.push_back(std::move(step));
+        }
+        const bool program = d->resourceProcedures.contains(key);
+        const bool single = readOnly && prepared->steps.size() == 1 && !prepared->steps[0].fields.isEmpty();
+        if (program && !single) {
+            if (d->scripts.size() >= kScriptCacheSize)
+                d->scripts.clear();
+            d->scripts.insert(key, prepared);
+        }
+        Recordset result = d->runPrepared(*this, *prepared, action, bindArgs, setOutputs);
+        if (program && single)
+            d->cachedProcedures.insert(key, script);
+        return result;
+    }
+
     auto tx = transaction(readOnly ? TransactionMode::Deferred : TransactionMode::Immediate);
-    // Statement by statement, a read transaction would take its read locks in the script's
-    // order, and could meet a writer committing the same files in another order, each
-    // waiting for the other: the read locks are taken together, as one statement takes them.
-    if (readOnly && ahead.size() > 1)
-        d->readLockAtOnce(names, action);
     Recordset result;
     bool haveResult = false;
     for (size_t k = 0; k < ahead.size() || pos < end; ++k) {
@@ -258,9 +289,36 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
     }
     setOutputs(result, haveResult);
     tx.commit();
-    // A script of the program (not of a folder, which may change) is read once.
-    if (readOnly && haveResult && ahead.size() == 1 && pos >= end && d->resourceProcedures.contains(key))
-        d->cachedProcedures.insert(key, script);
+    return result;
+}
+
+// Runs a script whose statements are all prepared, in its own transaction or savepoint.
+Recordset EmbeddedConnection::Impl::runPrepared(EmbeddedConnection& self, Script& script, const QString& action,
+                                                const std::function<void(sqlite3_stmt*, const QString&)>& bindArgs,
+                                                const std::function<void(Recordset&, bool)>& setOutputs)
+{
+    Impl* d = this;
+    auto tx = self.transaction(script.readOnly ? TransactionMode::Deferred : TransactionMode::Immediate);
+    // Statement by statement, a read transaction would take its read locks in the script's
+    // order, and could meet a writer committing the same files in another order, each
+    // waiting for the other: the read locks are taken together, as one statement takes them.
+    if (script.readOnly && script.steps.size() > 1)
+        d->readLockAtOnce(script.names, action);
+    Recordset result;
+    bool haveResult = false;
+    for (ScriptStep& step : script.steps) {
+        WriteTurn turn(*d, step.stmt, action, step.text);
+        StatementUse use{step.stmt};
+        bindArgs(step.stmt, step.text);
+        Recordset rows =
+            d->collect(step.stmt, step.fields, step.kinds, -1, action, step.text, &step.lastRows, &step.prepares);
+        if (!step.fields.isEmpty()) {
+            result = std::move(rows);
+            haveResult = true;
+        }
+    }
+    setOutputs(result, haveResult);
+    tx.commit();
     return result;
 }
 

@@ -138,7 +138,7 @@ void EmbeddedConnection::doBegin(int level, TransactionMode mode)
     if (level > 0)
         requireOpenTransaction(action, QString());
     const QByteArray n = QByteArray::number(level);
-    d->exec(level == 0 ? QByteArray("BEGIN").constData() : QByteArray("SAVEPOINT lv" + n).constData(), action);
+    d->control(level == 0 ? QByteArray("BEGIN") : "SAVEPOINT lv" + n, action);
     if (mode != TransactionMode::Immediate)
         return;
     // Not BEGIN IMMEDIATE: it would lock every attached file, and a locked file cannot be
@@ -163,11 +163,11 @@ void EmbeddedConnection::doCommit(int level)
         d->concerned = d->databasesIn(SQLITE_TXN_WRITE);
         if (d->writeLock->held())
             d->writeLock->publishCommit(d->concerned);
-        d->exec("COMMIT", action);
+        d->control("COMMIT", action);
         d->endOfTransaction();
         d->applyPragmas();
     } else {
-        d->exec(QByteArray("RELEASE lv" + QByteArray::number(level)).constData(), action);
+        d->control("RELEASE lv" + QByteArray::number(level), action);
     }
 }
 
@@ -180,7 +180,7 @@ void EmbeddedConnection::doRollback(int level)
     const QString action = QStringLiteral("roll back the transaction");
     if (level == 0) {
         try {
-            d->exec("ROLLBACK", action);
+            d->control("ROLLBACK", action);
         } catch (...) {
             d->endOfTransaction();
             throw;
@@ -189,8 +189,8 @@ void EmbeddedConnection::doRollback(int level)
         d->applyPragmas();
     } else {
         const QByteArray n = QByteArray::number(level);
-        d->exec(QByteArray("ROLLBACK TO lv" + n).constData(), action);
-        d->exec(QByteArray("RELEASE lv" + n).constData(), action);
+        d->control("ROLLBACK TO lv" + n, action);
+        d->control("RELEASE lv" + n, action);
     }
 }
 
