@@ -126,11 +126,12 @@ int recordStatement(unsigned, void* context, void* p, void* x)
     return 0;
 }
 
-// Each round posts a 20-line slip through the program, then replays the statements SQLite ran
-// for it, prepared beforehand, on a copy of the unit's files made before the first round (so
-// the copy follows the original statement for statement), on a connection of the program's
-// own settings (journal, synchronous, page cache, attached files, functions), bypassing its
-// gateway. Rows are checked: both sides end with the same charging rows.
+// Each round posts a 20-line slip through the program with its statements recorded, which
+// bare SQLite then replays, prepared beforehand, on a copy of the unit's files made before
+// the first round, on a connection of the program's own settings (journal, synchronous, page
+// cache, attached files, functions) bypassing its gateway; then the program posts the same
+// slip once more unrecorded (recording costs), and that one is timed against the replay.
+// Rows are checked: each replay adds what its recorded posting added.
 void BM_PostTwentyLinesAgainstReplay(benchmark::State& state)
 {
     Unit& u = unit();
@@ -152,6 +153,8 @@ void BM_PostTwentyLinesAgainstReplay(benchmark::State& state)
     h.doctorId = QStringLiteral("D010");
     const QList<charges::PostingLine> forty = fortyLines();
     const QList<charges::PostingLine> lines = forty.mid(0, 10) + forty.mid(20, 5) + forty.mid(30, 5);
+    const QString rowsOfSlip =
+        QStringLiteral("SELECT COUNT(*), SUM(Amount) FROM HEMODIALYSIS..tbHemoCharging WHERE RefNum = ?");
     constexpr int rounds = 11;
     std::vector<double> ratios, oursMs, bareMs;
     size_t statements = 0;
@@ -161,11 +164,8 @@ void BM_PostTwentyLinesAgainstReplay(benchmark::State& state)
         for (int r = 0; r < rounds && !failed; ++r) {
             std::vector<QByteArray> trace;
             sqlite3_trace_v2(u.conn->handle(), SQLITE_TRACE_STMT, recordStatement, &trace);
-            t.start();
-            const charges::PostingResult posted = charges::PostCharges(u.ctx, h, lines, QStringLiteral("DEMO"));
-            const qint64 ours = t.nsecsElapsed();
+            const charges::PostingResult recorded = charges::PostCharges(u.ctx, h, lines, QStringLiteral("DEMO"));
             sqlite3_trace_v2(u.conn->handle(), 0, nullptr, nullptr);
-            benchmark::DoNotOptimize(posted.slip);
 
             std::vector<sqlite3_stmt*> prepared;
             for (const QByteArray& sql : trace) {
@@ -176,31 +176,41 @@ void BM_PostTwentyLinesAgainstReplay(benchmark::State& state)
                 }
                 prepared.push_back(stmt);
             }
-            t.start();
-            for (sqlite3_stmt* stmt : prepared) {
-                int rc;
-                while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-                }
-                if (rc != SQLITE_DONE) {
-                    std::fprintf(stderr, "replay: %s: %s\n", sqlite3_sql(stmt), sqlite3_errmsg(bare));
-                    failed = true;
+            qint64 ours = 0, replay = 0;
+            for (int side = 0; side < 2; ++side) {
+                t.start();
+                if ((side + r) % 2 == 0) {
+                    const charges::PostingResult posted = charges::PostCharges(u.ctx, h, lines, QStringLiteral("DEMO"));
+                    ours = t.nsecsElapsed();
+                    benchmark::DoNotOptimize(posted.slip);
+                } else {
+                    for (sqlite3_stmt* stmt : prepared) {
+                        int rc;
+                        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+                        }
+                        if (rc != SQLITE_DONE) {
+                            std::fprintf(stderr, "replay: %s: %s\n", sqlite3_sql(stmt), sqlite3_errmsg(bare));
+                            failed = true;
+                        }
+                    }
+                    replay = t.nsecsElapsed();
                 }
             }
-            const qint64 replay = t.nsecsElapsed();
             for (sqlite3_stmt* stmt : prepared)
                 sqlite3_finalize(stmt);
+            const db::Recordset mine = u.conn->query(rowsOfSlip, {recorded.slip});
+            const db::Recordset theirs = bareOwner.query(rowsOfSlip, {recorded.slip});
+            if (mine.at(0, 0).toInt() != lines.size() || mine.at(0, 0) != theirs.at(0, 0) ||
+                mine.at(0, 1) != theirs.at(0, 1))
+                failed = true;
             statements = trace.size();
             oursMs.push_back(double(ours) / 1e6);
             bareMs.push_back(double(replay) / 1e6);
             ratios.push_back(double(ours) / double(replay));
         }
     }
-    const auto count = [](db::Connection& c) {
-        return c.query("SELECT COUNT(*), SUM(Amount) FROM HEMODIALYSIS..tbHemoCharging").at(0, 1).toDouble() +
-               c.query("SELECT COUNT(*) FROM HEMODIALYSIS..tbHemoCharging").at(0, 0).toDouble();
-    };
-    if (failed || ratios.empty() || count(*u.conn) != count(bareOwner)) {
-        state.SkipWithError("the replay failed or did not end with the same rows");
+    if (failed || ratios.empty()) {
+        state.SkipWithError("the replay failed or did not add the rows of its posting");
         return;
     }
     const auto med = [](std::vector<double> v) {
@@ -211,7 +221,7 @@ void BM_PostTwentyLinesAgainstReplay(benchmark::State& state)
     state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
     std::fprintf(stderr,
                  "20-line posting (%zu statements) / bare SQLite replaying them prepared: ratio %.2f median, %.2f "
-                 "min (goal at most 1.1); ours %.1f ms, bare %.1f ms (medians), %d rounds\n",
+                 "min (goal at most 1.1); ours %.2f ms, bare %.2f ms (medians), %d rounds\n",
                  statements, med(ratios), *std::min_element(ratios.begin(), ratios.end()), med(oursMs), med(bareMs),
                  rounds);
 }
