@@ -4,6 +4,7 @@
 //  - 10,000 single-row transactions into an attached database: speed;
 //  - writes while another process loads the 100,000-patient list: waits and refusals.
 // Other processes are forks of this one that run one function and exit.
+#include "BareSqlite.h"
 #include "db/Connection.h"
 #include "db/EmbeddedConnection.h"
 #include "db/Error.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 15000;
 constexpr int kListPatients = 100000;
 constexpr const char* kListDataVersion = "hd-bench-writelock-v1";
 
@@ -47,13 +47,11 @@ struct Bare {
         const QByteArray main = QFile::encodeName(QDir(folder).filePath(QStringLiteral("HEMODIALYSIS.sqlite")));
         if (sqlite3_open_v2(main.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
             throw std::runtime_error("open");
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        exec("PRAGMA main.journal_mode=DELETE; PRAGMA main.synchronous=FULL");
+        bench::projectSettings(db);
         for (const QString& name : attach) {
             const QByteArray path = QFile::encodeName(QDir(folder).filePath(name + QStringLiteral(".sqlite")));
             exec(("ATTACH DATABASE '" + QByteArray(path).replace("'", "''") + "' AS " + name.toUtf8()).constData());
-            exec(("PRAGMA " + name.toUtf8() + ".journal_mode=DELETE; PRAGMA " + name.toUtf8() + ".synchronous=FULL")
-                     .constData());
+            bench::projectSettings(db, name.toUtf8(), false);
         }
     }
     ~Bare() { sqlite3_close_v2(db); }

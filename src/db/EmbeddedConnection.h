@@ -23,6 +23,11 @@ const QStringList& hospitalDatabases();
 // read transaction.
 class EmbeddedConnection : public Connection {
 public:
+    // Page cache per database file, in KiB (a limit; it fills as pages are read): the name
+    // and number indexes of a person master of a million people stay in memory between
+    // searches.
+    static constexpr int kPageCacheKiB = 64 * 1024;
+
     // Opens the folder; the files must exist (see Schema::initialise).
     explicit EmbeddedConnection(const QString& folder);
     ~EmbeddedConnection() override;

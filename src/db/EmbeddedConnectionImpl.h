@@ -30,9 +30,7 @@ namespace db {
 constexpr int kStatementCacheSize = 64;
 constexpr int kScriptCacheSize = 128;
 constexpr int kBusyTimeoutMs = 15000;
-// Page cache per database file, in KiB (a limit; it fills as pages are read): the name
-// and number indexes of a person master of a million people stay in memory between searches.
-constexpr int kPageCacheKiB = 64 * 1024;
+constexpr int kPageCacheKiB = EmbeddedConnection::kPageCacheKiB;
 
 // The driver's text of the last error; a fault of a file (read-only, cannot open, I/O,
 // full disk, damaged, busy, locked) names the file, found among the databases of
