@@ -69,10 +69,13 @@ struct Bare {
             sqlite3_finalize(list);
         }
     }
+    // With the prefix ranges the embedded backend adds to a LIKE (its LIKE folds letter case,
+    // which SQLite's index use for LIKE does not know), so both run the same statement.
     sqlite3_stmt* prepare(const char* sql)
     {
+        const QByteArray text = db::foldPrefixSearches(db, QByteArray(sql));
         sqlite3_stmt* s = nullptr;
-        check(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), db, sql);
+        check(sqlite3_prepare_v2(db, text.constData(), int(text.size()), &s, nullptr), db, sql);
         return s;
     }
 };

@@ -6,14 +6,17 @@
 #include "BenchData.h"
 #include "Ratio.h"
 
+#include "assessment/frmAssessStatus.h"
 #include "core/AppContext.h"
 #include "db/EmbeddedConnection.h"
 #include "db/Schema.h"
 #include "db/TextFolding.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
+#include "registration/frmRegistration.h"
 #include "shared/MainWindowControls.h"
 #include "ui/Messages.h"
+#include "workbench/frmFinal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -278,11 +281,64 @@ BENCHMARK(BM_PatientListBareQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 const bool registered =
     hdbench::registerRatio("patient list load", "BM_PatientListLoad", "BM_PatientListBareQuery", 3.0);
 
+// The process's resident memory, in MiB.
+double residentMiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Resident memory with the patient list, Register, Clinical Procedures and Assessment Status
+// open over the million-people folder (the program holds one connection; run this alone, as
+// the process's other benchmarks add their own). Goal: at most 100 MB.
+void BM_FourWindowsResidentMemory(benchmark::State& state)
+{
+    ListWindow& lw = ListWindow::get();
+    lw.w->LoadPatientList();
+    QCoreApplication::processEvents();
+    const double listed = residentMiB();
+    shared::MainWindowControls c;
+    c.fraPat = &lw.host;
+    c.txtHospNum = lw.boxes[0];
+    c.txtIDNum = lw.boxes[1];
+    c.txtPatName = lw.boxes[2];
+    c.txtPatInOut = lw.boxes[3];
+    c.txtBillingDate = lw.boxes[4];
+    c.lblStatus = lw.status;
+    c.cmdDatasheet = lw.datasheet;
+    c.mnuEntries = lw.entries;
+    double opened = 0;
+    for (auto _ : state) {
+        registration::frmRegistration registration(lw.ctx, c);
+        registration.show();
+        QCoreApplication::processEvents();
+        workbench::frmFinal& procedures = workbench::frmFinal::instance(lw.ctx);
+        procedures.show();
+        QCoreApplication::processEvents();
+        assessment::frmAssessStatus status(lw.ctx);
+        status.show();
+        QCoreApplication::processEvents();
+        opened = residentMiB();
+    }
+    state.counters["rss_list_MiB"] = listed;
+    state.counters["rss_four_MiB"] = opened;
+    std::fprintf(stderr, "resident memory: %.1f MiB with the list, %.1f MiB with the four windows (goal 100 MB)\n",
+                 listed, opened);
+}
+BENCHMARK(BM_FourWindowsResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The finder's search of the patient master by name prefixes, as typed (lower
-// case, beyond A-Z), against bare SQLite's own LIKE on the same index with the
-// text as stored (SQLite's LIKE does not fold 'ñ').
+// case, beyond A-Z), against bare SQLite running the same statement on the same
+// index (the prefix ranges added, the same folding).
 const char* const kNameSearch = "SELECT HospNum, LastName, FirstName, MiddleName FROM PATIENT_DATA..tbMaster "
                                 "WHERE LastName LIKE ? AND FirstName LIKE ? ORDER BY LastName, FirstName";
+
+int nameSearchRows = -1; // what the program's search found, for the bare side to match
 
 void BM_MasterNameSearch(benchmark::State& state)
 {
@@ -296,6 +352,7 @@ void BM_MasterNameSearch(benchmark::State& state)
             benchmark::DoNotOptimize(rs.value(1).constData());
     }
     state.counters["rows"] = rows;
+    nameSearchRows = rows;
     if (rows == 0)
         state.SkipWithError("the search found nobody named MUÑOZ, JO...");
 }
@@ -309,8 +366,8 @@ void BM_MasterNameSearchBare(benchmark::State& state)
     sqlite3_stmt* s = bare.prepare(sql.constData());
     int rows = 0;
     for (auto _ : state) {
-        sqlite3_bind_text(s, 1, "MUÑOZ%", -1, SQLITE_STATIC);
-        sqlite3_bind_text(s, 2, "JO%", -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 1, "muñoz%", -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 2, "jo%", -1, SQLITE_STATIC);
         rows = 0;
         while (sqlite3_step(s) == SQLITE_ROW) {
             for (int c = 0; c < 4; ++c)
@@ -321,6 +378,8 @@ void BM_MasterNameSearchBare(benchmark::State& state)
     }
     sqlite3_finalize(s);
     state.counters["rows"] = rows;
+    if (rows == 0 || (nameSearchRows >= 0 && rows != nameSearchRows))
+        state.SkipWithError("the bare search did not find the program's rows");
 }
 BENCHMARK(BM_MasterNameSearchBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
