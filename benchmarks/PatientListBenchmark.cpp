@@ -386,9 +386,11 @@ BENCHMARK(BM_MasterNameSearchBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 const bool registeredSearch =
     hdbench::registerRatio("master name search", "BM_MasterNameSearch", "BM_MasterNameSearchBare", 1.5);
 
+int masterSearchRows = -1; // what the procedure found, for the bare side to match
+
 // The master patient search as the registration clerk runs it: the embedded
 // procedure with a last and a first name prefix typed in lower case, every
-// other criterion empty, against the same bare reading.
+// other criterion empty, against bare SQLite running the procedure's statement.
 void BM_MasterPatientSearchProcedure(benchmark::State& state)
 {
     db::EmbeddedConnection conn(dataFolder());
@@ -402,12 +404,55 @@ void BM_MasterPatientSearchProcedure(benchmark::State& state)
             benchmark::DoNotOptimize(rs.value(1).constData());
     }
     state.counters["rows"] = rows;
+    masterSearchRows = rows;
     if (rows == 0)
         state.SkipWithError("the master search found nobody named MUÑOZ, JO...");
 }
 BENCHMARK(BM_MasterPatientSearchProcedure)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-const bool registeredMasterSearch =
-    hdbench::registerRatio("master patient search", "BM_MasterPatientSearchProcedure", "BM_MasterNameSearchBare", 2.0);
+void BM_MasterPatientSearchBare(benchmark::State& state)
+{
+    const QDir dir(dataFolder());
+    Bare hd(dir.filePath(QStringLiteral("HEMODIALYSIS.sqlite")));
+    for (const char* name : {"PATIENT_DATA", "BUILD_FILE"}) {
+        const QByteArray attach =
+            "ATTACH DATABASE '" +
+            QFile::encodeName(dir.filePath(QLatin1String(name) + QStringLiteral(".sqlite"))).replace("'", "''") +
+            "' AS " + name;
+        hd.exec(attach.constData());
+    }
+    QFile res(QStringLiteral(":/database/procedures/PATIENT_DATA/sp_Adm_MasterPatientSearch.sql"));
+    if (!res.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("sp_Adm_MasterPatientSearch.sql not found");
+        return;
+    }
+    const QByteArray sql = db::EmbeddedConnection::translate(QString::fromUtf8(res.readAll())).toUtf8();
+    sqlite3_stmt* s = hd.prepare(sql.constData());
+    const char* const values[] = {"muñoz", "jo", "", "", "", "", "0", "0"};
+    int rows = 0;
+    for (auto _ : state) {
+        for (int i = 1; i <= sqlite3_bind_parameter_count(s); ++i) {
+            const QByteArray name(sqlite3_bind_parameter_name(s, i));
+            const int p = name.mid(2).toInt();
+            sqlite3_bind_text(s, i, values[p - 1], -1, SQLITE_STATIC);
+        }
+        rows = 0;
+        const int columns = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+            ++rows;
+        }
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    state.counters["rows"] = rows;
+    if (rows == 0 || (masterSearchRows >= 0 && rows != masterSearchRows))
+        state.SkipWithError("the bare search did not find the procedure's rows");
+}
+BENCHMARK(BM_MasterPatientSearchBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+const bool registeredMasterSearch = hdbench::registerRatio(
+    "master patient search / bare SQLite", "BM_MasterPatientSearchProcedure", "BM_MasterPatientSearchBare", 2.0);
 
 } // namespace
