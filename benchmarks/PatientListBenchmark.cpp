@@ -278,8 +278,8 @@ void BM_PatientListBareQuery(benchmark::State& state)
 }
 BENCHMARK(BM_PatientListBareQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-const bool registered =
-    hdbench::registerRatio("patient list load", "BM_PatientListLoad", "BM_PatientListBareQuery", 3.0);
+const bool registered = hdbench::registerRatio("patient list load / its query (the window's own cost)",
+                                               "BM_PatientListLoad", "BM_PatientListBareQuery", 3.0);
 
 // The process's resident memory, in MiB.
 double residentMiB()
