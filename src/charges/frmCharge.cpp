@@ -87,6 +87,7 @@ frmCharge::frmCharge(core::AppContext& ctx, QWidget* parent, bool receivable)
     arial.setPointSize(9);
     setFont(arial);
     build();
+    buildOlderControls();
     lineEntry = std::make_unique<ChargeLineEntry>(ctx_, *this);
     columnStep = [this](int column) { return lineEntry->step(column); };
 
@@ -94,12 +95,13 @@ frmCharge::frmCharge(core::AppContext& ctx, QWidget* parent, bool receivable)
     m.Check_LocationID = [this](const QString& dept) { return Check_LocationID(dept); };
     m.upperCaseKey = [](int key) { return components::KeyFilter().AllUppers(key); };
     m.columnStep = [this](int column) { return columnStep ? columnStep(column) : acceptTyped(column); };
+    // Save and Print/Save, disabled by a quantity or unit-price refusal, come back only here.
     m.quantityEntered = [this] {
-        vkCommand1[0]->setEnabled(true);
-        vkCommand1[5]->setEnabled(true);
+        for (int index : {0, 5}) {
+            vkCommand1[index]->setEnabled(true);
+            Command1[index]->setEnabled(true);
+        }
     };
-    // A refusal of a later step may disable Save; an accepted step allows it again.
-    m.stepAccepted = m.quantityEntered;
     entryGrid->handlerGuard = [this](const std::function<void()>& op) {
         ui::guarded(ctx_, this, QStringLiteral("enter the charge line"), op);
     };
@@ -754,12 +756,7 @@ void frmCharge::vkCommand1_Click(int index)
     ui::EntryGridModel& m = entryGrid->model;
     switch (index) {
     case 1: // Clear
-        entryGrid->run([&m] {
-            m.DeleteRow(m.row());
-            m.Renumber();
-            m.ComputeGrandTotal();
-        });
-        txtEntry->setFocus();
+        clearCurrentRow();
         shared::clsUserLogs::Update_LogFile(ctx_, ctx_.session.gLoginEmployeeCode,
                                             QStringLiteral("Click Clear Button On Charge-Entry;"));
         shared::UserLoginUpdate(ctx_, ctx_.session.gLoginEmployeeCode);

@@ -7,6 +7,7 @@
 #include "db/Recordset.h"
 #include "patients/DischargeText.h"
 #include "shared/DateHelpers.h"
+#include "shared/StartupReadings.h"
 #include "shared/frmUserValidation.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
@@ -153,6 +154,13 @@ frmDischargeMenu::frmDischargeMenu(core::AppContext& ctx, const shared::MainWind
     });
 }
 
+bool frmDischargeMenu::Check_Dcr(const QDate& dischargeDate) const
+{
+    const QDateTime admitted = admissionDateOf(ctx_, main_.txtIDNum ? main_.txtIDNum->text() : QString());
+    const QDate today = ctx_.session.gServerDateTime.date();
+    return admitted.isValid() && today.isValid() && admitted.date() <= dischargeDate && dischargeDate <= today;
+}
+
 void frmDischargeMenu::Load()
 {
     const QString idNum = main_.txtIDNum ? main_.txtIDNum->text() : QString();
@@ -160,9 +168,10 @@ void frmDischargeMenu::Load()
     const QDate listed = shared::parseDateText(listAdmissionDate_.left(10));
     txtAdmDate->setText(listed.isValid() ? listed.toString(QStringLiteral("MM/dd/yyyy")) : QString());
 
+    // The pickers open at the server's time now; the discharge cannot be earlier
+    // than the patient's own admission, nor later than today.
+    shared::LoadServerDate(ctx_);
     const QDateTime now = ctx_.session.gServerDateTime;
-    // The discharge cannot be earlier than the patient's own admission, nor
-    // later than the server date last read.
     QDateTime admitted = admissionDateOf(ctx_, idNum);
     const QDate lowest = admitted.isValid() ? admitted.date() : listed;
     dtpDCR0->setMinimumDate(lowest.isValid() ? lowest : QDate(1900, 1, 1));
@@ -267,6 +276,7 @@ void frmDischargeMenu::Save()
     }
     const QDateTime discharged(dtpDCR0->date(), QTime::fromString(dtpDCR1->time().toString(QStringLiteral("hh:mm:ss")),
                                                                   QStringLiteral("hh:mm:ss")));
+    Check_Dcr(discharged.date());
     if (!ctx_.messages->askYesNo(this, QStringLiteral("The Patient is about to be discharged. Do you want to proceed?"),
                                  QStringLiteral("WARNING"), ui::Icon::Critical)) {
         QDialog::reject();

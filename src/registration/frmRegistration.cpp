@@ -14,6 +14,7 @@
 #include "registration/frmSearchPatient.h"
 #include "shared/DateHelpers.h"
 #include "shared/PatientLookups.h"
+#include "shared/StartupReadings.h"
 #include "shared/TextHelpers.h"
 #include "shared/clsUserLogs.h"
 #include "shared/frmUserValidation.h"
@@ -51,11 +52,6 @@ namespace {
 
 const QStringList kCivilStatuses = {QStringLiteral("Child"), QStringLiteral("Single"),    QStringLiteral("Married"),
                                     QStringLiteral("Widow"), QStringLiteral("Separated"), QStringLiteral("Divorced")};
-
-QString text(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
 
 // The text of a masked date box as it shows ("  /  /    " when empty).
 QString masked(const QLineEdit* box)
@@ -729,6 +725,9 @@ void frmRegistration::LoadRegistration()
     txtZipCode->setText(t("ZipCode"));
     txtText[3]->setText(t("ZipCode"));
     txtZipCodeName4->setText(t("Address"));
+    // A new registration opens at the server's time now, not at an older reading.
+    if (!ctx_.flow.gEditFromPatientList)
+        shared::LoadServerDate(ctx_);
     const QDateTime when = ctx_.flow.gEditFromPatientList ? db::toDateTime(rs.value(QStringLiteral("HemoAdmDate")))
                                                           : ctx_.session.gServerDateTime;
     if (when.isValid()) {
@@ -850,22 +849,7 @@ void frmRegistration::PrepareMedicareTypeGrid()
 
 void frmRegistration::LoadMedicareType(const QString& searchText)
 {
-    QString sql = QStringLiteral("Select isnull(PHICCode,'') AS CODE, isnull(PHICDescription,'') AS DESCRIPTION, "
-                                 "isnull(Member,'') AS Member From MEDICARE..tbAdmPHICtable where status = '1' ");
-    QVariantList params;
-    if (!searchText.isEmpty()) {
-        sql += QStringLiteral("and PHICDescription like ? ESCAPE '\\' ");
-        params << components::codefinder::likeLiteral(searchText) + QLatin1Char('%');
-    }
-    sql += QStringLiteral("Order By Sequence, PHICCode");
-    const db::Recordset rs = ctx_.db().query(sql, params);
-    if (rs.isEmpty())
-        return;
-    grdTable->setRowCount(rs.recordCount());
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        for (int c = 0; c < 3; ++c)
-            grdTable->setItem(r, c, new QTableWidgetItem(text(rs.at(r, c))));
-    }
+    LoadMedicareTypeList(ctx_.db(), grdTable, searchText);
 }
 
 // --- entry ------------------------------------------------------------------
@@ -1042,10 +1026,8 @@ void frmRegistration::cmdEdit_Click()
 void frmRegistration::cmdMaster_Click()
 {
     cmdEdit->setEnabled(false);
-    if (!openMasterSearch) {
-        ctx_.messages->information(this, QStringLiteral("This function is not available yet."));
+    if (!openMasterSearch) // the admission search sets it when it opens the window
         return;
-    }
     openMasterSearch();
     if (ctx_.flow.gNewRegistration) {
         ctx_.flow.gRegisterSelectedPatient = false;
@@ -1328,9 +1310,9 @@ bool frmRegistration::SaveRegistration()
     }
 
     auto tx = c.transaction();
-    hemoNum_ = f.gUpdateRegistration ? txtHemoNum->text() : QString::number(nextHemoNumber(c));
+    hemoNum_ = f.gUpdateRegistration ? txtHemoNum->text() : QString::number(GetNewHemoNum(c));
     if (hospAuto) {
-        const auto number = drawHospitalNumber(c);
+        const auto number = GetNewHospNum(c);
         if (!number) {
             ctx_.messages->critical(this, QStringLiteral("Unable to assign a new hospnum"), QStringLiteral("Error"));
             return false;
@@ -1341,7 +1323,7 @@ bool frmRegistration::SaveRegistration()
     }
     QString newOpdNumber;
     if (idAuto) {
-        const auto number = drawOpdNumber(c);
+        const auto number = GetNewOpdNumber(c);
         if (!number) {
             ctx_.messages->information(this, QStringLiteral("Unable to generate new OPD number."),
                                        QStringLiteral("Notification"));

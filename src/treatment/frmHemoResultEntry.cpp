@@ -4,6 +4,7 @@
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "flowsheet/frmHemoSheet.h"
 #include "shared/PatientLookups.h"
 #include "treatment/frmTreatmentSheet.h"
 #include "ui/ErrorBoundary.h"
@@ -130,6 +131,8 @@ frmHemoResultEntry::frmHemoResultEntry(core::AppContext& ctx, QWidget* parent) :
     ui::connectGuarded(ctx_, MSHFlexKidneyList, &QTableWidget::cellDoubleClicked, this,
                        QStringLiteral("open the treatment sheet"), [this] { MSHFlexKidneyList_DblClick(); });
     connect(cmdExit[0], &QPushButton::clicked, this, &QDialog::reject);
+    ui::connectGuarded(ctx_, cmdFlowSheet, &QPushButton::clicked, this, QStringLiteral("open the flow sheet"),
+                       [this] { cmdFlowSheet_Click(); });
     ui::connectGuarded(ctx_, cmdExit[1], &QPushButton::clicked, this, QStringLiteral("open the treatment sheet"),
                        [this] { MSHFlexKidneyList_DblClick(); });
     txtSearch->installEventFilter(this);
@@ -204,8 +207,11 @@ void frmHemoResultEntry::build()
     Label1 = new QLabel(QStringLiteral("Note: Double Click the Patient's name to select"));
     cmdExit[0] = new QPushButton(QStringLiteral("&Exit"));
     cmdExit[1] = new QPushButton(QStringLiteral("&Select"));
+    cmdFlowSheet = new QPushButton(QStringLiteral("&Flow Sheet"));
+    cmdFlowSheet->setObjectName(QStringLiteral("cmdFlowSheet"));
     bottom->addWidget(Label1);
     bottom->addStretch();
+    bottom->addWidget(cmdFlowSheet);
     bottom->addWidget(cmdExit[1]);
     bottom->addWidget(cmdExit[0]);
     root->addLayout(bottom);
@@ -270,9 +276,16 @@ void frmHemoResultEntry::cmdSearch_Click()
 
 bool frmHemoResultEntry::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtSearch && event->type() == QEvent::KeyPress && !entryMode()) {
-        // The search runs on the text as it stands before the key takes effect.
-        ui::guarded(ctx_, this, QStringLiteral("search the patients"), [this] { txtSearch_KeyPress(); });
+    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
+        if (entryMode()) {
+            // Only Search lists in entry mode: Enter must not reach the default button.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return true;
+        } else {
+            // The search runs on the text as it stands before the key takes effect.
+            ui::guarded(ctx_, this, QStringLiteral("search the patients"), [this] { txtSearch_KeyPress(); });
+        }
     }
     // Enter on a grid row does what the mouse does on it, rather than pressing Search.
     if ((watched == MSHKidneyPatient || watched == MSHFlexKidneyList) && event->type() == QEvent::KeyPress) {
@@ -328,31 +341,40 @@ void frmHemoResultEntry::showSheet(frmTreatmentSheet& sheet)
         ListKidneyPatients(typeCode_.isEmpty() ? QStringLiteral("1") : typeCode_);
 }
 
+void frmHemoResultEntry::noRecordFound()
+{
+    ctx_.messages->information(this, QStringLiteral("No record found."), QStringLiteral("Hemodialysis"));
+}
+
 void frmHemoResultEntry::MSHKidneyPatient_DblClick()
 {
     if (!entryMode())
         return;
-    auto& session = components::SessionContext::instance(ctx_);
     const QString idNum = cell(MSHKidneyPatient, 2);
+    if (idNum.trimmed().isEmpty())
+        return; // a blank row is no request
+    auto& session = components::SessionContext::instance(ctx_);
     session.strGlobalIdnum(idNum);
     session.strGlobalHospnum(cell(MSHKidneyPatient, 1));
     session.strRequestNumber(cell(MSHKidneyPatient, 3));
 
-    frmTreatmentSheet sheet(ctx_, this);
     const db::Recordset rs = ctx_.db().callProcedure(kHemo, QStringLiteral("spGetHemoAdmDetails"), {idNum});
-    if (!rs.isEmpty()) {
-        auto text = [&rs](const char* column) { return rs.text(QString::fromLatin1(column)).trimmed(); };
-        sheet.txtHospNum->setText(text("HospNum"));
-        sheet.txtIdNum->setText(text("IdNum"));
-        sheet.txtName->setText(text("PatientName"));
-        sheet.txtAge->setText(text("Age"));
-        sheet.txtSex->setText(text("Sex"));
-        sheet.txtCV->setText(text("CivilStatus"));
-        sheet.txtRoomID->setText(text("RoomID"));
-        sheet.txtAdmDate->setText(text("AdmDate"));
-        sheet.txtRefnum->setText(cell(MSHKidneyPatient, 5).trimmed());
-        sheet.txtItemID->setText(cell(MSHKidneyPatient, 7).trimmed());
+    if (rs.isEmpty()) {
+        noRecordFound();
+        return;
     }
+    frmTreatmentSheet sheet(ctx_, this);
+    auto text = [&rs](const char* column) { return rs.text(QString::fromLatin1(column)).trimmed(); };
+    sheet.txtHospNum->setText(text("HospNum"));
+    sheet.txtIdNum->setText(text("IdNum"));
+    sheet.txtName->setText(text("PatientName"));
+    sheet.txtAge->setText(text("Age"));
+    sheet.txtSex->setText(text("Sex"));
+    sheet.txtCV->setText(text("CivilStatus"));
+    sheet.txtRoomID->setText(text("RoomID"));
+    sheet.txtAdmDate->setText(text("AdmDate"));
+    sheet.txtRefnum->setText(cell(MSHKidneyPatient, 5).trimmed());
+    sheet.txtItemID->setText(cell(MSHKidneyPatient, 7).trimmed());
     session.strGlobalPatientType(patientTypeOf(idNum));
     showSheet(sheet);
 }
@@ -361,21 +383,43 @@ void frmHemoResultEntry::MSHFlexKidneyList_DblClick()
 {
     if (entryMode())
         return;
+    if (cell(MSHFlexKidneyList, 4).trimmed().isEmpty())
+        return; // no stored sheet chosen
     auto& session = components::SessionContext::instance(ctx_);
     const QString idNum = cell(MSHFlexKidneyList, 2);
     session.strGlobalIdnum(idNum);
     session.strGlobalHospnum(cell(MSHFlexKidneyList, 1));
     session.strRequestNumber(cell(MSHFlexKidneyList, 4));
 
-    frmTreatmentSheet sheet(ctx_, parentWidget());
     const db::Recordset rs =
         ctx_.db().callProcedure(kHemo, QStringLiteral("spretrieveresults"), {session.strRequestNumber()});
-    if (!rs.isEmpty())
-        sheet.setEntries(entriesFromStored(rs));
+    if (rs.isEmpty()) {
+        noRecordFound();
+        return;
+    }
+    frmTreatmentSheet sheet(ctx_, parentWidget());
+    sheet.setEntries(entriesFromStored(rs));
     session.strGlobalPatientType(patientTypeOf(idNum));
     hide();
     done(QDialog::Accepted);
     showSheet(sheet);
+}
+
+void frmHemoResultEntry::cmdFlowSheet_Click()
+{
+    const bool entry = entryMode();
+    QTableWidget* grid = entry ? MSHKidneyPatient : MSHFlexKidneyList;
+    flowsheet::HemoSheetOpening o;
+    o.dialysis = entry;
+    o.hospNum = cell(grid, 1);
+    o.idNum = cell(grid, 2);
+    o.requestNumber = cell(grid, entry ? 3 : 4);
+    if (grid->currentRow() < 0 || o.idNum.trimmed().isEmpty()) {
+        ctx_.messages->information(this, QStringLiteral("Select a patient."), QStringLiteral("Hemodialysis Sheet"));
+        return;
+    }
+    o.patientType = patientTypeOf(o.idNum);
+    flowsheet::OpenHemoSheet(ctx_, this, o);
 }
 
 } // namespace treatment

@@ -211,7 +211,7 @@ TEST_F(Receivable, ThePickerKeepsItsValuesAndValidOnlyAfterSelect)
     EXPECT_TRUE(p.Valid);
     EXPECT_EQ(p.IdNum, "260140");
 
-    // A second showing resets Valid; a search that finds nothing keeps the rows.
+    // A second showing resets Valid; a search that finds nothing empties the list.
     p.SearchText = " abc";
     p.Form_Load();
     EXPECT_FALSE(p.Valid);
@@ -221,7 +221,10 @@ TEST_F(Receivable, ThePickerKeepsItsValuesAndValidOnlyAfterSelect)
     ASSERT_GE(p.grdTable->rowCount(), 1);
     p.txtSearch->setText("NOBODY");
     QTest::keyClick(p.txtSearch, Qt::Key_Return);
-    EXPECT_GE(p.grdTable->rowCount(), 1);
+    EXPECT_EQ(p.grdTable->rowCount(), 0);
+    p.cmdSelect_Click();
+    EXPECT_FALSE(p.Valid) << "no patient of the earlier search";
+    EXPECT_EQ(p.IdNum, "260140");
     // Close: Valid stays False, IdNum keeps the earlier pick.
     p.cmdClose->click();
     EXPECT_FALSE(p.Valid);
@@ -433,4 +436,30 @@ TEST_F(Receivable, ThePatientListsLinkOpensTheWindow)
     EXPECT_EQ(title, "Receivable Entry");
     EXPECT_FALSE(tc.messages.texts().contains("This function is not available yet."));
     EXPECT_TRUE(remarks().endsWith("Click Receivable Button Entry;"));
+}
+
+TEST_F(Receivable, ClearWithoutTheLogRemarkRemovesTheRowAndRenumbers)
+{
+    open();
+    ui::EntryGridModel& m = grid();
+    for (int r = 1; r <= 3; ++r) {
+        if (r > 1)
+            m.AddRow1();
+        m.setCell(r, 1, "KS");
+        m.setCell(r, 6, QStringLiteral("%1.00").arg(r * 100));
+    }
+    auto remarks = [this] {
+        return tc.database
+            .scalar("SELECT Remarks FROM HEMODIALYSIS..tbHemo_UserLogin WHERE logsequence = ?",
+                    {tc.ctx.session.loginSequence})
+            .toString();
+    };
+    const QString before = remarks();
+    m.setCurrent(2, 1);
+    w->btnClear();
+    EXPECT_EQ(m.rows(), 3);
+    EXPECT_EQ(m.cell(2, 0), "2");
+    EXPECT_EQ(m.cell(2, 6), "300.00");
+    EXPECT_EQ(w->txtTotal->text(), "400.00");
+    EXPECT_EQ(remarks(), before);
 }

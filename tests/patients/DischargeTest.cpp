@@ -132,8 +132,9 @@ TEST_F(ListLinks, LinksFollowTheRightsRowAndDenyWithoutOne)
     open(QStringLiteral("NURSE"));
     EXPECT_FALSE(list->lblReceivableEntry->isHidden());
     EXPECT_TRUE(list->lblRevoke->isHidden());
-    list->lblReceivableEntry_Click();
-    EXPECT_EQ(t.messages.last().text, QStringLiteral("This function is not available yet."));
+    t.messages.clear();
+    list->lblReceivableEntry_Click(); // no main window took the list: nothing opens, nothing is said
+    EXPECT_TRUE(t.messages.shown().isEmpty());
 }
 
 TEST_F(ListLinks, EditAndReceivableRefuseWithoutTheRight)
@@ -278,11 +279,16 @@ protected:
 
 TEST_F(FinalDischarge, LoadsTheDefaultsListsAndTheAdmissionBound)
 {
+    t.ctx.session.gServerDateTime = QDateTime(QDate(2026, 3, 1), QTime(23, 40)); // an older reading
     open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Name: DE LEON, GLORIA B."));
     EXPECT_EQ(w->txtAdmDate->text(), QStringLiteral("02/22/2026"));
     EXPECT_EQ(w->txtADMTime->text(), QStringLiteral("03:22:00 PM"));
+    // The pickers take the server's clock as the window opens.
     EXPECT_EQ(w->dtpDCR0->date(), QDate(2026, 3, 2));
+    EXPECT_EQ(w->dtpDCR1->time(), QTime(9, 30));
+    EXPECT_EQ(w->dtpDOD->date(), QDate(2026, 3, 2));
+    EXPECT_EQ(w->dtpTOD->time(), QTime(9, 30));
     EXPECT_EQ(w->dtpDCR0->minimumDate(), QDate(2026, 2, 22));
     EXPECT_EQ(w->dtpDCR0->maximumDate(), QDate(2026, 3, 2));
     EXPECT_EQ(w->cmbResult->count(), 4); // the one not in use is left out

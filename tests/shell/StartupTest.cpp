@@ -12,6 +12,7 @@
 #include "shell/frmMain.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TestDatabase.h"
+#include "ui/Messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -145,6 +147,29 @@ TEST_F(StartupTest, EndToEndOverTheDemoData)
 }
 
 // The patient list's window state never reaches the main window's caption.
+// The components nothing uses are created with the others; CreateComponent
+// makes one by its ProgID, and an unknown ProgID ends the start.
+TEST_F(StartupTest, ComponentsByProgIdAndTheUnusedOnes)
+{
+    shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("demo"));
+    Startup s(tc.ctx);
+    ASSERT_TRUE(s.run()) << tc.messages.texts().join(u'\n').toStdString();
+    EXPECT_NE(s.secondKeyFilter(), nullptr);
+    EXPECT_NE(s.statementPrinter(), nullptr);
+    EXPECT_NE(s.slipList(), nullptr);
+    for (const char* progId : {"InputGuard.KeyFilter", "codefinder.codedialog", "DialysisContext.SessionContext",
+                               "AccountStatement.StatementPrinter", "SlipLedger.SlipList", "WardWork.StayList"})
+        EXPECT_TRUE(s.CreateComponent(QString::fromLatin1(progId))) << progId;
+    EXPECT_TRUE(tc.messages.texts().isEmpty());
+    EXPECT_EQ(s.CreateComponent(QStringLiteral("Kelvor.NoSuchPart")), nullptr);
+    ASSERT_EQ(tc.messages.shown().size(), 1);
+    EXPECT_EQ(tc.messages.last().text, QStringLiteral("Cannot create object Kelvor.NoSuchPart. Register this DLL."));
+    EXPECT_EQ(tc.messages.last().title, QStringLiteral("Notification"));
+    EXPECT_EQ(tc.messages.last().icon, ui::Icon::Information);
+    EXPECT_EQ(s.exitCode(), 1);
+    EXPECT_TRUE(s.ended());
+}
+
 TEST_F(StartupTest, CaptionKeepsItsVersionWhenThePatientListChangesState)
 {
     shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("demo"));
@@ -380,6 +405,28 @@ TEST_F(StartupTest, CancelAfterALogInErrorExitsNonZero)
         EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
     }
     EXPECT_EQ(tc.database.count(kLoginTable), 0);
+}
+
+// The shell's own message boxes: one without a title of its own carries the program's.
+TEST_F(StartupTest, AnUntitledBoxOfTheShellCarriesTheProgramsTitle)
+{
+    QFile::remove(QDir(program.path()).filePath(QStringLiteral("merlin.acs")));
+    shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ui::Messages* scripted = tc.ctx.messages;
+    tc.ctx.messages = nullptr; // the shell puts up the real boxes
+    QString title;
+    QTimer watcher;
+    watcher.setInterval(20);
+    QObject::connect(&watcher, &QTimer::timeout, [&title] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    watcher.start();
+    EXPECT_NE(shell::runShell(tc.ctx), 0);
+    tc.ctx.messages = scripted;
+    EXPECT_EQ(title, QStringLiteral("Hemodialysis"));
 }
 
 TEST_F(StartupTest, MissingCharacterEndsWithoutTouchingAnOlderOpenRow)
