@@ -93,19 +93,26 @@ inline void stepReset(sqlite3_stmt* s, sqlite3* db)
     sqlite3_clear_bindings(s);
 }
 
-// Binds the key as value 1, steps the statement to its end reading every column
-// as text, and answers the rows read.
-inline int drain(sqlite3_stmt* s, const QByteArray& key)
+// Steps a bound statement to its end reading every column as text, and answers the rows read.
+inline int drainBound(sqlite3_stmt* s)
 {
-    bindText(s, 1, key);
     int n = 0;
+    const int columns = sqlite3_column_count(s);
     while (sqlite3_step(s) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(s); ++c)
+        for (int c = 0; c < columns; ++c)
             benchmark::DoNotOptimize(sqlite3_column_text(s, c));
         ++n;
     }
     sqlite3_reset(s);
     return n;
+}
+
+// Binds the key as value 1, steps the statement to its end reading every column
+// as text, and answers the rows read.
+inline int drain(sqlite3_stmt* s, const QByteArray& key)
+{
+    bindText(s, 1, key);
+    return drainBound(s);
 }
 
 } // namespace bench

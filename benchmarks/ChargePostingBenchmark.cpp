@@ -86,15 +86,21 @@ QList<charges::PostingLine> fortyLines()
     return lines;
 }
 
-void BM_PostFortyLineSlip(benchmark::State& state)
+charges::PostingHeader slipHeader()
 {
-    Unit& u = unit();
     charges::PostingHeader h;
     h.hospNum = QStringLiteral("10020333");
     h.idNum = QStringLiteral("5001B");
     h.patientName = QStringLiteral("DOMINGO, CORAZON");
     h.roomId = QStringLiteral("OPD");
     h.doctorId = QStringLiteral("D010");
+    return h;
+}
+
+void BM_PostFortyLineSlip(benchmark::State& state)
+{
+    Unit& u = unit();
+    const charges::PostingHeader h = slipHeader();
     const QList<charges::PostingLine> lines = fortyLines();
     for (auto _ : state) {
         const charges::PostingResult r = charges::PostCharges(u.ctx, h, lines, QStringLiteral("DEMO"));
@@ -145,12 +151,7 @@ void BM_PostTwentyLinesAgainstReplay(benchmark::State& state)
     }
     db::EmbeddedConnection bareOwner(copy.path());
     sqlite3* bare = bareOwner.handle();
-    charges::PostingHeader h;
-    h.hospNum = QStringLiteral("10020333");
-    h.idNum = QStringLiteral("5001B");
-    h.patientName = QStringLiteral("DOMINGO, CORAZON");
-    h.roomId = QStringLiteral("OPD");
-    h.doctorId = QStringLiteral("D010");
+    const charges::PostingHeader h = slipHeader();
     const QList<charges::PostingLine> forty = fortyLines();
     const QList<charges::PostingLine> lines = forty.mid(0, 10) + forty.mid(20, 5) + forty.mid(30, 5);
     const QString rowsOfSlip =

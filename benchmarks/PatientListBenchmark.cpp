@@ -195,13 +195,9 @@ struct ListWindow {
     QMenu* entries = new QMenu(&host);
     std::unique_ptr<patients::frmHemoPatients> w;
 
-    ListWindow()
+    // The main window's controls the windows use, stood in for.
+    shared::MainWindowControls controls()
     {
-        conn = std::make_unique<db::EmbeddedConnection>(dataFolder());
-        ctx.session.gConnection = conn.get();
-        ctx.messages = &messages;
-        for (auto*& b : boxes)
-            b = new QLineEdit(&host);
         shared::MainWindowControls c;
         c.fraPat = &host;
         c.txtHospNum = boxes[0];
@@ -212,7 +208,17 @@ struct ListWindow {
         c.lblStatus = status;
         c.cmdDatasheet = datasheet;
         c.mnuEntries = entries;
-        w = std::make_unique<patients::frmHemoPatients>(ctx, c);
+        return c;
+    }
+
+    ListWindow()
+    {
+        conn = std::make_unique<db::EmbeddedConnection>(dataFolder());
+        ctx.session.gConnection = conn.get();
+        ctx.messages = &messages;
+        for (auto*& b : boxes)
+            b = new QLineEdit(&host);
+        w = std::make_unique<patients::frmHemoPatients>(ctx, controls());
         w->Timer1->stop();
         w->resize(1280, 800);
         w->show();
@@ -262,14 +268,7 @@ void BM_PatientListBareQuery(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 1; i <= sqlite3_bind_parameter_count(s); ++i)
             sqlite3_bind_text(s, i, "", 0, SQLITE_STATIC);
-        rows = 0;
-        const int columns = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-            ++rows;
-        }
-        sqlite3_reset(s);
+        rows = bench::drainBound(s);
     }
     sqlite3_finalize(s);
     state.counters["rows"] = rows;
@@ -302,16 +301,7 @@ void BM_FourWindowsResidentMemory(benchmark::State& state)
     lw.w->LoadPatientList();
     QCoreApplication::processEvents();
     const double listed = residentMiB();
-    shared::MainWindowControls c;
-    c.fraPat = &lw.host;
-    c.txtHospNum = lw.boxes[0];
-    c.txtIDNum = lw.boxes[1];
-    c.txtPatName = lw.boxes[2];
-    c.txtPatInOut = lw.boxes[3];
-    c.txtBillingDate = lw.boxes[4];
-    c.lblStatus = lw.status;
-    c.cmdDatasheet = lw.datasheet;
-    c.mnuEntries = lw.entries;
+    const shared::MainWindowControls c = lw.controls();
     double opened = 0;
     for (auto _ : state) {
         registration::frmRegistration registration(lw.ctx, c);
@@ -436,14 +426,7 @@ void BM_MasterPatientSearchBare(benchmark::State& state)
             const int p = name.mid(2).toInt();
             sqlite3_bind_text(s, i, values[p - 1], -1, SQLITE_STATIC);
         }
-        rows = 0;
-        const int columns = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-            ++rows;
-        }
-        sqlite3_reset(s);
+        rows = bench::drainBound(s);
     }
     sqlite3_finalize(s);
     state.counters["rows"] = rows;

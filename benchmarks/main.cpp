@@ -20,24 +20,11 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
-                continue;
-            std::string name = run.benchmark_name();
-            name = name.substr(0, name.find('/'));
-            seconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
+        record(runs);
         ConsoleReporter::ReportRuns(runs);
     }
 
-    std::map<std::string, double> seconds;
-};
-
-// Records the real times of the extra rounds without printing them.
-class QuietReporter : public RecordingReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override
+    void record(const std::vector<Run>& runs)
     {
         for (const Run& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Iteration)
@@ -47,6 +34,15 @@ public:
             seconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
+
+    std::map<std::string, double> seconds;
+};
+
+// Records the real times of the extra rounds without printing them.
+class QuietReporter : public RecordingReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override { record(runs); }
     void Finalize() override {}
 };
 

@@ -275,7 +275,7 @@ TEST(DataFolder, AFileFaultMetWhileRunningNamesTheFile)
     // Read-only after the start: the file is opened when a statement first names it.
     writer.reset();
     auto late = db.openAnother();
-    test::ReadOnlyFile readOnly(fileIn(db.folder(), "REPORTS.sqlite"));
+    test::ReadOnlyFolder readOnly(fileIn(db.folder(), "REPORTS.sqlite"));
     if (!readOnly.ok())
         GTEST_SKIP() << readOnly.why().toStdString();
     const QString denied = refusal([&] { late->execute("INSERT INTO REPORTS..tbProbe(id) VALUES (1)"); });

@@ -429,7 +429,7 @@ TEST_F(WriteLockTest, AFaultyLockFileIsNamedNotTheFolder)
         QFile f(lock);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    test::ReadOnlyFile readOnly(lock);
+    test::ReadOnlyFolder readOnly(lock);
     if (!readOnly.ok())
         GTEST_SKIP() << readOnly.why().toStdString();
     message = writeFailure(*open());

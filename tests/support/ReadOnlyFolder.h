@@ -4,13 +4,14 @@
 
 namespace test {
 
-// Makes a folder and its files read-only for this process while the object
-// lives. An ordinary account gets the permissions taken away; the super-user,
-// whom permissions do not stop, gets the folder mounted read-only over itself.
-// When neither can be done, ok() is false and why() tells (the test skips).
+// Makes a folder and its files (or, given a file, that file alone) read-only for
+// this process while the object lives. An ordinary account gets the permissions
+// taken away; the super-user, whom permissions do not stop, gets the folder (or
+// file) mounted read-only over itself. When neither can be done, ok() is false
+// and why() tells (the test skips).
 class ReadOnlyFolder {
 public:
-    explicit ReadOnlyFolder(const QString& folder);
+    explicit ReadOnlyFolder(const QString& path);
     ~ReadOnlyFolder();
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
@@ -20,25 +21,6 @@ public:
 
 private:
     QString folder_;
-    bool ok_ = false;
-    bool mounted_ = false;
-    QString why_;
-};
-
-// The same for one file: its write permission taken away, or for the super-user the file
-// mounted read-only over itself.
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const QString& file);
-    ~ReadOnlyFile();
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-
-    bool ok() const { return ok_; }
-    const QString& why() const { return why_; }
-
-private:
-    QString file_;
     bool ok_ = false;
     bool mounted_ = false;
     QString why_;
