@@ -377,6 +377,8 @@ void openEntry(core::AppContext& ctx, frmRequestEntry& (*window)(core::AppContex
     ui::guarded(ctx, nullptr, QStringLiteral("open the request entry"), [&] {
         if (!HasRequestRight(ctx, kind, nullptr))
             return;
+        if (shared::RefusedRevokedRegistration(ctx, idNum))
+            return;
         frmRequestEntry& f = window(ctx);
         f.txtHospNum = hospNum;
         f.txtIDNum = idNum;

@@ -136,6 +136,8 @@ frmReportRange::frmReportRange(core::AppContext& ctx, QWidget* parent) : QDialog
     auto* grid = new QGridLayout(frame);
     dtpStartDate = new QDateEdit(frame);
     dtpEndDate = new QDateEdit(frame);
+    dtpStartDate->setObjectName(QStringLiteral("dtpStartDate"));
+    dtpEndDate->setObjectName(QStringLiteral("dtpEndDate"));
     for (QDateEdit* d : {dtpStartDate, dtpEndDate}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));

@@ -712,6 +712,8 @@ void frmMain::cmdPostCharge_Click()
         ctx_.messages->show(this, QStringLiteral("Select a patient."), QString(), ui::Icon::None, ui::Buttons::Ok);
         return;
     }
+    if (shared::RefusedRevokedRegistration(ctx_, txtIDNum->text(), this))
+        return;
     if (!ctx_.flow.gReceivableEntryMode && !txtBillingDate->text().isEmpty()) {
         ctx_.messages->warning(this,
                                QStringLiteral("The patient's account has already been closed . ") +
