@@ -162,8 +162,8 @@ void frmReportRange::Form_Load()
 {
     ctx_.report.gRangeStartDate.clear();
     ctx_.report.gRangeEndDate.clear();
-    if (ReportType_ == 1)
-        setWindowTitle(QStringLiteral("Audit Report"));
+    // Set at every opening: the window is shared by every range report.
+    setWindowTitle(ReportType_ == 1 ? QStringLiteral("Audit Report") : QStringLiteral("Range"));
     dtpStartDate->setDate(QDate::currentDate());
     dtpEndDate->setDate(QDate::currentDate());
 }

@@ -23,6 +23,7 @@
 #include "shell/UserRights.h"
 #include "shell/frmSplash.h"
 #include "treatment/frmHemoResultEntry.h"
+#include "ui/AccessKeys.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
@@ -122,6 +123,7 @@ bool isMenuEnabled(const QMenu* menu)
 frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx)
 {
     setObjectName(QStringLiteral("frmMain"));
+    ui::installAccessKeyScopes();
     setWindowTitle(QStringLiteral("KELVOR - Hemodialysis"));
     const QIcon icon = picture(QStringLiteral("hemodialysis"));
     if (!icon.isNull())

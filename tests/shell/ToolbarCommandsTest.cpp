@@ -19,9 +19,11 @@
 #include "shell/frmTrails.h"
 #include "shell/frmUserSetting.h"
 #include "support/TestDatabase.h"
+#include "support/UserHands.h"
 #include "workbench/frmFinal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -30,6 +32,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -655,6 +659,56 @@ TEST_F(Windows, AssessmentItemOpensTheOlderAssessmentForThePatientSearchsRow)
     EXPECT_EQ(o.idNum, row->text(1));
     EXPECT_TRUE(o.typeFixed);
     EXPECT_TRUE(tc.messages.shown().isEmpty()) << tc.messages.texts().join(" | ").toStdString();
+}
+
+TEST_F(Windows, AnAccessKeyOfTheMenuBarAndAStripButtonOpensTheMenu)
+{
+    w->setGeometry(test::kScreen);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(test::unreachable(w->cmdRegister).isEmpty());
+    int searches = 0;
+    QObject::connect(w->cmdRegister, &QToolButton::clicked, [&] { ++searches; });
+    struct Case {
+        Qt::Key key;
+        QMenu* menu;
+    };
+    for (const Case& c : {Case{Qt::Key_R, w->mnuResult}, Case{Qt::Key_P, w->mnuReport}}) {
+        test::press(w.get(), c.key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), c.menu) << c.menu->title().toStdString();
+        if (QWidget* popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+        w->menuBar()->setActiveAction(nullptr);
+    }
+    EXPECT_EQ(searches, 0);
+    EXPECT_NE(QApplication::focusWidget(), w->cmdRegister);
+}
+
+TEST_F(Windows, TheRangeWindowIsCaptionedAtEveryOpening)
+{
+    w->resize(1024, 768);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    struct Step {
+        QStringList menu;
+        const char* caption;
+    };
+    const Step steps[] = {
+        {{"Reports", "Audit Report", "Audit Report Cash"}, "Audit Report"},
+        {{"Reports", "Daily Transaction Report All"}, "Range"},
+        {{"Reports", "Audit Report", "Audit Report All"}, "Audit Report"},
+        {{"Reports", "Daily Adjustment/Cancellation Report"}, "Range"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.menu.join(QStringLiteral(" > ")).toStdString());
+        test::pickMenu(*w, s.menu);
+        shared::frmReportRange* range = w->reportRange();
+        ASSERT_TRUE(range->isVisible());
+        EXPECT_EQ(range->windowTitle(), QString::fromLatin1(s.caption));
+        test::click(range->cmdClose);
+        EXPECT_FALSE(range->isVisible());
+    }
 }
 
 TEST_F(Windows, StocksOnHandShowsBothLocationsWithTheGroupTree)
