@@ -32,8 +32,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPushButton>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -713,15 +713,29 @@ TEST_F(Windows, TheRangeWindowIsCaptionedAtEveryOpening)
 
 TEST_F(Windows, StocksOnHandShowsBothLocationsWithTheGroupTree)
 {
+    w->setGeometry(test::kScreen);
+    w->show();
     Viewer seen;
     expectViewer(seen);
-    w->mnuOnHand->trigger();
+    test::pickMenu(*w, {"Reports", "Hemo On-Hand Stock Report"});
     ASSERT_EQ(tc.modal.shownCount(), 1) << tc.messages.texts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(seen.caption, QStringLiteral("Stocks On Hand Report"));
     EXPECT_TRUE(seen.groupTree);
-    for (const char* text : {"STOCKS ON HAND REPORT", "KELVOR GENERAL HOSPITAL", "HEMO MEDICINES", "HEMO SUPPLIES",
-                             "EPOETIN ALFA 4000 IU/ML INJ", "DIALYZER F8 HPS"})
+    for (const char* text : {"STOCKS ON HAND REPORT", "KELVOR GENERAL HOSPITAL", "HEMO MEDICINES", "HEMO SUPPLIES"})
         EXPECT_TRUE(seen.html.contains(QString::fromLatin1(text))) << text;
+    // Every item with its name, moved or not, each under its own location once.
+    const QList<std::pair<const char*, const char*>> items = {
+        {"000101", "EPOETIN ALFA 4000 IU/ML INJ"}, {"000103", "HEPARIN SODIUM 5000 IU/ML INJ"},
+        {"000107", "ÑORA PARACETAMOL 500 MG TAB"}, {"210001", "DIALYZER F8 HPS"},
+        {"210003", "AV FISTULA NEEDLE G16"},       {"210004", "GAUZE PAD 4 X 4 (PACK)"},
+        {"210006", "SURGICAL GLOVES 7.5"},         {"000201", "ALCOHOL 70% 500 ML"}};
+    for (const auto& [code, name] : items) {
+        const QString cell =
+            QStringLiteral("<td>%1</td><td>%2</td>").arg(QString::fromLatin1(code), QString::fromUtf8(name));
+        EXPECT_EQ(seen.html.count(cell), 1) << code;
+    }
+    EXPECT_EQ(seen.html.count(QStringLiteral("<td>210004</td>")), 1);
+    EXPECT_FALSE(seen.html.contains(QStringLiteral("</td><td></td><td class=\"num\">"))) << "an item without its name";
 }
 
 TEST_F(Windows, ReportItemsShareOneRangeWindowThatKeepsWhatReport)

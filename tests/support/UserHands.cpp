@@ -62,6 +62,16 @@ void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(target, key, modifiers);
 }
 
+void type(QWidget* window, const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != window->window())
+            target = window;
+        QTest::keyClick(target, c.toLatin1());
+    }
+}
+
 void pickMenu(QMainWindow& w, const QStringList& path)
 {
     ASSERT_FALSE(path.isEmpty());

@@ -24,6 +24,9 @@ void click(QWidget* w);
 // A key pressed where the focus is (the active window's focus widget, else the widget given).
 void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Types the text one key at a time where the focus is at each key, as a keyboard does.
+void type(QWidget* window, const QString& text);
+
 // Opens the menu bar's menus along the path of captions (without the access-key '&') and
 // picks the last entry, as a person does with the mouse; each step must be visible and enabled.
 void pickMenu(QMainWindow& w, const QStringList& path);
