@@ -592,6 +592,8 @@ void frmMain::setAnnouncer(std::unique_ptr<Announcer> agent)
     agent_ = std::move(agent);
     if (!agent_)
         return;
+    // Above the main window only: the program's dialogs and other windows cover it.
+    agent_->setParent(this, agent_->windowFlags());
     connect(agent_.get(), &Announcer::doubleClicked, this, [this](const QString& name) {
         if (name.compare(QStringLiteral("merlin"), Qt::CaseInsensitive) != 0)
             return;
