@@ -162,10 +162,16 @@ void frmReportRange::Form_Load()
 {
     ctx_.report.gRangeStartDate.clear();
     ctx_.report.gRangeEndDate.clear();
-    // Set at every opening: the window is shared by every range report.
-    setWindowTitle(ReportType_ == 1 ? QStringLiteral("Audit Report") : QStringLiteral("Range"));
+    if (ReportType_ == 1)
+        setWindowTitle(QStringLiteral("Audit Report"));
     dtpStartDate->setDate(QDate::currentDate());
     dtpEndDate->setDate(QDate::currentDate());
+}
+
+void frmReportRange::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    setWindowTitle(QStringLiteral("Range"));
 }
 
 void frmReportRange::cmdView_Click()

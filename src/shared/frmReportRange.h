@@ -49,6 +49,10 @@ public:
     void LoadStockCardTransactionReport();
     void LoadCommissionReport();
 
+protected:
+    // Closing unloads the window: the next opening starts from the caption "Range".
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void run(const RangeReport& report);
 

@@ -595,8 +595,10 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
         emit clicked(watched == entry);
     if (watched == table->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         placeBox();
-    // Keys typed on the grid itself go to the entry box where it stands.
-    if (watched == table && event->type() == QEvent::KeyPress && entry->isVisible() && entry->isEnabled()) {
+    // Keys typed on the grid itself go to the entry box where it stands; keys the box left
+    // unhandled come up through the grid and stay where they are.
+    if (watched == table && event->type() == QEvent::KeyPress && entry->isVisible() && entry->isEnabled() &&
+        !forwarding_) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const QString typed = key->text();
@@ -604,7 +606,9 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             entry->setFocus(Qt::OtherFocusReason);
             QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), typed, key->isAutoRepeat());
+            forwarding_ = true;
             QCoreApplication::sendEvent(entry, &again);
+            forwarding_ = false;
             return true;
         }
     }

@@ -27,6 +27,10 @@ void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
 // Types the text one key at a time where the focus is at each key, as a keyboard does.
 void type(QWidget* window, const QString& text);
 
+// The texts shown cut off inside the widget and its children, each as "name: text": labels,
+// buttons, group-box titles, grid headings and cells, and the text of filled boxes that do not fit.
+QStringList clippedTexts(const QWidget* root);
+
 // Opens the menu bar's menus along the path of captions (without the access-key '&') and
 // picks the last entry, as a person does with the mouse; each step must be visible and enabled.
 void pickMenu(QMainWindow& w, const QStringList& path);
