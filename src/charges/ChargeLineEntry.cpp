@@ -44,8 +44,10 @@ void ChargeLineEntry::message(const QString& text, const QString& title, ui::Ico
 
 void ChargeLineEntry::disableSave() const
 {
-    w_.vkCommand1[0]->setEnabled(false);
-    w_.vkCommand1[5]->setEnabled(false);
+    for (int index : {0, 5}) {
+        w_.vkCommand1[index]->setEnabled(false);
+        w_.Command1[index]->setEnabled(false);
+    }
 }
 
 void ChargeLineEntry::emptyColumns(int row, int from, int to) const

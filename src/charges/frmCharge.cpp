@@ -87,6 +87,7 @@ frmCharge::frmCharge(core::AppContext& ctx, QWidget* parent, bool receivable)
     arial.setPointSize(9);
     setFont(arial);
     build();
+    buildOlderControls();
     lineEntry = std::make_unique<ChargeLineEntry>(ctx_, *this);
     columnStep = [this](int column) { return lineEntry->step(column); };
 
@@ -95,8 +96,10 @@ frmCharge::frmCharge(core::AppContext& ctx, QWidget* parent, bool receivable)
     m.upperCaseKey = [](int key) { return components::KeyFilter().AllUppers(key); };
     m.columnStep = [this](int column) { return columnStep ? columnStep(column) : acceptTyped(column); };
     m.quantityEntered = [this] {
-        vkCommand1[0]->setEnabled(true);
-        vkCommand1[5]->setEnabled(true);
+        for (int index : {0, 5}) {
+            vkCommand1[index]->setEnabled(true);
+            Command1[index]->setEnabled(true);
+        }
     };
     // A refusal of a later step may disable Save; an accepted step allows it again.
     m.stepAccepted = m.quantityEntered;
@@ -754,12 +757,7 @@ void frmCharge::vkCommand1_Click(int index)
     ui::EntryGridModel& m = entryGrid->model;
     switch (index) {
     case 1: // Clear
-        entryGrid->run([&m] {
-            m.DeleteRow(m.row());
-            m.Renumber();
-            m.ComputeGrandTotal();
-        });
-        txtEntry->setFocus();
+        clearCurrentRow();
         shared::clsUserLogs::Update_LogFile(ctx_, ctx_.session.gLoginEmployeeCode,
                                             QStringLiteral("Click Clear Button On Charge-Entry;"));
         shared::UserLoginUpdate(ctx_, ctx_.session.gLoginEmployeeCode);

@@ -6,6 +6,8 @@
 #include "ui/EntryGrid.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPixmap>
 #include <QString>
 #include <array>
 #include <functional>
@@ -17,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class QTableWidget;
 
 namespace core {
@@ -58,6 +61,10 @@ public:
     // Answers True when the window was shown (the workbench then closes).
     static bool Open_PostCharges(core::AppContext& ctx, const QString& patientName, const QString& hospNum,
                                  const QString& idNum);
+    // The workbench's older Post Charges path: the station's department code
+    // in lblDeptCode, caption "POST CHARGES", shown without waiting, and
+    // (focusEntryBox) the focus in the entry box.
+    static void ShowPostChargesWindow(core::AppContext& ctx, bool focusEntryBox);
 
     // The main window: its strip (the in/out box is read at load), the rights
     // it applies at every load, and the buttons the receivable mode disables.
@@ -159,6 +166,14 @@ public:
     // Commands: indexes 0 Save, 1 Clear, 2 Exit, 3 List of Charges Entered, 5 Print/Save, 8 Delete.
     std::array<QPushButton*, 9> vkCommand1{};
     std::array<QPushButton*, 2> vkcmdOption{}; // Re-print ChargeSlip, Cancel Charges
+    // The older twins of Save and Print/Save, outside the visible area: the
+    // quantity step enables them, a click runs the command.
+    std::array<QPushButton*, 9> Command1{};
+    // Alternates the hidden Picture1 between the first two images of ImageList1.
+    QTimer* Timer1 = nullptr;
+    QLabel* Picture1 = nullptr;
+    QList<QPixmap> ImageList1;
+    void Timer1_Timer();
     QTabWidget* SSTab1;
     QGroupBox* fraList;
     QTableWidget* mshflexList;
@@ -187,6 +202,10 @@ protected:
     // A click on the grid (onBox False) or on the entry box.
     virtual void entryClicked(bool onBox);
     void closeWindow();
+    // Clear's work: the current row deleted, the rows renumbered, the total
+    // recomputed and the focus in the entry box.
+    void clearCurrentRow();
+    void buildOlderControls();
     QString employeeCode() const;
     void guard(const QString& action, const std::function<void()>& handler);
     core::AppContext& ctx_;

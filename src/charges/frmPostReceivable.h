@@ -31,6 +31,8 @@ public:
     bool txtPxName_KeyPress(int key);
     void txtEntry_Click();
     void mshflexEntry_Click();
+    // Clear without its log-in remark. Nothing calls it.
+    void btnClear();
 
     std::array<QRadioButton*, 2> optType{}; // 0 "Out Patient", 1 "In Patient"
     frmARPatients& picker();

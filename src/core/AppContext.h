@@ -215,6 +215,9 @@ struct Flow {
     // showing the cash patient form modally. Unset, the step does nothing.
     std::function<void()> closeCashList;
     std::function<void(QWidget* parent)> openCashForm;
+    // The cash patient picker shown modally with no form to fill, for the
+    // windows below the cash assessment. Set by the main window.
+    std::function<void(QWidget* parent)> openCashPicker;
 };
 
 // The report frame's state and the dates and times the report windows hand on.
@@ -273,6 +276,10 @@ struct WorkbenchValues {
     QString gRequestType;
     // Closes the patient search window when it is open. Set by the main window.
     std::function<void()> closePatientSearch;
+    // Whether option `index` of the admission search (0 in-patients, 1
+    // out-patients, 2 cash) is selected; false while the search is closed.
+    // Set by the main window.
+    std::function<bool(int index)> patientSearchOption;
     // The windows of the modules above the workbench that its keys and buttons
     // open, set by the main window (none set: the key or button does nothing).
     // The discharge menu with the admission's date ("MM/DD/YYYY") and time
@@ -281,6 +288,10 @@ struct WorkbenchValues {
     std::function<void(QWidget* parent, const QString& admDate, const QString& admTime)> openDischargeMenu;
     std::function<void(QWidget* parent)> openDischargeOrder;
     std::function<bool(const QString& patientName, const QString& hospNum, const QString& idNum)> openPostCharges;
+    // The older Post Charges path's opening of the charge entry: the station's
+    // department code in its department label, caption "POST CHARGES",
+    // modeless, and (focusEntryBox) the focus in its entry box.
+    std::function<void(bool focusEntryBox)> openOlderPostCharges;
 };
 
 // Workstation settings (settings file and command line), not from the database.

@@ -852,4 +852,16 @@ void frmHemoSheet::cmdSearch_Click()
     ui::runModal(ctx_, lookup);
 }
 
+int OpenHemoSheet(core::AppContext& ctx, QWidget* parent, const HemoSheetOpening& opening)
+{
+    auto& session = components::SessionContext::instance(ctx);
+    session.Dialysis(opening.dialysis);
+    session.strGlobalPatientType(opening.patientType);
+    session.strGlobalIdnum(opening.idNum);
+    session.strGlobalHospnum(opening.hospNum);
+    session.strRequestNumber(opening.requestNumber);
+    frmHemoSheet sheet(ctx, parent);
+    return ui::runModal(ctx, sheet);
+}
+
 } // namespace flowsheet

@@ -103,6 +103,10 @@ public:
     QPushButton* cmdDialysis[3] = {};
 
     ui::CellEditor* editorOf(SheetControl grid) const;
+    // The first grid's column and row operations; nothing calls them.
+    void AddGridColumn();
+    void AddGridRow();
+    void DeleteGridColumn();
 
 protected:
     // Neither Esc nor the title bar closes the window.
@@ -134,5 +138,18 @@ private:
     ui::CellEditor* editor1_ = nullptr;
     ui::CellEditor* editor2_ = nullptr;
 };
+
+// The session the flow sheet opens on: a new sheet (dialysis) or the stored one.
+struct HemoSheetOpening {
+    bool dialysis = true;
+    QString patientType; // "I", "O" or "C"
+    QString idNum;
+    QString hospNum;
+    QString requestNumber;
+};
+
+// Sets every one of the five session-context values (so none is left from an
+// earlier window), then shows the flow sheet modally; answers its result.
+int OpenHemoSheet(core::AppContext& ctx, QWidget* parent, const HemoSheetOpening& opening);
 
 } // namespace flowsheet

@@ -79,6 +79,10 @@ public:
     void EnterItemCode(const QString& code, bool doctorRow);
     bool LookupPackageItem(QString& code);
     bool LookupPackageDoctor(const QString& code);
+    // The second medicine-and-supply lookup, at the row's own stock location
+    // (column 10): a numeric code at once, other text through the drug list
+    // picker first. Nothing calls it.
+    bool LookupStockItem(QString& code);
     // A medicine or supply code on another row of the current row's
     // department (the last row is not looked at).
     bool Check_Code(const QString& code) const;

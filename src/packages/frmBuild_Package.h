@@ -51,6 +51,17 @@ public:
     bool Check_Code(const QString& code) const;
     bool Check_CodeEdit(const QString& code) const;
 
+    // Routines of the window that no control or caller uses.
+    // The closing question; OK closes the window.
+    void closePrompt();
+    // Upper-cases the key; Enter gives the focus to grdTable.
+    void keyPressToGrid(int& KeyAscii);
+    // Upper-cases the key; Enter shows the cash patient picker, then gives
+    // the focus to grdTable when it is enabled.
+    void keyPressToCashPicker(int& KeyAscii);
+    // Patient type "I", "O" or "W" for options 0, 1 and 2.
+    void optPatientType_Click(int index);
+
     QTabWidget* SSTab1;
     // "Add Package"
     QLineEdit* txtPackageCode;

@@ -153,6 +153,13 @@ frmDischargeMenu::frmDischargeMenu(core::AppContext& ctx, const shared::MainWind
     });
 }
 
+bool frmDischargeMenu::Check_Dcr(const QDate& dischargeDate) const
+{
+    const QDateTime admitted = admissionDateOf(ctx_, main_.txtIDNum ? main_.txtIDNum->text() : QString());
+    const QDate today = ctx_.session.gServerDateTime.date();
+    return admitted.isValid() && today.isValid() && admitted.date() <= dischargeDate && dischargeDate <= today;
+}
+
 void frmDischargeMenu::Load()
 {
     const QString idNum = main_.txtIDNum ? main_.txtIDNum->text() : QString();
@@ -267,6 +274,7 @@ void frmDischargeMenu::Save()
     }
     const QDateTime discharged(dtpDCR0->date(), QTime::fromString(dtpDCR1->time().toString(QStringLiteral("hh:mm:ss")),
                                                                   QStringLiteral("hh:mm:ss")));
+    Check_Dcr(discharged.date());
     if (!ctx_.messages->askYesNo(this, QStringLiteral("The Patient is about to be discharged. Do you want to proceed?"),
                                  QStringLiteral("WARNING"), ui::Icon::Critical)) {
         QDialog::reject();

@@ -44,6 +44,11 @@ public:
     // Save and Cancel.
     void cmdOptions_Click(int index);
 
+    // True when the date lies between the patient's admission date and the
+    // server date last read, both included, compared as dates. Save runs it
+    // and goes on whatever it answers: the picker's limits hold the range.
+    bool Check_Dcr(const QDate& dischargeDate) const;
+
     // Whether the chosen result or disposition is a death ("Died" or "Expired").
     bool DeathChosen() const;
     // The discharge mode "1" to "6" of the chosen option, or empty.

@@ -164,6 +164,7 @@ bool frmHBPS::isBlankDate(const QLineEdit* box)
 void frmHBPS::Load()
 {
     shared::LoadServerDate(ctx_);
+    loadReportDataAtOpening();
     const QDateTime now = ctx_.session.gServerDateTime;
     for (QLineEdit* b : {dtpOrder, dtpOperation, dtpBill})
         b->setText(now.toString(QStringLiteral("MM/dd/yyyy")));
@@ -253,6 +254,8 @@ void frmHBPS::Command1_Click(int index)
     if (!ctx_.validated.gUserValidated)
         return;
     send(index == 0 ? QStringLiteral("S") : QStringLiteral("F"));
+    if (index == 1)
+        LoadDischargeReportData();
     accept();
 }
 

@@ -621,11 +621,8 @@ void frmHemoPatients::lblReceivableEntry_Click()
         ctx_.messages->show(this, kUnauthorized, QStringLiteral("Information"), ui::Icon::Question, ui::Buttons::Ok);
         return;
     }
-    if (!openReceivableEntry) {
-        ctx_.messages->information(this, QStringLiteral("This function is not available yet."),
-                                   QStringLiteral("Information"));
+    if (!openReceivableEntry) // the main window sets it when it takes the list
         return;
-    }
     openReceivableEntry();
     const QString code = ctx_.session.gLoginEmployeeCode;
     shared::clsUserLogs::Update_LogFile(ctx_, code, QStringLiteral("Click Receivable Button Entry;"));

@@ -17,7 +17,7 @@ bool isAllDigits(const QString& text)
     return true;
 }
 
-qint64 nextHemoNumber(db::Connection& c)
+qint64 GetNewHemoNum(db::Connection& c)
 {
     // Compared as integers in C++: the servers' numeric tests accept texts
     // such as "1E3" that cannot be cast, and the cast of one such row would
@@ -34,7 +34,7 @@ qint64 nextHemoNumber(db::Connection& c)
     return highest + 1;
 }
 
-std::optional<qint64> drawOpdNumber(db::Connection& c)
+std::optional<qint64> GetNewOpdNumber(db::Connection& c)
 {
     auto tx = c.transaction();
     const db::Recordset rs = c.query(QStringLiteral("SELECT opdID FROM PATIENT_DATA..tbAdmLastNumber"));
@@ -46,7 +46,7 @@ std::optional<qint64> drawOpdNumber(db::Connection& c)
     return value;
 }
 
-std::optional<QString> drawHospitalNumber(db::Connection& c)
+std::optional<QString> GetNewHospNum(db::Connection& c)
 {
     const db::Recordset rs = c.callProcedure(QStringLiteral("PATIENT_DATA"), QStringLiteral("sp_adm_GetNewHospNum"),
                                              {db::ProcArg::out(QStringLiteral("@HospNum"), QMetaType::QString, 8)});

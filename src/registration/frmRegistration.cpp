@@ -52,11 +52,6 @@ namespace {
 const QStringList kCivilStatuses = {QStringLiteral("Child"), QStringLiteral("Single"),    QStringLiteral("Married"),
                                     QStringLiteral("Widow"), QStringLiteral("Separated"), QStringLiteral("Divorced")};
 
-QString text(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 // The text of a masked date box as it shows ("  /  /    " when empty).
 QString masked(const QLineEdit* box)
 {
@@ -852,22 +847,7 @@ void frmRegistration::PrepareMedicareTypeGrid()
 
 void frmRegistration::LoadMedicareType(const QString& searchText)
 {
-    QString sql = QStringLiteral("Select isnull(PHICCode,'') AS CODE, isnull(PHICDescription,'') AS DESCRIPTION, "
-                                 "isnull(Member,'') AS Member From MEDICARE..tbAdmPHICtable where status = '1' ");
-    QVariantList params;
-    if (!searchText.isEmpty()) {
-        sql += QStringLiteral("and PHICDescription like ? ESCAPE '\\' ");
-        params << components::codefinder::likeLiteral(searchText) + QLatin1Char('%');
-    }
-    sql += QStringLiteral("Order By Sequence, PHICCode");
-    const db::Recordset rs = ctx_.db().query(sql, params);
-    if (rs.isEmpty())
-        return;
-    grdTable->setRowCount(rs.recordCount());
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        for (int c = 0; c < 3; ++c)
-            grdTable->setItem(r, c, new QTableWidgetItem(text(rs.at(r, c))));
-    }
+    LoadMedicareTypeList(ctx_.db(), grdTable, searchText);
 }
 
 // --- entry ------------------------------------------------------------------
@@ -1044,10 +1024,8 @@ void frmRegistration::cmdEdit_Click()
 void frmRegistration::cmdMaster_Click()
 {
     cmdEdit->setEnabled(false);
-    if (!openMasterSearch) {
-        ctx_.messages->information(this, QStringLiteral("This function is not available yet."));
+    if (!openMasterSearch) // the admission search sets it when it opens the window
         return;
-    }
     openMasterSearch();
     if (ctx_.flow.gNewRegistration) {
         ctx_.flow.gRegisterSelectedPatient = false;
@@ -1330,9 +1308,9 @@ bool frmRegistration::SaveRegistration()
     }
 
     auto tx = c.transaction();
-    hemoNum_ = f.gUpdateRegistration ? txtHemoNum->text() : QString::number(nextHemoNumber(c));
+    hemoNum_ = f.gUpdateRegistration ? txtHemoNum->text() : QString::number(GetNewHemoNum(c));
     if (hospAuto) {
-        const auto number = drawHospitalNumber(c);
+        const auto number = GetNewHospNum(c);
         if (!number) {
             ctx_.messages->critical(this, QStringLiteral("Unable to assign a new hospnum"), QStringLiteral("Error"));
             return false;
@@ -1343,7 +1321,7 @@ bool frmRegistration::SaveRegistration()
     }
     QString newOpdNumber;
     if (idAuto) {
-        const auto number = drawOpdNumber(c);
+        const auto number = GetNewOpdNumber(c);
         if (!number) {
             ctx_.messages->information(this, QStringLiteral("Unable to generate new OPD number."),
                                        QStringLiteral("Notification"));

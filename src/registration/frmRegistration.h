@@ -25,6 +25,9 @@ class QToolButton;
 namespace core {
 class AppContext;
 }
+namespace db {
+class Connection;
+}
 
 namespace registration {
 
@@ -62,6 +65,9 @@ public:
     void LoadRegistrationRights(const QString& employeeCode);
     void PrepareMedicareTypeGrid();
     void LoadMedicareType(const QString& searchText);
+    // Fills the civil-status box from the master file ("id-status" a line).
+    // Nothing in the program calls it: the box keeps its fixed list.
+    void LoadCivilStatusList();
 
     // Checks, numbers and the save.
     bool ValidateRegistration();
@@ -79,6 +85,11 @@ public:
     void cmdMaster_Click();
     void chkClaimant_Click();
     void optHospPlan_Click(int index);
+    // Locks the person's entries, the number boxes and the civil status, and
+    // disables the sex and plan options and Clear Entries. Nothing calls it.
+    void LockPatientFields();
+    // Unloads the window. Nothing calls it.
+    void CloseRegistrationWindow();
 
     // The code lookups (Enter in the code box, its "..." button, leaving it).
     void lookupAccount();
@@ -208,5 +219,11 @@ private:
 // manual time ("hh:mm:ss AM/PM", also "hh:mm AM/PM" and 24-hour forms); an
 // empty time gives midnight. Invalid when the time is not a time.
 QDateTime composeAdmissionDateTime(const QDate& date, const QString& time);
+
+// The active medicare types of MEDICARE..tbAdmPHICtable whose description
+// starts with the search text (all of them for an empty text), in the
+// table's order, into a grid of three columns: code, description, member.
+// A search that finds nothing leaves the grid as it was.
+void LoadMedicareTypeList(db::Connection& c, QTableWidget* grid, const QString& searchText);
 
 } // namespace registration

@@ -336,11 +336,6 @@ void frmSearchPatient::ListView1_DblClick()
     r->activateWindow();
 }
 
-void frmSearchPatient::notAvailable()
-{
-    ctx_.messages->information(this, QStringLiteral("This function is not available yet."));
-}
-
 void frmSearchPatient::lblEdit_Click()
 {
     frmMasterSearch search(ctx_, window());

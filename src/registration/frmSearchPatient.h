@@ -78,7 +78,6 @@ protected:
 private:
     void search(const QString& mode, bool withPicture);
     QString modeLetter(bool previous) const;
-    void notAvailable();
 
     core::AppContext& ctx_;
     shared::MainWindowControls main_;

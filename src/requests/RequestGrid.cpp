@@ -209,6 +209,13 @@ bool RequestGrid::Check_Code(const QString& strCode) const
     return false;
 }
 
+bool RequestGrid::Check_IfHMO(const QString& idNum) const
+{
+    const db::Recordset rs = ctx_.db().firstRows(
+        QStringLiteral("Select Accountnum from PATIENT_DATA..tboutpatient where IDNum = ?"), 1, {idNum});
+    return !rs.isEmpty() && !shared::IsNumericText(rs.text(QStringLiteral("Accountnum")));
+}
+
 bool RequestGrid::QualifiedRow(int introw) const
 {
     for (int c = 1; c <= layout_.lastQualifyingColumn; ++c)

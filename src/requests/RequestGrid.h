@@ -80,6 +80,9 @@ public:
     void DeleteRow(int introw);
     bool Check_Code(const QString& strCode) const;
     bool QualifiedRow(int introw) const;
+    // Whether the outpatient visit's account is not a number (an HMO's or a
+    // company's code); false without the visit. Nothing calls it.
+    bool Check_IfHMO(const QString& idNum) const;
     void Renumber();
     double GetStockOnHand(const QString& code);
     core::Money unitPrice(int row) const;

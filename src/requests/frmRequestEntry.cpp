@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -72,7 +73,7 @@ frmRequestEntry::frmRequestEntry(core::AppContext& ctx, RequestLayout layout, QW
         ui::guarded(ctx_, this, QStringLiteral("request entry"), op);
     };
 
-    cmdReprint = commandButton(QStringLiteral("cmdReprint"),
+    cmdReprint = commandButton(pharmacy ? QStringLiteral("cmdReprint") : QStringLiteral("cmdRePrint"),
                                pharmacy ? QStringLiteral("Reprint") : QStringLiteral("&Reprint"), this);
     cmdSave = commandButton(pharmacy ? QStringLiteral("vkCommand1") : QStringLiteral("vkcmdSave"),
                             QStringLiteral("&Save"), this);
@@ -88,13 +89,40 @@ frmRequestEntry::frmRequestEntry(core::AppContext& ctx, RequestLayout layout, QW
     right->addWidget(cmdSave);
     right->addWidget(vkcmdDelete);
     right->addWidget(vkcmdClose);
-    auto* outer = new QHBoxLayout(this);
+    // The designed area keeps its height; the older buttons stand below it,
+    // where only an enlarged window shows them.
+    const int designedHeight = (pharmacy ? 5970 : 5775) / 15;
+    auto* body = new QWidget(this);
+    body->setMaximumHeight(designedHeight);
+    auto* outer = new QHBoxLayout(body);
     outer->addLayout(left, 1);
     outer->addLayout(right);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(body, 1);
+    page->addStretch(0);
+    struct Older {
+        const char* caption;
+        int left, top; // twips
+    };
+    const Older older[3] = {{"&Save", 8160, pharmacy ? 7980 : 8520},
+                            {"", 9600, pharmacy ? 7980 : 8760},
+                            {"&Delete", 6840, pharmacy ? 7980 : 8640}};
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* b = new QPushButton(QString::fromLatin1(older[i].caption), this);
+        b->setObjectName(QStringLiteral("cmdMedOption(%1)").arg(i));
+        b->setGeometry(older[i].left / 15, older[i].top / 15, 975 / 15, 615 / 15);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::ClickFocus); // no Tab lands on a button the window may hide
+        if (i == 1)
+            b->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+        cmdMedOption[size_t(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdMedOption_Click(i); });
+    }
     const int gridWidth = pharmacy ? 10860 : 10395;
     // The grid keeps its designed width beside the button column.
     entryGrid->setMinimumWidth(gridWidth / 15 + 20);
-    resize((pharmacy ? 13125 : 12600) / 15 + 40, (pharmacy ? 5970 : 5775) / 15);
+    resize((pharmacy ? 13125 : 12600) / 15 + 40, designedHeight);
     if (pharmacy)
         setFixedSize(size());
 
@@ -275,6 +303,12 @@ void frmRequestEntry::Delete()
                             ui::Icon::Question, ui::Buttons::Ok);
         return;
     }
+    deleteQualifiedRow();
+}
+
+void frmRequestEntry::deleteQualifiedRow()
+{
+    ui::EntryGridModel& m = entryGrid->model;
     if (!grid_->QualifiedRow(m.row())) {
         ctx_.messages->information(this, QStringLiteral("Row cannot be deleted because there are no entries yet."),
                                    QStringLiteral("MESSAGE"));
@@ -296,6 +330,32 @@ void frmRequestEntry::Delete()
         }
         grid_->Renumber();
     });
+}
+
+void frmRequestEntry::cmdMedOption_Click(int index)
+{
+    try {
+        switch (index) {
+        case 0:
+            // The validated save with its checks, audit lines and request form,
+            // after the right that the openers test.
+            if (HasRequestRight(ctx_, layout_.kind, this))
+                Save();
+            break;
+        case 1:
+            if (layout_.kind != QLatin1String("PH") ||
+                ctx_.messages->askOkCancel(this, QStringLiteral("Are you sure to close this program?"), QString()))
+                reject();
+            break;
+        case 2:
+            deleteQualifiedRow();
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        ctx_.messages->show(this, kSaveError + errorText(e), QString(), ui::Icon::None, ui::Buttons::Ok);
+    }
 }
 
 bool HasRequestRight(core::AppContext& ctx, const QString& kind, QWidget* parent)

@@ -38,6 +38,10 @@ public:
     void Save();
     void Reprint();
     void Delete();
+    // The older buttons below the window's designed area, by index: 0 the
+    // validated save (after the request right), 1 the close (the pharmacy
+    // entry asks first), 2 Delete without its first test.
+    void cmdMedOption_Click(int index);
 
     ui::EntryGrid* entryGrid;
     QTableWidget* mshflexEntry;
@@ -47,6 +51,7 @@ public:
     QPushButton* cmdSave; // vkCommand1 (pharmacy), vkcmdSave (supplies)
     QPushButton* vkcmdDelete;
     QPushButton* vkcmdClose;
+    std::array<QPushButton*, 3> cmdMedOption{};
     RequestGrid& grid() { return *grid_; }
 
 protected:
@@ -60,6 +65,7 @@ protected:
 private:
     void afterCommit(const QString& requestNumber);
     bool noData();
+    void deleteQualifiedRow();
     QString title() const;
 
     core::AppContext& ctx_;

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "shared/reports/ReportFrame.h"
+#include "shared/reports/frmReportviewer.h"
 #include "ui/ErrorBoundary.h"
 
 #include <QGroupBox>
@@ -63,6 +64,18 @@ void frmCensus::cmdView_Click()
     }
     LoadReport(ctx_, ReportPath(ctx_, path), {ctx_.report.gRangeStartDate, ctx_.report.gRangeEndDate});
     ShowReportViewer(ctx_, true, caption, true, this);
+}
+
+void frmCensus::OlderCensusReport()
+{
+    QString path = QStringLiteral("\\Reports\\CensusByAdmission.rpt");
+    if (optCensus[0]->isChecked())
+        path = QStringLiteral("\\Reports\\CensusAll.rpt");
+    else if (optCensus[1]->isChecked())
+        path = QStringLiteral("\\Reports\\CensusStation.rpt");
+    reports::Report& report = OpenReport(ctx_, ReportPath(ctx_, path));
+    LogTablesOnInTheirDatabases(ctx_, report, QStringLiteral("HEMODIALYSIS"));
+    ShowReportForm(ctx_, QStringLiteral("Census Report"), optCensus[0]->isChecked(), parentWidget());
 }
 
 } // namespace shared

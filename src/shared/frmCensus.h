@@ -23,6 +23,10 @@ public:
     QPushButton* cmdClose = nullptr;
 
     void cmdView_Click();
+    // The older census, reached by nothing: the option's layout without a
+    // period (every patient not yet discharged) in a frmReport "Census Report",
+    // without waiting; the group tree for the first option only.
+    void OlderCensusReport();
 
 private:
     core::AppContext& ctx_;

@@ -1,8 +1,10 @@
 #include "shared/frmReportRange.h"
 
 #include "core/AppContext.h"
+#include "db/Connection.h"
 #include "shared/frmCensus.h"
 #include "shared/reports/ReportFrame.h"
+#include "shared/reports/frmReportviewer.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
@@ -207,6 +209,41 @@ void frmReportRange::LoadCommissionReport()
 {
     run(rangeReport(ctx_, 10, WhatReport, WhatIDnum, dtpStartDate->date().toString(QStringLiteral("MM/dd/yyyy")),
                     dtpEndDate->date().toString(QStringLiteral("MM/dd/yyyy"))));
+}
+
+void frmReportRange::LoadDailyAuditReport()
+{
+    const QString start = dtpStartDate->date().toString(QStringLiteral("MM/dd/yyyy"));
+    const QString end = dtpEndDate->date().toString(QStringLiteral("MM/dd/yyyy"));
+    LoadReport(ctx_, ReportPath(ctx_, QStringLiteral("\\Reports\\DailyAuditReport.rpt")),
+               {start, end, ctx_.hospital.gAddress1, QStringLiteral("HEMODIALYSIS AUDIT REPORT"),
+                ctx_.unit.gSlipNumberSuffix});
+    ShowReportViewer(ctx_, false, QStringLiteral("Audit Report"), false, this);
+}
+
+void frmReportRange::LoadProcedureAuditReport()
+{
+    const QDate start = dtpStartDate->date();
+    const QDate end = dtpEndDate->date();
+    const QString employee = ReportEmployeeCode(ctx_);
+    ctx_.db().callProcedure(QStringLiteral("Hemodialysis"), QStringLiteral("spKidney_LoadAuditReport"),
+                            {employee, start, end});
+    reports::Report& report = OpenReport(ctx_, ReportPath(ctx_, QStringLiteral("\\Reports\\KidneyAudit.rpt")));
+    LogTablesOnInTheirDatabases(ctx_, report, QStringLiteral("STATION"));
+    for (const reports::ParameterField& field : QList<reports::ParameterField>(report.ParameterFields)) {
+        const QString name = field.name.toUpper();
+        if (name == QLatin1String("HOSPITAL"))
+            report.setParameter(field.name, ctx_.hospital.gCompany);
+        else if (name == QLatin1String("ADDRESS"))
+            report.setParameter(field.name, ctx_.hospital.gAddress1);
+        else if (name == QLatin1String("STARTDATE"))
+            report.setParameter(field.name, start);
+        else if (name == QLatin1String("ENDDATE"))
+            report.setParameter(field.name, end);
+        else if (name == QLatin1String("ENCODER"))
+            report.setParameter(field.name, employee);
+    }
+    ShowReportForm(ctx_, QStringLiteral("AUDIT REPORT"), false, parentWidget());
 }
 
 void frmReportRange::run(const RangeReport& report)

@@ -48,6 +48,10 @@ public:
     void cmdView_Click();
     void LoadStockCardTransactionReport();
     void LoadCommissionReport();
+    // Reached by nothing: the daily audit, and the audit that the hospital's
+    // procedure prepares, shown in a frmReport without waiting.
+    void LoadDailyAuditReport();
+    void LoadProcedureAuditReport();
 
 protected:
     // Closing unloads the window: the next opening starts from the caption "Range".

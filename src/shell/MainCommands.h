@@ -30,8 +30,6 @@ inline const QString kCashBasisText = QStringLiteral("The patient's account has 
 inline const QString kDatasheetInPatientText = QStringLiteral("Unable to print datasheet admitted patient");
 inline const QString kLedgerSelectPatientText = QStringLiteral("Select a patient first.");
 inline const QString kAccessDeniedText = QStringLiteral("Access denied");
-// A command whose window is not part of the program yet, after its checks.
-inline const QString kNotAvailableText = QStringLiteral("This function is not available yet.");
 
 // The rate class of an in-patient admission's room: "A" when the admission has
 // no row, the empty text when its room has no class.

@@ -1,8 +1,22 @@
 #include "shell/Startup.h"
 
+#include "components/claims/ClaimEntry.h"
 #include "components/codefinder/CodeDialog.h"
 #include "components/diagnosis/CodeLookup.h"
+#include "components/dispenselog/IssuedItems.h"
 #include "components/finder/FinderDialog.h"
+#include "components/keyfilter/KeyFilter.h"
+#include "components/patientcore/PatientLoader.h"
+#include "components/pharmapick/DrugItem.h"
+#include "components/pharmapick/DrugListing.h"
+#include "components/resultscope/ViewerPanel.h"
+#include "components/session/SessionContext.h"
+#include "components/slipledger/SlipList.h"
+#include "components/statement/StatementPrinter.h"
+#include "components/wardwork/RequestList.h"
+#include "components/wardwork/ResultList.h"
+#include "components/wardwork/StayList.h"
+#include "components/wardwork/StayResultList.h"
 #include "core/AppContext.h"
 #include "core/Version.h"
 #include "db/Connection.h"
@@ -24,6 +38,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -89,6 +104,40 @@ bool Startup::end(int code)
     return false;
 }
 
+std::shared_ptr<void> Startup::CreateComponent(const QString& progId)
+{
+    using Factory = std::function<std::shared_ptr<void>()>;
+    const QHash<QString, Factory> factories{
+        {"KelvorLogon.ActiveUser", [this] { return std::make_shared<components::ActiveUser>(ctx_, connect_); }},
+        {"ResultScope.ViewerPanel", [this] { return std::make_shared<components::ViewerPanel>(ctx_); }},
+        {"PharmaPick.DrugItem", [this] { return std::make_shared<components::DrugItem>(ctx_); }},
+        {"PatientFinder.FinderDialog", [] { return std::make_shared<components::FinderDialog>(); }},
+        {"PharmaPick.DrugListing", [this] { return std::make_shared<components::DrugListing>(ctx_); }},
+        {"InputGuard.KeyFilter", [] { return std::make_shared<components::KeyFilter>(); }},
+        {"CodeFinder.CodeDialog", [this] { return std::make_shared<components::CodeDialog>(ctx_); }},
+        {"AccountStatement.StatementPrinter", [] { return std::make_shared<components::StatementPrinter>(); }},
+        {"DiagnosisCodes.CodeLookup", [this] { return std::make_shared<components::CodeLookup>(ctx_); }},
+        {"InsurerClaims.ClaimEntry", [] { return std::make_shared<components::ClaimEntry>(); }},
+        {"WardWork.RequestList", [] { return std::make_shared<components::RequestList>(); }},
+        {"WardWork.ResultList", [] { return std::make_shared<components::ResultList>(); }},
+        {"WardWork.StayResultList", [] { return std::make_shared<components::StayResultList>(); }},
+        {"WardWork.StayList", [] { return std::make_shared<components::StayList>(); }},
+        {"SlipLedger.SlipList", [] { return std::make_shared<components::SlipList>(); }},
+        {"DispenseLog.IssuedItems", [this] { return std::make_shared<components::IssuedItems>(ctx_); }},
+        {"PatientCore.PatientLoader", [this] { return std::make_shared<components::PatientLoader>(ctx_); }},
+        {"DialysisContext.SessionContext", [this] { return std::make_shared<components::SessionContext>(ctx_); }},
+    };
+    // A ProgID names its class without regard to case.
+    for (auto it = factories.begin(); it != factories.end(); ++it)
+        if (it.key().compare(progId, Qt::CaseInsensitive) == 0)
+            return it.value()();
+    ctx_.messages->show(main_.get(),
+                        QStringLiteral("Cannot create object ") + progId + QStringLiteral(". Register this DLL."),
+                        QStringLiteral("Notification"), ui::Icon::Information, ui::Buttons::Ok);
+    end(1);
+    return nullptr;
+}
+
 bool Startup::steps()
 {
     // The window whose load this is; shown once the session is set up.
@@ -129,7 +178,10 @@ bool Startup::steps()
     ctx_.gFinderDialog = finder_.get();
     codeDialog_ = std::make_unique<components::CodeDialog>(ctx_);
     ctx_.gCodeDialog = codeDialog_.get();
+    keyFilter2_ = std::make_unique<components::KeyFilter>();
+    statementPrinter_ = std::make_unique<components::StatementPrinter>();
     components::CodeLookup::instance(ctx_);
+    slipList_ = std::make_unique<components::SlipList>();
 
     // 7. The shared connection.
     ctx_.session.gConnection = activeUser_->sqlconnection();

@@ -12,6 +12,9 @@ class AppContext;
 namespace components {
 class CodeDialog;
 class FinderDialog;
+class KeyFilter;
+class SlipList;
+class StatementPrinter;
 } // namespace components
 
 namespace shell {
@@ -47,6 +50,18 @@ public:
     bool loginRowWritten() const { return loginRowWritten_; }
     bool ended() const { return ended_; }
 
+    // Creates a companion component by its ProgID ("InputGuard.KeyFilter", ...).
+    // One this program does not have shows "Cannot create object <ProgID>.
+    // Register this DLL." and ends the start (exit code 1); nullptr then.
+    // Nothing calls it: the start-up creates its components directly.
+    std::shared_ptr<void> CreateComponent(const QString& progId);
+
+    // The second key filter, the statement printer and the slip list, which
+    // start-up creates with the other components and nothing uses.
+    components::KeyFilter* secondKeyFilter() const { return keyFilter2_.get(); }
+    components::StatementPrinter* statementPrinter() const { return statementPrinter_.get(); }
+    components::SlipList* slipList() const { return slipList_.get(); }
+
     // The caption of the running program.
     static QString versionCaption();
     // The character file and the background pictures looked for.
@@ -68,6 +83,9 @@ private:
     std::unique_ptr<components::ActiveUser> activeUser_;
     std::unique_ptr<components::FinderDialog> finder_;
     std::unique_ptr<components::CodeDialog> codeDialog_;
+    std::unique_ptr<components::KeyFilter> keyFilter2_;
+    std::unique_ptr<components::StatementPrinter> statementPrinter_;
+    std::unique_ptr<components::SlipList> slipList_;
     std::unique_ptr<frmMain> main_;
     bool loginRowWritten_ = false;
     bool shutDownDone_ = false;

@@ -4,6 +4,7 @@
 
 #include "assessment/frmCash.h"
 #include "assessment/frmCashList.h"
+#include "assessment/frmCashWalkIn.h"
 #include "charges/frmCancelList.h"
 #include "charges/frmCancellation.h"
 #include "charges/frmCharge.h"
@@ -44,6 +45,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -222,9 +224,17 @@ frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     ctx_.workbench.openPostCharges = [this](const QString& name, const QString& hospNum, const QString& idNum) {
         return charges::frmCharge::Open_PostCharges(ctx_, name, hospNum, idNum);
     };
+    ctx_.workbench.openOlderPostCharges = [this](bool focusEntryBox) {
+        charges::frmCharge::ShowPostChargesWindow(ctx_, focusEntryBox);
+    };
+    ctx_.workbench.patientSearchOption = [this](int index) {
+        const registration::frmSearchPatient* search = searchPatient();
+        return search && index >= 0 && index < 3 && search->optPatientType[index]->isChecked();
+    };
     // The cash patient picker's pick in cash-communication mode.
     ctx_.flow.closeCashList = [] { assessment::CloseCashList(); };
     ctx_.flow.openCashForm = [this](QWidget* parent) { assessment::OpenCashForm(ctx_, parent); };
+    ctx_.flow.openCashPicker = [this](QWidget* parent) { assessment::OpenCashPicker(ctx_, parent, nullptr); };
 }
 
 frmMain::~frmMain()
@@ -235,8 +245,11 @@ frmMain::~frmMain()
     ctx_.workbench.openDischargeMenu = nullptr;
     ctx_.workbench.openDischargeOrder = nullptr;
     ctx_.workbench.openPostCharges = nullptr;
+    ctx_.workbench.openOlderPostCharges = nullptr;
+    ctx_.workbench.patientSearchOption = nullptr;
     ctx_.flow.closeCashList = nullptr;
     ctx_.flow.openCashForm = nullptr;
+    ctx_.flow.openCashPicker = nullptr;
     ctx_.gFrmFinal.reset();
     // The patient search's closing brings the patient list forward: not while both go.
     if (searchPatient_)

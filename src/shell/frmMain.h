@@ -78,6 +78,12 @@ public:
     // The request cancellation: the request list modally, then the picked
     // request's cancellation window, not modal. Nothing calls it.
     void OpenRequestCancellation();
+    // Does nothing but call OpenRequestCancellation; nothing calls it.
+    void CallRequestCancellation() { OpenRequestCancellation(); }
+    // The handler of a former toolbar, by its button key (any letter case):
+    // "ASSESS", "HEMODIALYSISTRANSACTION", "LEDGER", "RECEIVABLE", "EXIT";
+    // any other key does nothing. Nothing calls it.
+    void HandleToolbarButton(const QString& buttonKey);
 
     // Register and "Hemodialysis Transaction": the admission search, without
     // waiting, after turning off the buttons it gives back when it closes.
@@ -110,6 +116,12 @@ public:
     void mnuStockCard_Click(const QString& stockCardType);
     void mnuOnHand_Click();
     void mnuHemoPriceList_Click();
+    // Reached by no menu item: the on-hand printout of the central supply's
+    // stock only, and the assessment status list and the walk-in file update,
+    // each shown modally.
+    void PrintOnHandSupplies();
+    void ShowAssessStatus();
+    void ShowWalkInUpdate();
     void mnuCF4_Click();
     void mnuBuildPack_Click();
     // "Build Machine" of the Maintenance menu: the machine master, modal, for an
@@ -284,7 +296,6 @@ private:
     // the button's enabled state is missing.
     bool refusedRight(bool right, const QWidget* button);
     bool refusedNoPatient();
-    void notAvailable();
     void showPatientList(bool maximised);
     void closePatientSearch();
     void openWardRequest(bool right, QToolButton* button, bool supplies);

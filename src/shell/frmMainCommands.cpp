@@ -14,8 +14,10 @@
 #include "patients/frmHemoPatients.h"
 #include "patients/frmPreviousPatient.h"
 #include "registration/frmSearchPatient.h"
+#include "registration/frmWalkInUpdate.h"
 #include "requests/frmRequestEntry.h"
 #include "shared/PatientLookups.h"
+#include "shared/PriceList.h"
 #include "shared/clsOutpatientSearch.h"
 #include "shared/frmLedger.h"
 #include "shared/frmReportRange.h"
@@ -154,11 +156,6 @@ bool frmMain::refusedNoPatient()
         return false;
     ctx_.messages->show(this, kSelectPatientText, QString(), ui::Icon::None, ui::Buttons::Ok);
     return true;
-}
-
-void frmMain::notAvailable()
-{
-    ctx_.messages->information(this, kNotAvailableText, kInformation);
 }
 
 void frmMain::showPatientList(bool maximised)
@@ -361,6 +358,24 @@ void frmMain::mnuReceivable_Click()
     passedPasswordGate(frmDeletePassword::UserSetting); // a right password opens the rights editor
 }
 
+void frmMain::HandleToolbarButton(const QString& buttonKey)
+{
+    const QString key = buttonKey.toUpper();
+    if (key == QLatin1String("ASSESS")) {
+        mnuAssessment_Click();
+    } else if (key == QLatin1String("HEMODIALYSISTRANSACTION")) {
+        showPatientList(false);
+    } else if (key == QLatin1String("LEDGER")) {
+        mnuMLedger_Click();
+    } else if (key == QLatin1String("RECEIVABLE")) {
+        passedPasswordGate(frmDeletePassword::UserSetting); // a right password opens the rights editor
+    } else if (key == QLatin1String("EXIT")) {
+        if (ctx_.messages->askOkCancel(this, QStringLiteral("Are you sure to close this program?"),
+                                       QStringLiteral("Hemodialysis System")))
+            close();
+    }
+}
+
 void frmMain::mnuUserSetting_Click()
 {
     if (!passedPasswordGate(frmDeletePassword::NoForm)) {
@@ -433,11 +448,21 @@ void frmMain::mnuOnHand_Click()
     shared::ShowReportViewer(ctx_, true, QStringLiteral("Stocks On Hand Report"), false, this);
 }
 
+void frmMain::PrintOnHandSupplies()
+{
+    // The stock type by name: by position "CS" would stand as the hospital's name.
+    shared::LoadReport(ctx_, shared::ReportPath(ctx_, QStringLiteral("\\Reports\\StockCardReportSummary.rpt")),
+                       {ctx_.hospital.gCompany, ctx_.hospital.gAddress1});
+    ctx_.report.gCurrentReport->setParameter(QStringLiteral("StockType"), QStringLiteral("CS"));
+    shared::ShowReportViewer(ctx_, false, QStringLiteral("Stocks On Hand Report"), false, this);
+}
+
 void frmMain::mnuHemoPriceList_Click()
 {
     if (refusedRight(userRights.isReports, nullptr))
         return;
-    notAvailable(); // the price-list printout
+    shared::LoadPriceList(ctx_);
+    shared::ShowReportViewer(ctx_, false, QStringLiteral("Hemodialysis Price List"), false, this);
 }
 
 void frmMain::mnuCF4_Click()
@@ -467,6 +492,17 @@ void frmMain::mnuReportStatus_Click()
     if (refusedRight(userRights.isMaintenance, nullptr))
         return;
     assessment::OpenAssessmentStatus(ctx_, this);
+}
+
+void frmMain::ShowAssessStatus()
+{
+    assessment::OpenAssessmentStatus(ctx_, this);
+}
+
+void frmMain::ShowWalkInUpdate()
+{
+    registration::frmWalkInUpdate window(ctx_, this);
+    ui::runModal(ctx_, window);
 }
 
 void frmMain::mnuViewResults_Click()

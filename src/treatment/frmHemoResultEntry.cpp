@@ -4,6 +4,7 @@
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "flowsheet/frmHemoSheet.h"
 #include "shared/PatientLookups.h"
 #include "treatment/frmTreatmentSheet.h"
 #include "ui/ErrorBoundary.h"
@@ -130,6 +131,8 @@ frmHemoResultEntry::frmHemoResultEntry(core::AppContext& ctx, QWidget* parent) :
     ui::connectGuarded(ctx_, MSHFlexKidneyList, &QTableWidget::cellDoubleClicked, this,
                        QStringLiteral("open the treatment sheet"), [this] { MSHFlexKidneyList_DblClick(); });
     connect(cmdExit[0], &QPushButton::clicked, this, &QDialog::reject);
+    ui::connectGuarded(ctx_, cmdFlowSheet, &QPushButton::clicked, this, QStringLiteral("open the flow sheet"),
+                       [this] { cmdFlowSheet_Click(); });
     ui::connectGuarded(ctx_, cmdExit[1], &QPushButton::clicked, this, QStringLiteral("open the treatment sheet"),
                        [this] { MSHFlexKidneyList_DblClick(); });
     txtSearch->installEventFilter(this);
@@ -204,8 +207,11 @@ void frmHemoResultEntry::build()
     Label1 = new QLabel(QStringLiteral("Note: Double Click the Patient's name to select"));
     cmdExit[0] = new QPushButton(QStringLiteral("&Exit"));
     cmdExit[1] = new QPushButton(QStringLiteral("&Select"));
+    cmdFlowSheet = new QPushButton(QStringLiteral("&Flow Sheet"));
+    cmdFlowSheet->setObjectName(QStringLiteral("cmdFlowSheet"));
     bottom->addWidget(Label1);
     bottom->addStretch();
+    bottom->addWidget(cmdFlowSheet);
     bottom->addWidget(cmdExit[1]);
     bottom->addWidget(cmdExit[0]);
     root->addLayout(bottom);
@@ -376,6 +382,23 @@ void frmHemoResultEntry::MSHFlexKidneyList_DblClick()
     hide();
     done(QDialog::Accepted);
     showSheet(sheet);
+}
+
+void frmHemoResultEntry::cmdFlowSheet_Click()
+{
+    const bool entry = entryMode();
+    QTableWidget* grid = entry ? MSHKidneyPatient : MSHFlexKidneyList;
+    flowsheet::HemoSheetOpening o;
+    o.dialysis = entry;
+    o.hospNum = cell(grid, 1);
+    o.idNum = cell(grid, 2);
+    o.requestNumber = cell(grid, entry ? 3 : 4);
+    if (grid->currentRow() < 0 || o.idNum.trimmed().isEmpty()) {
+        ctx_.messages->information(this, QStringLiteral("Select a patient."), QStringLiteral("Hemodialysis Sheet"));
+        return;
+    }
+    o.patientType = patientTypeOf(o.idNum);
+    flowsheet::OpenHemoSheet(ctx_, this, o);
 }
 
 } // namespace treatment

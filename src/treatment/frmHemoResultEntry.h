@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QDateEdit;
 class QGroupBox;
@@ -53,6 +54,9 @@ public:
     void MSHKidneyPatient_DblClick();
     void MSHFlexKidneyList_Click();
     void MSHFlexKidneyList_DblClick();
+    // The flow sheet of the chosen row: a new one for the pending request of
+    // Result Entry, the stored one of the sheet chosen in Result Inquiry.
+    void cmdFlowSheet_Click();
 
     // The sheet shown last (for tests; it lives only while it is shown).
     frmTreatmentSheet* openSheet() const { return sheet_; }
@@ -72,7 +76,12 @@ public:
     QGroupBox* Frame1 = nullptr;
     QTableWidget* MSHFlexKidneyList = nullptr;
     QPushButton* cmdExit[2] = {};
+    QPushButton* cmdFlowSheet = nullptr;
     QLabel* Label1 = nullptr;
+
+    // Two object properties that nothing in the program uses.
+    QPointer<QObject> SourceGrid;
+    QPointer<QObject> PackageGrid;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -103,9 +103,15 @@ public:
     QPushButton* cmdPrint = nullptr;
 
     ui::CellEditor* cellEditor() const { return editor_; }
+    // The monitoring grid's column and row operations; nothing calls them.
+    void AddGridColumn();
+    void AddGridRow();
+    void DeleteGridColumn();
 
 private:
     void build();
+    // Closes the sheet without saving; nothing calls it.
+    void closeSheet();
     QLineEdit* text(const char* name);
     QComboBox* combo(const char* name, const QStringList& entries, bool completes = false);
     QButtonGroup* options(const char* name, QRadioButton* (&buttons)[2], const QString& first, const QString& second);

@@ -1,5 +1,7 @@
 #include "ui/CellEditor.h"
 
+#include "ui/Messages.h"
+
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -134,6 +136,46 @@ void CellEditor::KeepCellInView()
         grid_->scrollToItem(item);
     else
         grid_->scrollTo(grid_->currentIndex());
+}
+
+void CellEditor::AddGridColumn()
+{
+    const int column = grid_->columnCount();
+    grid_->setColumnCount(column + 1);
+    setCellText(0, column, QStringLiteral("Col  ") + QString::number(column));
+    moveTo(std::max(grid_->currentRow(), grid_->rowCount() > 1 ? 1 : 0), column);
+    KeepCellInView();
+}
+
+void CellEditor::AddGridRow()
+{
+    const int row = grid_->rowCount();
+    grid_->setRowCount(row + 1);
+    setCellText(row, 0, QStringLiteral("Row  ") + QString::number(row));
+    moveTo(row, std::max(grid_->currentColumn(), 0));
+    KeepCellInView();
+}
+
+void CellEditor::DeleteGridColumn(Messages& messages, QWidget* parent)
+{
+    const int last = grid_->columnCount() - 1;
+    if (last < 2)
+        return;
+    for (int row = 1; row < grid_->rowCount(); ++row) {
+        if (cellText(row, last).isEmpty())
+            continue;
+        if (messages.show(parent,
+                          QStringLiteral("There is data in Col ") + QString::number(last) +
+                              QStringLiteral(" ! Delete anyway?"),
+                          QStringLiteral("Delete Column!"), Icon::None, Buttons::YesNo) != Answer::Yes)
+            return;
+        break;
+    }
+    if (grid_->currentColumn() == last) {
+        hideBox();
+        moveTo(grid_->currentRow(), last - 1);
+    }
+    grid_->removeColumn(last);
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event)

@@ -13,6 +13,8 @@ class QTableWidget;
 
 namespace ui {
 
+class Messages;
+
 // What differs between the grids that use the cell editor.
 struct CellEditorOptions {
     // Background of a cell while it is current; invalid: the window background.
@@ -44,6 +46,17 @@ public:
     void AdvanceCell();
     // Scrolls the grid so that the current cell is visible.
     void KeepCellInView();
+
+    // Appends a column and makes it current; its caption is "Col " and its
+    // number with a leading blank.
+    void AddGridColumn();
+    // Appends a row and makes it current; its column 0 reads "Row " and its
+    // number with a leading blank.
+    void AddGridRow();
+    // Removes the last column of a grid of at least 3 columns; one holding
+    // data below its caption only when the user answers Yes. The column
+    // before it becomes current when the removed one was.
+    void DeleteGridColumn(Messages& messages, QWidget* parent);
 
     bool editing() const;
     // The text the current cell held when it became current (Esc returns to it).

@@ -134,15 +134,14 @@ void EntryGridModel::moveTo(int row, int col)
     setCurrent(row, col);
 }
 
-void EntryGridModel::PutTextBox(int intCol, int introw)
+void EntryGridModel::placeBox(int intCol, int introw, const QString& codePrompt, bool skipped)
 {
     if (intCol == 1)
-        message = QStringLiteral("Type the Charging Code..(See Department Codes for the list) click View help Code to "
-                                 "view List of Code");
+        message = codePrompt;
     else if (!promptFor(intCol).isEmpty())
         message = promptFor(intCol);
     // The box always stands over the cell it edits.
-    if (!ExcemptCol(intCol)) {
+    if (!skipped) {
         box.row = introw;
         box.col = intCol;
         box.visible = true;
@@ -150,18 +149,26 @@ void EntryGridModel::PutTextBox(int intCol, int introw)
     box.text = cell(introw, intCol);
 }
 
+namespace {
+const QString kShortCodePrompt = QStringLiteral("Type the Charging Code..(See Department Codes for the list)");
+}
+
+void EntryGridModel::PutTextBox(int intCol, int introw)
+{
+    placeBox(intCol, introw,
+             QStringLiteral("Type the Charging Code..(See Department Codes for the list) click View help Code to "
+                            "view List of Code"),
+             ExcemptCol(intCol));
+}
+
 void EntryGridModel::PutTextBox1(int intCol, int introw)
 {
-    if (intCol == 1)
-        message = QStringLiteral("Type the Charging Code..(See Department Codes for the list)");
-    else if (!promptFor(intCol).isEmpty())
-        message = promptFor(intCol);
-    if (!ExcemptCol1(intCol)) {
-        box.row = introw;
-        box.col = intCol;
-        box.visible = true;
-    }
-    box.text = cell(introw, intCol);
+    placeBox(intCol, introw, kShortCodePrompt, ExcemptCol1(intCol));
+}
+
+void EntryGridModel::PutTextBoxReturn(int intCol, int introw)
+{
+    placeBox(intCol, introw, kShortCodePrompt, ExcemptCol(intCol));
 }
 
 bool EntryGridModel::ExcemptCol(int intCol) const
@@ -223,6 +230,11 @@ void EntryGridModel::AddRow1(int)
     ++RowCounter;
     appendRow();
     setCell(rows() - 1, 0, QString::number(RowCounter));
+}
+
+void EntryGridModel::AddRowDoctor(int introw)
+{
+    AddRow1(introw);
 }
 
 bool EntryGridModel::CheckDepartment(const QString& strDept) const

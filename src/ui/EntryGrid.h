@@ -116,12 +116,16 @@ public:
     // Operations of the grid.
     void PutTextBox(int intCol, int introw);
     void PutTextBox1(int intCol, int introw);
+    // PutTextBox with the shorter code prompt of PutTextBox1. Nothing calls it.
+    void PutTextBoxReturn(int intCol, int introw);
     bool ExcemptCol(int intCol) const;
     bool ExcemptCol1(int intCol) const;
     bool CompleteRow(int introw) const;
     bool CompleteRowDoctor(int introw = 0) const;
     void AddRow(int introw);
     void AddRow1(int introw = 0);
+    // The same as AddRow1. Nothing calls it.
+    void AddRowDoctor(int introw = 0);
     bool CheckDepartment(const QString& strDept) const;
     void DeleteRow(int introw);
     bool Check_Code(const QString& strCode) const;
@@ -152,6 +156,7 @@ public:
     bool passesOver(int col) const;
 
 private:
+    void placeBox(int intCol, int introw, const QString& codePrompt, bool skipped);
     void nextRow();
     void enter();
 

@@ -54,7 +54,6 @@ namespace workbench {
 
 namespace {
 
-const QString kNotAvailable = QStringLiteral("This function is not available yet.");
 const QString kMessage = QStringLiteral("Message");
 
 // Column widths of the request lists, in twips (a negative value: the grid's
@@ -828,11 +827,6 @@ void frmFinal::Form_Unload()
         picker->hide();
     if (ctx_.gFrmFinal.get() == this)
         ctx_.gFrmFinal.reset();
-}
-
-void frmFinal::notAvailable()
-{
-    ctx_.messages->information(this, kNotAvailable, kMessage);
 }
 
 void frmFinal::keyPressEvent(QKeyEvent* event)

@@ -286,6 +286,20 @@ public:
     void Show_PHEntry();
     void Show_CSREntry();
     void Open_PostCharges();
+    // Routines of the window that nothing calls (frmFinalOlder.cpp). Each
+    // acts only while a patient is shown (the banner's name does not begin
+    // with a blank).
+    // Closes the five exam pickers and the workbench.
+    void Close_Workbench();
+    // Enter becomes Tab: the key is consumed and the focus moves on; true then.
+    bool EnterKeyToTab(int& KeyAscii);
+    // The older Post Charges path: the admission search's in-patient option
+    // decides between the admission's and the visit's account test.
+    void Post_ChargesChecked();
+    // Exit (with its question).
+    void Exit_IfLoaded();
+    // The pickers and the workbench closed without a question, Timer1 stopped.
+    void Unload_IfLoaded();
     // The statement of account of the banner's patient (F11).
     void ShowStatementOfAccount();
     // The 13 parameters of the statement of account.
@@ -418,11 +432,12 @@ private:
     void layGrid(QTableWidget* grid);
     void fillList(int member, const QString& kind);
     void Form_Unload();
-    void notAvailable();
     // frmFinalKeys.cpp: the account tests of the request buttons.
     void showAccountClosed();
     void showCashBasis();
     bool closedInComponent();
+    bool patientShown() const;
+    void closePickersAndUnload(bool stopTimer);
     bool clearance(const QString& sql, const QString& column);
     bool hasRight(const QString& column);
     bool bannerInPatient() const;

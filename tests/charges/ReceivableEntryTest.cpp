@@ -446,3 +446,29 @@ TEST_F(Receivable, ThePatientListsLinkOpensTheWindow)
     EXPECT_FALSE(tc.messages.texts().contains("This function is not available yet."));
     EXPECT_TRUE(remarks().endsWith("Click Receivable Button Entry;"));
 }
+
+TEST_F(Receivable, ClearWithoutTheLogRemarkRemovesTheRowAndRenumbers)
+{
+    open();
+    ui::EntryGridModel& m = grid();
+    for (int r = 1; r <= 3; ++r) {
+        if (r > 1)
+            m.AddRow1();
+        m.setCell(r, 1, "KS");
+        m.setCell(r, 6, QStringLiteral("%1.00").arg(r * 100));
+    }
+    auto remarks = [this] {
+        return tc.database
+            .scalar("SELECT Remarks FROM HEMODIALYSIS..tbHemo_UserLogin WHERE logsequence = ?",
+                    {tc.ctx.session.loginSequence})
+            .toString();
+    };
+    const QString before = remarks();
+    m.setCurrent(2, 1);
+    w->btnClear();
+    EXPECT_EQ(m.rows(), 3);
+    EXPECT_EQ(m.cell(2, 0), "2");
+    EXPECT_EQ(m.cell(2, 6), "300.00");
+    EXPECT_EQ(w->txtTotal->text(), "400.00");
+    EXPECT_EQ(remarks(), before);
+}

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -461,4 +462,48 @@ TEST_F(ChargeWindow, ADatabaseErrorIsReportedAndTheWindowStaysUsable)
     tc.messages.answer(ui::Answer::Ok);
     f.vkCommand1[2]->click();
     EXPECT_FALSE(f.isLoaded());
+}
+
+// --- the older controls and ways in ---------------------------------------------
+
+TEST_F(ChargeWindow, HiddenTwinsFollowTheQuantityStepAndTheTimerSwapsThePicture)
+{
+    auto& f = open("10020031", "260140");
+    f.show();
+    for (int index : {0, 5}) {
+        ASSERT_NE(f.Command1[index], nullptr);
+        EXPECT_TRUE(f.Command1[index]->isHidden());
+        f.Command1[index]->setEnabled(false);
+    }
+    typeCells({"ks", "1001", "2"});
+    EXPECT_TRUE(f.Command1[0]->isEnabled());
+    EXPECT_TRUE(f.Command1[5]->isEnabled());
+
+    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_EQ(f.Timer1->interval(), 500);
+    EXPECT_TRUE(f.Picture1->isHidden());
+    ASSERT_EQ(f.ImageList1.size(), 2);
+    f.Timer1_Timer();
+    const qint64 first = f.Picture1->pixmap().cacheKey();
+    f.Timer1_Timer();
+    const qint64 second = f.Picture1->pixmap().cacheKey();
+    f.Timer1_Timer();
+    EXPECT_EQ(first, f.ImageList1[0].cacheKey());
+    EXPECT_EQ(second, f.ImageList1[1].cacheKey());
+    EXPECT_EQ(f.Picture1->pixmap().cacheKey(), first);
+}
+
+TEST_F(ChargeWindow, OlderPostChargesShowsTheWindowWithTheDepartmentCode)
+{
+    tc.ctx.patient.gPostingHospNum = "10020031";
+    tc.ctx.patient.gPostingIdNum = "260140";
+    frmCharge::ShowPostChargesWindow(tc.ctx, true);
+    frmCharge& f = frmCharge::instance(tc.ctx);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.isModal());
+    EXPECT_EQ(f.windowTitle(), "POST CHARGES");
+    EXPECT_EQ(f.lblDeptCode->text(), "KS");
+    EXPECT_EQ(f.txtIDNum->text(), "260140");
+    f.hide();
+    tc.ctx.gFrmCharge.reset();
 }

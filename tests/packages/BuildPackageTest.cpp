@@ -510,3 +510,66 @@ TEST_F(BuildPackage, APackageMadeHereLoadsIntoPostChargesByItsCode)
     EXPECT_EQ(g.cell(2, 6), "1560");
     EXPECT_EQ(g.cell(2, 9), "HP3");
 }
+
+TEST_F(BuildPackage, SecondStockLookupTakesTheRowsLocation)
+{
+    tc.conn().execute(QStringLiteral("INSERT INTO INVENTORY..tbInvLocationItem (ItemID, LocationID, DrugName, "
+                                     "SellingPriceIn, SellingPriceOut) VALUES ('100234', '199', 'FUROSEMIDE 40 MG "
+                                     "TAB', 0, 0)"));
+    PackageGrid& g = *w->newPackage;
+    grid().setCell(1, 1, "KM");
+    grid().setCell(1, 10, "199");
+    grid().setCurrent(1, 2);
+    QString code = QStringLiteral("100234");
+    EXPECT_TRUE(g.LookupStockItem(code)); // a numeric code is looked up at once
+    EXPECT_EQ(tc.modal.shownCount(), 0);
+    EXPECT_EQ(row(1).mid(0, 4), QStringList({"KM", "100234", "FUROSEMIDE 40 MG TAB", "0.00"}));
+    EXPECT_EQ(grid().cell(1, 8), "Y");
+
+    // The same item on another row of the department is refused.
+    grid().setCell(2, 1, "KM");
+    grid().setCell(2, 10, "199");
+    grid().setCurrent(2, 2);
+    grid().setCell(2, 2, "100234");
+    EXPECT_FALSE(g.LookupStockItem(code));
+    EXPECT_EQ(tc.messages.last().text, QStringLiteral("Supply already selected."));
+    EXPECT_EQ(tc.messages.last().title, QStringLiteral("Assessment"));
+    EXPECT_EQ(grid().cell(2, 2), "");
+
+    // Other text goes through the drug list picker of the location first.
+    pick("KM0002");
+    code = QStringLiteral("iron");
+    EXPECT_TRUE(g.LookupStockItem(code));
+    EXPECT_EQ(code, "KM0002");
+    EXPECT_EQ(row(2).mid(0, 4), QStringList({"KM", "KM0002", "IRON SUCROSE 100 MG/5 ML INJ", "780.00"}));
+    EXPECT_EQ(grid().cell(2, 8), "N");
+}
+
+TEST_F(BuildPackage, SpareKeyOptionAndClosingRoutines)
+{
+    int pickers = 0;
+    tc.ctx.flow.openCashPicker = [&pickers](QWidget*) { ++pickers; };
+    int key = 'a';
+    w->keyPressToGrid(key);
+    EXPECT_EQ(key, 'A');
+    key = 13;
+    w->keyPressToCashPicker(key);
+    EXPECT_EQ(pickers, 1);
+    key = 'b';
+    w->keyPressToCashPicker(key);
+    EXPECT_EQ(key, 'B');
+    EXPECT_EQ(pickers, 1);
+
+    const char* types[] = {"I", "O", "W"};
+    for (int i = 0; i < 3; ++i) {
+        w->optPatientType_Click(i);
+        EXPECT_EQ(tc.ctx.patient.gPatientType, types[i]);
+    }
+
+    tc.messages.answer(ui::Answer::Cancel);
+    w->closePrompt();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(tc.messages.last().text, QStringLiteral("Are you sure to close this program?"));
+    w->closePrompt(); // OK
+    EXPECT_FALSE(w->isVisible());
+}

@@ -133,8 +133,9 @@ TEST_F(ListLinks, LinksFollowTheRightsRowAndDenyWithoutOne)
     open(QStringLiteral("NURSE"));
     EXPECT_FALSE(list->lblReceivableEntry->isHidden());
     EXPECT_TRUE(list->lblRevoke->isHidden());
-    list->lblReceivableEntry_Click();
-    EXPECT_EQ(t.messages.last().text, QStringLiteral("This function is not available yet."));
+    t.messages.clear();
+    list->lblReceivableEntry_Click(); // no main window took the list: nothing opens, nothing is said
+    EXPECT_TRUE(t.messages.shown().isEmpty());
 }
 
 TEST_F(ListLinks, EditAndReceivableRefuseWithoutTheRight)

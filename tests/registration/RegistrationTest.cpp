@@ -6,6 +6,7 @@
 #include "db/Recordset.h"
 #include "registration/RegistrationNumbers.h"
 #include "registration/frmMasterSearch.h"
+#include "registration/frmMedicareType.h"
 #include "registration/frmRegistration.h"
 #include "registration/frmSearchPatient.h"
 #include "support/HostileInputs.h"
@@ -603,9 +604,9 @@ TEST_F(Registration, HemodialysisNumberCountsOnlyAllDigitNumbers)
     t.database.insert(QStringLiteral("HEMODIALYSIS..tbHemoMaster"), {{"HemoNum", "1E3"}, {"IDnum", "X1"}});
     t.database.insert(QStringLiteral("HEMODIALYSIS..tbHemoMaster"), {{"HemoNum", "99A"}, {"IDnum", "X2"}});
     t.database.insert(QStringLiteral("HEMODIALYSIS..tbHemoMaster"), {{"HemoNum", " 9 "}, {"IDnum", "X3"}});
-    EXPECT_EQ(registration::nextHemoNumber(t.conn()), 23);
+    EXPECT_EQ(registration::GetNewHemoNum(t.conn()), 23);
     t.database.clear(QStringLiteral("HEMODIALYSIS..tbHemoMaster"));
-    EXPECT_EQ(registration::nextHemoNumber(t.conn()), 1);
+    EXPECT_EQ(registration::GetNewHemoNum(t.conn()), 1);
 }
 
 TEST_F(Registration, TwoWorkstationsDrawDifferentNumbers)
@@ -617,14 +618,14 @@ TEST_F(Registration, TwoWorkstationsDrawDifferentNumbers)
     std::thread other;
     {
         auto tx = a.transaction();
-        const qint64 opdA = *registration::drawOpdNumber(a);
-        const qint64 hemoA = registration::nextHemoNumber(a);
+        const qint64 opdA = *registration::GetNewOpdNumber(a);
+        const qint64 hemoA = registration::GetNewHemoNum(a);
         other = std::thread([&] {
             auto b = t.database.openAnother();
             started = true;
             auto txb = b->transaction(); // waits for the first workstation's commit
-            opdB = registration::drawOpdNumber(*b);
-            hemoB = registration::nextHemoNumber(*b);
+            opdB = registration::GetNewOpdNumber(*b);
+            hemoB = registration::GetNewHemoNum(*b);
             txb.commit();
         });
         while (!started)
@@ -644,7 +645,7 @@ TEST_F(Registration, TwoWorkstationsDrawDifferentNumbers)
 TEST_F(Registration, HospitalNumberIsTheNextEightDigitNumber)
 {
     auto tx = t.conn().transaction();
-    EXPECT_EQ(registration::drawHospitalNumber(t.conn()), QStringLiteral("10020585"));
+    EXPECT_EQ(registration::GetNewHospNum(t.conn()), QStringLiteral("10020585"));
 }
 
 // --- edit -------------------------------------------------------------------------
@@ -795,3 +796,80 @@ TEST_F(Registration, AdmissionSearchListsSelectsAndOpensTheRegistration)
 }
 
 } // namespace
+
+// --- routines nothing calls and the stand-alone medicare type picker ---------------
+
+TEST_F(Registration, LockPatientFieldsLocksWhatEditUnlocks)
+{
+    registration::frmRegistration w(t.ctx, main);
+    w.cmdEdit_Click();
+    w.LockPatientFields();
+    for (QLineEdit* b : {w.txtLastName,    w.txtFirstName, w.txtMiddleName, w.txtAge,           w.txtBirthPlace,
+                         w.txtHouseStreet, w.txtBarangay,  w.txtOccupation, w.txtNationalityID, w.txtNationality,
+                         w.txtEmail,       w.txtMobile,    w.txtTelNum,     w.txtReligionID,    w.txtReligion,
+                         w.txtAccountID,   w.txtAccount,   w.txtZipCode,    w.txtHospNum,       w.txtIDNum})
+        EXPECT_TRUE(b->isReadOnly()) << b->objectName().toStdString();
+    EXPECT_TRUE(w.cboCivilStatus->testAttribute(Qt::WA_ForceDisabled));
+    for (QRadioButton* o : {w.optMale, w.optFemale, w.optHospPlan[0], w.optHospPlan[1]})
+        EXPECT_TRUE(o->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_TRUE(w.cmdClear->testAttribute(Qt::WA_ForceDisabled));
+    // Edit unlocks them again (the age stays locked).
+    w.cmdEdit_Click();
+    EXPECT_FALSE(w.txtLastName->isReadOnly());
+    EXPECT_TRUE(w.txtAge->isReadOnly());
+    EXPECT_FALSE(w.cboCivilStatus->testAttribute(Qt::WA_ForceDisabled));
+
+    w.show();
+    w.CloseRegistrationWindow();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(Registration, CivilStatusListComesFromTheMasterFile)
+{
+    registration::frmRegistration w(t.ctx, main);
+    t.conn().execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoCivilStatus (CivilStatusid, CivilStatus) "
+                                    "VALUES ('9', NULL)"));
+    w.cboCivilStatus->setEnabled(false);
+    w.LoadCivilStatusList();
+    QStringList items;
+    for (int i = 0; i < w.cboCivilStatus->count(); ++i)
+        items << w.cboCivilStatus->itemText(i);
+    EXPECT_EQ(items.size(), 7);
+    EXPECT_TRUE(items.contains(QStringLiteral("2-MARRIED")));
+    EXPECT_TRUE(items.contains(QStringLiteral("9-")));      // a Null status reads as empty
+    EXPECT_FALSE(items.contains(QStringLiteral("Single"))); // the fixed list is gone
+    EXPECT_FALSE(w.cboCivilStatus->testAttribute(Qt::WA_ForceDisabled));
+}
+
+TEST_F(Registration, MedicareTypeWindowListsWhatThePanelLists)
+{
+    registration::frmRegistration panel(t.ctx, main);
+    panel.PrepareMedicareTypeGrid(); // the panel's grid as its button lays it out
+    registration::frmMedicareType w(t.ctx);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("    MedicareType"));
+    EXPECT_EQ(w.lblTitle->text(), QStringLiteral("    Medicare Type"));
+    for (const QString& search : {QString(), QStringLiteral("employed"), QStringLiteral("%")}) {
+        w.grdTable->setRowCount(0);
+        panel.grdTable->setRowCount(0);
+        w.LoadMedicareType(search);
+        panel.LoadMedicareType(search);
+        ASSERT_EQ(w.grdTable->rowCount(), panel.grdTable->rowCount()) << search.toStdString();
+        for (int r = 0; r < w.grdTable->rowCount(); ++r)
+            for (int c = 0; c < 3; ++c) {
+                ASSERT_TRUE(w.grdTable->item(r, c) && panel.grdTable->item(r, c));
+                EXPECT_EQ(w.grdTable->item(r, c)->text(), panel.grdTable->item(r, c)->text());
+            }
+    }
+    w.LoadMedicareType(QStringLiteral("employed"));
+    EXPECT_EQ(w.grdTable->rowCount(), 2);
+
+    // Select does nothing; Close and Escape unload the window.
+    w.show();
+    w.cmdSelect->click();
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    w.show();
+    w.cmdClose->click();
+    EXPECT_FALSE(w.isVisible());
+}

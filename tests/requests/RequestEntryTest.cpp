@@ -12,11 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -614,4 +616,101 @@ TEST_F(RequestEntry, HostileTextInTheEntryBox)
     }
     EXPECT_EQ(logRows(), before);
     EXPECT_EQ(tc.database.count("INVENTORY..tbInvLocationItem"), items);
+}
+
+// The older buttons below the designed area: uncovered by enlarging the supply
+// entry; their save is the validated one behind the request right.
+TEST_F(RequestEntry, OlderButtonsSaveWithTheValidatedSavesGuaranteesCloseAndDelete)
+{
+    open(RequestLayout::supply(), "10020356", "5002B");
+    w->show();
+    const QRect designed = w->rect();
+    for (QPushButton* b : w->cmdMedOption)
+        EXPECT_FALSE(designed.intersects(b->geometry())) << b->objectName().toStdString();
+    EXPECT_EQ(w->cmdMedOption[0]->text(), "&Save");
+    EXPECT_EQ(w->cmdMedOption[2]->text(), "&Delete");
+    w->resize(w->width(), 700);
+    w->layout()->activate();
+    const int gridBottom = w->entryGrid->mapTo(w.get(), QPoint(0, w->entryGrid->height())).y();
+    for (QPushButton* b : w->cmdMedOption) {
+        EXPECT_TRUE(w->rect().contains(b->geometry())) << "an enlarged window shows it";
+        EXPECT_GE(b->geometry().top(), gridBottom) << "below the grid, not over it";
+    }
+
+    enter("210002");
+    enter("2");
+    enter("");
+    // Without the right nothing is asked or written.
+    const int before = logRows();
+    tc.ctx.session.gLoginEmployeeCode = "NURSE";
+    w->cmdMedOption[0]->click();
+    EXPECT_EQ(tc.messages.texts(), QStringList{"You don't have enough rights to perform this operation."});
+    EXPECT_EQ(tc.modal.shownCount(), 0);
+    // With it: the validated user is the encoder and gets the audit line; CS, N, 0.
+    tc.ctx.session.gLoginEmployeeCode = "DEMO";
+    validateAs("NURSE2");
+    tc.conn().execute("DELETE FROM CLINICAL_AREA..tbUserLogs");
+    w->cmdMedOption[0]->click();
+    EXPECT_EQ(tc.messages.last().text, "Successfully Saved...");
+    EXPECT_EQ(logRows(), before + 1);
+    const db::Recordset rs = tc.conn().query("SELECT UserID, RevenueID, StatFlag, ItemKind FROM "
+                                             "HEMODIALYSIS..tbHemodialysisLogbook WHERE Idnum = '5002B' "
+                                             "AND ItemID = '210002'");
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.at(0, 0).toString(), "NURSE2");
+    EXPECT_EQ(rs.at(0, 1).toString(), "CS");
+    EXPECT_EQ(rs.at(0, 2).toString(), "N");
+    EXPECT_EQ(rs.at(0, 3).toString(), "0");
+    EXPECT_EQ(tc.database
+                  .scalar("SELECT COUNT(*) FROM CLINICAL_AREA..tbUserLogs WHERE UserID = 'NURSE2' AND "
+                          "Remarks = 'Request Supply :210002'")
+                  .toInt(),
+              1);
+
+    // A closed bill is refused before the validation, as the save refuses it.
+    tc.conn().execute("UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = '2026-03-01' WHERE Idnum = '5002B'");
+    open(RequestLayout::supply(), "10020356", "5002B");
+    enter("210002");
+    enter("2");
+    enter("");
+    const int shown = tc.modal.shownCount();
+    w->cmdMedOption[0]->click();
+    EXPECT_EQ(tc.messages.last().text, "Patient's bill has been closed.  Please verify with Billing section.");
+    EXPECT_EQ(tc.modal.shownCount(), shown);
+
+    // Delete without its first test: on row 1 it asks at once.
+    w->entryGrid->run([&] { m().setCurrent(1, 1); });
+    tc.messages.answer(ui::Answer::No);
+    w->cmdMedOption[2]->click();
+    EXPECT_EQ(tc.messages.last().text, "Are you sure to delete the request?");
+
+    // Close: the supply entry at once, the pharmacy entry after its question.
+    struct Case {
+        bool pharmacy;
+        std::optional<ui::Answer> answer;
+        bool closed;
+    };
+    for (const Case& c :
+         {Case{false, std::nullopt, true}, Case{true, ui::Answer::Cancel, false}, Case{true, ui::Answer::Ok, true}}) {
+        open(c.pharmacy ? RequestLayout::pharmacy() : RequestLayout::supply(), "10020031", "260140");
+        bool closed = false;
+        QObject::connect(w.get(), &QDialog::rejected, [&] { closed = true; });
+        tc.messages.clear();
+        if (c.answer)
+            tc.messages.answer(*c.answer);
+        w->cmdMedOption[1]->click();
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(tc.messages.texts(), c.pharmacy ? QStringList{"Are you sure to close this program?"} : QStringList{});
+    }
+}
+
+TEST_F(RequestEntry, CheckIfHmoReadsTheVisitsAccount)
+{
+    open(RequestLayout::pharmacy(), "10020031", "260140");
+    tc.conn().execute("UPDATE PATIENT_DATA..tbOutPatient SET AccountNum = 'MAXI01' WHERE Idnum = '5002B'");
+    tc.conn().execute("UPDATE PATIENT_DATA..tbOutPatient SET AccountNum = '1001' WHERE Idnum = '5001B'");
+    EXPECT_TRUE(w->grid().Check_IfHMO("5002B"));
+    EXPECT_FALSE(w->grid().Check_IfHMO("5001B"));
+    EXPECT_FALSE(w->grid().Check_IfHMO("NO-SUCH")); // no visit
+    EXPECT_FALSE(w->grid().Check_IfHMO("x' OR '1'='1")) << "the number is bound";
 }

@@ -11,6 +11,7 @@
 #include "shared/reports/frmReportviewer.h"
 #include "support/HostileInputs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -40,6 +41,15 @@ void expectViewer(test::ReportContext& tc, ViewerSeen& seen)
         seen.printed = v.CRViewer1->printCount();
         return 0;
     });
+}
+
+// The bare report window on the screen, if one is.
+shared::frmReport* shownReportForm()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<shared::frmReport*>(w); f && f->isVisible())
+            return f;
+    return nullptr;
 }
 
 } // namespace
@@ -111,6 +121,69 @@ TEST(ReportRange, DateOrderAndView)
     ASSERT_EQ(tc.messages.shown().size(), 2);
     EXPECT_TRUE(tc.messages.last().text.contains(QStringLiteral("\"KidneyAudit.rpt\" was not found")));
     EXPECT_TRUE(range.cmdView->isEnabled());
+}
+
+// The two audits nothing reaches: the daily one in the modal viewer, the
+// procedure-based one in a bare window of its own, the report then released.
+TEST(ReportRange, DailyAndProcedureAudits)
+{
+    test::ReportContext tc;
+    tc.ctx.unit.gSlipNumberSuffix = QStringLiteral("K");
+    shared::frmReportRange range(tc.ctx);
+    range.setReportType(1);
+    range.Form_Load();
+    range.dtpStartDate->setDate(QDate(2026, 2, 16));
+    range.dtpEndDate->setDate(QDate(2026, 2, 16));
+    ViewerSeen seen;
+    expectViewer(tc, seen);
+    range.LoadDailyAuditReport();
+    EXPECT_EQ(seen.caption, QStringLiteral("Audit Report"));
+    for (const char* text :
+         {"HEMODIALYSIS AUDIT REPORT", "KELVOR GENERAL HOSPITAL", "02/16/2026", "C1401K", "series K", "GRAND TOTAL"})
+        EXPECT_TRUE(seen.html.contains(QString::fromLatin1(text))) << text;
+    EXPECT_FALSE(seen.html.contains(QStringLiteral("02/17/2026")));
+
+    tc.conn().trace().setEnabled(true);
+    range.LoadProcedureAuditReport();
+    const auto calls = tc.conn().trace().matching(QStringLiteral("spKidney_LoadAuditReport"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls.first().values, (QVariantList{QStringLiteral("DEMO"), QDate(2026, 2, 16), QDate(2026, 2, 16)}));
+    EXPECT_FALSE(tc.ctx.report.gCurrentReport) << "emptied once shown";
+    shared::frmReport* form = shownReportForm();
+    ASSERT_TRUE(form) << "shown without waiting";
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("AUDIT REPORT"));
+    EXPECT_FALSE(form->crvReport->DisplayGroupTree);
+    const QString html = form->crvReport->html();
+    for (const char* text : {"HEMODIALYSIS AUDIT REPORT", "KELVOR GENERAL HOSPITAL", "C1401K", "Prepared by: DEMO"})
+        EXPECT_TRUE(html.contains(QString::fromLatin1(text))) << text;
+    form->close();
+    EXPECT_EQ(tc.modal.shownCount(), 1);
+}
+
+// The older census: no period, every patient not yet discharged, in a bare
+// window; the group tree for the first layout only.
+TEST(Census, OlderCensusShowsTheCurrentPatientsByLayout)
+{
+    test::ReportContext tc;
+    shared::frmCensus census(tc.ctx);
+    for (int option = 0; option < 3; ++option) {
+        SCOPED_TRACE(option);
+        census.optCensus[option]->setChecked(true);
+        census.OlderCensusReport();
+        EXPECT_FALSE(tc.ctx.report.gCurrentReport);
+        shared::frmReport* form = shownReportForm();
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Census Report"));
+        EXPECT_EQ(form->crvReport->DisplayGroupTree, option == 0);
+        const QString html = form->crvReport->html();
+        EXPECT_TRUE(html.contains(QStringLiteral("Patients not yet discharged")));
+        EXPECT_TRUE(html.contains(QStringLiteral("DELA CRUZ")));
+        EXPECT_FALSE(html.contains(QStringLiteral("REMEDIOS"))) << "the revoked registration is not counted";
+        if (option == 1)
+            EXPECT_TRUE(html.contains(QStringLiteral("Station:")));
+        form->close();
+    }
+    EXPECT_EQ(tc.modal.shownCount(), 0);
 }
 
 TEST(ReportRange, CensusPrintsTheChosenLayout)

@@ -1,6 +1,7 @@
 // Every template of reports/ opened from its launcher's value list and rendered
 // on the demo data: the pages hold the heading, the rows and the totals.
 
+#include "shared/PriceList.h"
 #include "shared/ReportTestSupport.h"
 #include "shared/frmLedger.h"
 #include "shared/frmReportRange.h"
@@ -97,6 +98,25 @@ TEST(ReportTemplates, CensusLayouts)
         EXPECT_TRUE(text.contains(QStringLiteral("DELA CRUZ")));
         EXPECT_FALSE(text.contains(QStringLiteral("REMEDIOS"))) << "the revoked registration is not counted";
     }
+}
+
+// The price list with the rows the program prices for it, and the census of
+// today without a period.
+TEST(ReportTemplates, PriceListAndTodaysCensus)
+{
+    test::ReportContext tc;
+    tc.ctx.unit.gRevenueID = QStringLiteral("HD");
+    shared::LoadPriceList(tc.ctx);
+    QString text = render(tc, QStringLiteral("HemoPriceList")).simplified();
+    for (const char* e : {"HEMODIALYSIS PRICE LIST", "KELVOR GENERAL HOSPITAL", "HEMODIALYSIS TREATMENT",
+                          "HD01 HEMODIALYSIS TREATMENT 2,500.00 2,500.00 2,600.00", "PK36H", "5,000.00", "4,956.50"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(e))) << e << "\n" << text.toStdString();
+
+    shared::OpenReport(tc.ctx, shared::ReportPath(tc.ctx, QStringLiteral("\\Reports\\CensusStation.rpt")));
+    text = render(tc, QStringLiteral("CensusStation"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Patients not yet discharged")));
+    EXPECT_TRUE(text.contains(QStringLiteral("DELA CRUZ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("TOTAL CENSUS")));
 }
 
 TEST(ReportTemplates, StatementsWithSubreports)

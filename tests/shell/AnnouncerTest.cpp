@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -15,11 +14,8 @@ namespace {
 
 QString runtimeCharacter()
 {
-    // The character shipped beside the program, found from this source file.
-    QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-    dir.cdUp();
-    dir.cdUp();
-    return dir.filePath(QStringLiteral("resources/runtime/merlin.acs"));
+    // The character shipped beside the program, in the source tree.
+    return QDir(QStringLiteral(HD_SOURCE_DIR)).filePath(QStringLiteral("resources/runtime/merlin.acs"));
 }
 
 class AnnouncerFile : public ::testing::Test {

@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -16,9 +15,7 @@ TEST(RuntimeFiles, ToolbarPicturesAreCompiledIn)
 
 TEST(RuntimeFiles, BackgroundPictureReads)
 {
-    QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-    dir.cdUp();
-    dir.cdUp();
+    const QDir dir(QStringLiteral(HD_SOURCE_DIR));
     const QImage img(dir.filePath(QStringLiteral("resources/runtime/background.jpg")));
     EXPECT_FALSE(img.isNull());
 }

@@ -145,6 +145,29 @@ TEST_F(StartupTest, EndToEndOverTheDemoData)
 }
 
 // The patient list's window state never reaches the main window's caption.
+// The components nothing uses are created with the others; CreateComponent
+// makes one by its ProgID, and an unknown ProgID ends the start.
+TEST_F(StartupTest, ComponentsByProgIdAndTheUnusedOnes)
+{
+    shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("demo"));
+    Startup s(tc.ctx);
+    ASSERT_TRUE(s.run()) << tc.messages.texts().join(u'\n').toStdString();
+    EXPECT_NE(s.secondKeyFilter(), nullptr);
+    EXPECT_NE(s.statementPrinter(), nullptr);
+    EXPECT_NE(s.slipList(), nullptr);
+    for (const char* progId : {"InputGuard.KeyFilter", "codefinder.codedialog", "DialysisContext.SessionContext",
+                               "AccountStatement.StatementPrinter", "SlipLedger.SlipList", "WardWork.StayList"})
+        EXPECT_TRUE(s.CreateComponent(QString::fromLatin1(progId))) << progId;
+    EXPECT_TRUE(tc.messages.texts().isEmpty());
+    EXPECT_EQ(s.CreateComponent(QStringLiteral("Kelvor.NoSuchPart")), nullptr);
+    ASSERT_EQ(tc.messages.shown().size(), 1);
+    EXPECT_EQ(tc.messages.last().text, QStringLiteral("Cannot create object Kelvor.NoSuchPart. Register this DLL."));
+    EXPECT_EQ(tc.messages.last().title, QStringLiteral("Notification"));
+    EXPECT_EQ(tc.messages.last().icon, ui::Icon::Information);
+    EXPECT_EQ(s.exitCode(), 1);
+    EXPECT_TRUE(s.ended());
+}
+
 TEST_F(StartupTest, CaptionKeepsItsVersionWhenThePatientListChangesState)
 {
     shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("demo"));

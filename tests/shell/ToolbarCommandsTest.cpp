@@ -2,10 +2,13 @@
 #include "charges/frmChargeSlipVerification.h"
 #include "components/claims/ClaimEntry.h"
 #include "components/session/SessionContext.h"
+#include "core/Money.h"
 #include "patients/PatientListView.h"
 #include "patients/frmDischargeMenu.h"
 #include "patients/frmHemoPatients.h"
 #include "registration/frmSearchPatient.h"
+#include "shared/ChargePricing.h"
+#include "shared/PriceList.h"
 #include "shared/ReportTestSupport.h"
 #include "shared/frmLedger.h"
 #include "shared/frmOPDsettings.h"
@@ -736,6 +739,119 @@ TEST_F(Windows, StocksOnHandShowsBothLocationsWithTheGroupTree)
     }
     EXPECT_EQ(seen.html.count(QStringLiteral("<td>210004</td>")), 1);
     EXPECT_FALSE(seen.html.contains(QStringLiteral("</td><td></td><td class=\"num\">"))) << "an item without its name";
+}
+
+// The hidden price list: the unit department's items at the price charge entry
+// gives each room class (an unknown class takes rate A), and the packages.
+TEST_F(Windows, PriceListShowsTheRoomClassPricesAndThePackages)
+{
+    tc.ctx.unit.gRevenueID = QStringLiteral("HD ");
+    tc.database.insert(QStringLiteral("BUILD_FILE..tbCoRoomClass"), {{"roomclassid", "J"}});
+    tc.database.insert(QStringLiteral("BUILD_FILE..TbCoOtherRevenue"), {{"OtherSectionID", "HD"},
+                                                                        {"OtherRevenueID", "HD77"},
+                                                                        {"OtherRevenue", "ACCESS CARE"},
+                                                                        {"RateA", 111},
+                                                                        {"RateB", 222},
+                                                                        {"RateC", 333.5},
+                                                                        {"RateH", 999}});
+    tc.database.insert(QStringLiteral("BUILD_FILE..TbCoOtherRevenue"),
+                       {{"OtherSectionID", "LB"}, {"OtherRevenueID", "HD78"}, {"OtherRevenue", "NOT THE UNIT'S"}});
+    const QStringList classes = shared::PriceListClasses(tc.ctx);
+    ASSERT_GE(classes.size(), 5);
+    EXPECT_EQ(classes.first(), shared::kPriceListOutPatient);
+    QHash<QString, QString> prices; // class -> price of HD77
+    for (const QVariantList& r : shared::PriceListRows(tc.ctx, classes))
+        if (r[0].toString() == QStringLiteral("HD77"))
+            prices.insert(r[2].toString(), shared::AmountText(*core::Money::fromVariant(r[3])));
+    EXPECT_EQ(prices.value("OPD"), "111.00");
+    EXPECT_EQ(prices.value("A"), "111.00");
+    EXPECT_EQ(prices.value("B"), "222.00");
+    EXPECT_EQ(prices.value("C"), "333.50");
+    EXPECT_EQ(prices.value("J"), "111.00") << "charge entry prices a class past I at rate A";
+
+    Viewer seen;
+    expectViewer(seen);
+    w->mnuHemoPriceList_Click();
+    ASSERT_EQ(tc.modal.shownCount(), 1) << tc.messages.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(seen.caption, QStringLiteral("Hemodialysis Price List"));
+    EXPECT_FALSE(seen.groupTree);
+    for (const char* text :
+         {"HEMODIALYSIS PRICE LIST", "KELVOR GENERAL HOSPITAL", "HEMODIALYSIS TREATMENT", "2,500.00", "2,600.00",
+          "ACCESS CARE", "333.50", "HMO DIALYSIS PACKAGE", "5,000.00", "REGULAR DIALYSIS SET", "4,956.50"})
+        EXPECT_TRUE(seen.html.contains(QString::fromLatin1(text))) << text;
+    EXPECT_FALSE(seen.html.contains(QStringLiteral("NOT THE UNIT'S")));
+    EXPECT_FALSE(w->mnuHemoPriceList->isVisible());
+    EXPECT_FALSE(w->mnuHemoPriceList->isEnabled());
+}
+
+// The procedures no menu reaches: the supplies-only on-hand printout and the
+// two windows shown modally.
+TEST_F(Windows, UnboundProceduresShowTheirWindows)
+{
+    Viewer seen;
+    expectViewer(seen);
+    w->PrintOnHandSupplies();
+    EXPECT_EQ(seen.caption, QStringLiteral("Stocks On Hand Report"));
+    EXPECT_FALSE(seen.groupTree);
+    EXPECT_TRUE(seen.html.contains(QStringLiteral("KELVOR GENERAL HOSPITAL")));
+    EXPECT_TRUE(seen.html.contains(QStringLiteral("DIALYZER F8 HPS")));
+    EXPECT_FALSE(seen.html.contains(QStringLiteral("EPOETIN ALFA 4000 IU/ML INJ"))) << "supplies only";
+
+    QStringList names;
+    for (int i = 0; i < 2; ++i)
+        tc.modal.then([&](QDialog& d) {
+            names << d.objectName() + QStringLiteral(":") + QString::fromLatin1(d.metaObject()->className());
+            return 0;
+        });
+    w->ShowAssessStatus();
+    w->ShowWalkInUpdate();
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_TRUE(names[0].contains(QStringLiteral("frmAssessStatus"))) << names[0].toStdString();
+    EXPECT_TRUE(names[1].contains(QStringLiteral("frmWalkInUpdate"))) << names[1].toStdString();
+}
+
+// The former toolbar's handler, by button key in any letter case.
+TEST_F(Windows, FormerToolbarButtonsByTheirKey)
+{
+    QStringList shown;
+    auto record = [&](int result) {
+        tc.modal.then([&, result](QDialog& d) {
+            shown << QString::fromLatin1(d.metaObject()->className());
+            return result;
+        });
+    };
+    record(0);
+    w->HandleToolbarButton(QStringLiteral("assess"));
+    record(0);
+    w->HandleToolbarButton(QStringLiteral("Receivable"));
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("frmAssessment"))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("frmDeletePassword"))) << shown[1].toStdString();
+
+    EXPECT_FALSE(w->openLedger());
+    w->HandleToolbarButton(QStringLiteral("LEDGER")); // the hidden title's ledger, without waiting
+    EXPECT_TRUE(w->openLedger());
+    w->show();
+    list->parentWidget()->hide();
+    w->HandleToolbarButton(QStringLiteral("HemodialysisTransaction"));
+    EXPECT_TRUE(list->isVisible());
+    const int modals = tc.modal.shownCount();
+    tc.messages.clear();
+    w->HandleToolbarButton(QStringLiteral("PRINT"));
+    EXPECT_EQ(tc.modal.shownCount(), modals);
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
+
+    bool closed = false;
+    w->setUnloadHandler([&] { closed = true; });
+    tc.messages.answer(ui::Answer::Cancel);
+    w->HandleToolbarButton(QStringLiteral("EXIT"));
+    EXPECT_EQ(tc.messages.last().text, QStringLiteral("Are you sure to close this program?"));
+    EXPECT_EQ(tc.messages.last().title, QStringLiteral("Hemodialysis System"));
+    EXPECT_EQ(tc.messages.last().buttons, ui::Buttons::OkCancel);
+    EXPECT_FALSE(closed);
+    tc.messages.answer(ui::Answer::Ok);
+    w->HandleToolbarButton(QStringLiteral("exit"));
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(Windows, ReportItemsShareOneRangeWindowThatKeepsWhatReport)

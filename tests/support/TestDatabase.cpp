@@ -2,8 +2,13 @@
 
 #include "db/Schema.h"
 
+#include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <mutex>
@@ -22,23 +27,82 @@ void requireIdentifier(const QString& name)
         throw std::invalid_argument("not a table or column name: " + name.toStdString());
 }
 
-// Building the schema takes far longer than copying its files, so each test
-// program builds it once per kind (with and without demo data) and every
-// TestDatabase starts from a copy.
+// The schema scripts compiled into the program, and the day (the demo data is dated by the day it
+// is loaded): a template built from other scripts or on another day is not used.
+QString templateKey(bool demo)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QDirIterator it(QStringLiteral(":/database"), QDir::Files, QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    for (const QString& name : files) {
+        QFile f(name);
+        if (f.open(QIODevice::ReadOnly)) {
+            hash.addData(name.toUtf8());
+            hash.addData(f.readAll());
+        }
+    }
+    return QDate::currentDate().toString(Qt::ISODate) + QLatin1Char('-') +
+           QString::fromLatin1(hash.result().toHex().left(16)) +
+           (demo ? QStringLiteral("-demo") : QStringLiteral("-plain"));
+}
+
+// A template shared by the test processes of one build (CTest runs each test case as a process of
+// its own), in the build's test-templates folder or the one HD_TEST_TEMPLATES names.
+QString sharedTemplate(bool demo)
+{
+    const QString root = qEnvironmentVariable("HD_TEST_TEMPLATES", QStringLiteral(HD_TEST_TEMPLATES_DIR));
+    if (root.isEmpty() || !QDir().mkpath(root))
+        return {};
+    const QDir rootDir(root);
+    const QString key = templateKey(demo);
+    const QString ready = rootDir.filePath(key);
+    if (QFileInfo::exists(ready))
+        return ready;
+    QLockFile building(rootDir.filePath(key + QStringLiteral(".lock")));
+    building.setStaleLockTime(0);
+    if (!building.lock())
+        return {};
+    if (QFileInfo::exists(ready))
+        return ready;
+    const QString partial = rootDir.filePath(key + QStringLiteral(".partial"));
+    QDir(partial).removeRecursively();
+    if (!QDir().mkpath(partial))
+        return {};
+    db::Schema::initialise(partial, demo);
+    if (!QDir().rename(partial, ready))
+        return {};
+    // Templates of other scripts or days are left by earlier builds.
+    for (const QString& old : rootDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (old != templateKey(!demo) && old != key && !old.endsWith(QStringLiteral(".partial")))
+            QDir(rootDir.filePath(old)).removeRecursively();
+    }
+    return ready;
+}
+
+// Building the schema takes far longer than copying its files, so it is built once per kind
+// (with and without demo data), shared by the build's test processes or else by this process,
+// and every TestDatabase starts from a copy.
 void createFolder(const QString& folder, bool demo)
 {
     static std::mutex lock;
     static std::unique_ptr<QTemporaryDir> templates[2];
+    static QString shared[2];
     const std::lock_guard<std::mutex> hold(lock);
+    QString& sharedPath = shared[demo ? 1 : 0];
+    if (sharedPath.isEmpty())
+        sharedPath = sharedTemplate(demo);
     std::unique_ptr<QTemporaryDir>& tmpl = templates[demo ? 1 : 0];
-    if (!tmpl) {
+    if (sharedPath.isEmpty() && !tmpl) {
         auto fresh = std::make_unique<QTemporaryDir>();
         if (!fresh->isValid())
             throw std::runtime_error("could not create a temporary folder: " + fresh->errorString().toStdString());
         db::Schema::initialise(fresh->path(), demo);
         tmpl = std::move(fresh);
     }
-    const QDir from(tmpl->path());
+    const QDir from(sharedPath.isEmpty() ? tmpl->path() : sharedPath);
     for (const QString& file : from.entryList(QDir::Files)) {
         if (!QFile::copy(from.filePath(file), QDir(folder).filePath(file)))
             throw std::runtime_error("could not copy the template database " + file.toStdString());

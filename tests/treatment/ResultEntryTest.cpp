@@ -3,6 +3,7 @@
 
 #include "components/session/SessionContext.h"
 #include "db/Recordset.h"
+#include "flowsheet/frmHemoSheet.h"
 #include "support/HostileInputs.h"
 #include "support/Keyboard.h"
 #include "support/TestDatabase.h"
@@ -312,3 +313,77 @@ TEST_F(Selector, HostileNamesAreSearchedAsTheyStandInBothModes)
 }
 
 } // namespace
+
+// The flow sheet opens from the chosen row of either list with all five
+// session values set, whatever an earlier window left there.
+TEST_F(Selector, FlowSheetOpensOnTheChosenRowWithEveryOneOfTheFiveSessionValues)
+{
+    struct Seen {
+        bool dialysis = false, inquiry = false;
+        QString type, idNum, hospNum, request;
+    };
+    auto expectSheet = [&](Seen& seen) {
+        t.modal.then([&seen, this](QDialog& d) {
+            auto& sheet = dynamic_cast<flowsheet::frmHemoSheet&>(d);
+            seen = {session().Dialysis(),
+                    sheet.inquiry(),
+                    session().strGlobalPatientType(),
+                    session().strGlobalIdnum(),
+                    session().strGlobalHospnum(),
+                    session().strRequestNumber()};
+            return int(QDialog::Rejected);
+        });
+    };
+    auto stale = [&](bool dialysis) {
+        session().Dialysis(dialysis);
+        session().strGlobalPatientType(QStringLiteral("C"));
+        session().strGlobalIdnum(QStringLiteral("OLD"));
+        session().strGlobalHospnum(QStringLiteral("OLD"));
+        session().strRequestNumber(QStringLiteral("OLD"));
+    };
+
+    // Result Entry: a new sheet for the pending request.
+    t.ctx.flow.gResultEntryMode = QStringLiteral("RESULTENTRY");
+    {
+        frmHemoResultEntry f(t.ctx);
+        EXPECT_FALSE(f.cmdFlowSheet->isHidden());
+        f.MSHKidneyPatient->setCurrentCell(-1, -1);
+        f.cmdFlowSheet->click();
+        EXPECT_EQ(t.messages.texts(), QStringList{QStringLiteral("Select a patient.")});
+        EXPECT_EQ(t.modal.shownCount(), 0);
+
+        select(f.MSHKidneyPatient, 2, QStringLiteral("5015B"));
+        const int row = f.MSHKidneyPatient->currentRow();
+        stale(false);
+        Seen seen;
+        expectSheet(seen);
+        f.cmdFlowSheet->click();
+        EXPECT_TRUE(seen.dialysis);
+        EXPECT_FALSE(seen.inquiry);
+        EXPECT_EQ(seen.type, QStringLiteral("O"));
+        EXPECT_EQ(seen.idNum, QStringLiteral("5015B"));
+        EXPECT_EQ(seen.hospNum, f.MSHKidneyPatient->item(row, 1)->text());
+        EXPECT_EQ(seen.request, f.MSHKidneyPatient->item(row, 3)->text());
+        EXPECT_FALSE(seen.hospNum.isEmpty());
+        EXPECT_FALSE(seen.request.isEmpty());
+    }
+
+    // Result Inquiry: the stored sheet chosen in the result list (Dialysis was left True).
+    t.ctx.flow.gResultEntryMode = QStringLiteral("RESULTINQUIRY");
+    frmHemoResultEntry f(t.ctx);
+    f.cmdSearch->click();
+    select(f.MSHKidneyPatient, 1, QStringLiteral("10020031"));
+    f.MSHKidneyPatient_Click();
+    select(f.MSHFlexKidneyList, 4, QStringLiteral("TS000001"));
+    const int row = f.MSHFlexKidneyList->currentRow();
+    stale(true);
+    Seen seen;
+    expectSheet(seen);
+    f.cmdFlowSheet->click();
+    EXPECT_FALSE(seen.dialysis);
+    EXPECT_TRUE(seen.inquiry);
+    EXPECT_EQ(seen.type, QStringLiteral("I"));
+    EXPECT_EQ(seen.idNum, f.MSHFlexKidneyList->item(row, 2)->text());
+    EXPECT_EQ(seen.hospNum, QStringLiteral("10020031"));
+    EXPECT_EQ(seen.request, QStringLiteral("TS000001"));
+}

@@ -36,7 +36,8 @@ const QRegularExpression& identifierPattern()
 const QRegularExpression& sectionPattern()
 {
     static const QRegularExpression re(
-        QStringLiteral("^\\[(report|parameters|tables|query|group|format|layout|subreport|end)(?:\\s+(\\w+))?\\]\\s*$"),
+        QStringLiteral(
+            "^\\[(report|parameters|tables|query|rows|group|format|layout|subreport|end)(?:\\s+(\\w+))?\\]\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -213,12 +214,15 @@ std::shared_ptr<Report> Report::parse(const QString& name, const QString& text)
             finish();
             section = m.captured(1).toLower();
             sectionName = m.captured(2);
-            if ((section == u"query" || section == u"group" || section == u"subreport") && sectionName.isEmpty())
+            if ((section == u"query" || section == u"rows" || section == u"group" || section == u"subreport") &&
+                sectionName.isEmpty())
                 throw ReportError(QStringLiteral("%1: the section has no name.").arg(where(i)));
             if (section == u"end")
                 throw ReportError(QStringLiteral("%1: [end] without a subreport.").arg(where(i)));
             if (section == u"group")
                 report->groups.append({sectionName, {}, {}, {}});
+            if (section == u"rows")
+                report->givenRows.append({sectionName, {}, {}});
             continue;
         }
         if (section == u"query" || section == u"layout") {
@@ -242,6 +246,10 @@ std::shared_ptr<Report> Report::parse(const QString& name, const QString& text)
             report->Tables.append({key, value, {}, false});
         } else if (section == u"format") {
             report->formats.insert(key.toLower(), value);
+        } else if (section == u"rows") {
+            if (key.compare(u"columns", Qt::CaseInsensitive) != 0)
+                throw ReportError(QStringLiteral("%1: unknown rows setting \"%2\".").arg(where(i), key));
+            report->givenRows.last().fields = splitList(value);
         } else if (section == u"group") {
             GroupDef& g = report->groups.last();
             if (key.compare(u"from", Qt::CaseInsensitive) == 0)
@@ -396,8 +404,11 @@ QString Report::renderHtml(db::Connection& conn) const
         root.set(utf8(QStringLiteral("has_") + f.name), !text.isEmpty());
     }
 
-    // Queries: {Table} becomes the table's SQL name, :Field (or :Field.nextDay) a bound value.
     QHash<QString, Rows> results;
+    for (const GivenRows& g : givenRows)
+        results.insert(g.name.toLower(), Rows{g.fields, g.rows});
+
+    // Queries: {Table} becomes the table's SQL name, :Field (or :Field.nextDay) a bound value.
     for (const QueryDef& q : queries) {
         const QString where = QStringLiteral("The query \"%1\" of the report \"%2\"").arg(q.name, name);
         QString sql;
@@ -473,13 +484,17 @@ QString Report::renderHtml(db::Connection& conn) const
             list.push_back(rowObject(r.fields, r.rows[i]));
         return list;
     };
-    for (const QueryDef& q : queries) {
-        const Rows& r = results[q.name.toLower()];
+    auto setList = [&](const QString& listName) {
+        const Rows& r = results[listName.toLower()];
         QList<int> all;
         for (int i = 0; i < r.rows.size(); ++i)
             all.append(i);
-        root.set(utf8(q.name), rowList(r, all));
-    }
+        root.set(utf8(listName), rowList(r, all));
+    };
+    for (const GivenRows& g : givenRows)
+        setList(g.name);
+    for (const QueryDef& q : queries)
+        setList(q.name);
 
     for (const GroupDef& g : groups) {
         const QString where = QStringLiteral("The group \"%1\" of the report \"%2\"").arg(g.name, name);
@@ -546,6 +561,19 @@ QString Report::renderHtml(db::Connection& conn) const
         throw ReportError(QStringLiteral("The layout of the report \"%1\" cannot be rendered: %2.")
                               .arg(name, QString::fromStdString(tmpl.error_message())));
     return QString::fromStdString(out);
+}
+
+void Report::setRows(const QString& rowsName, const QList<QVariantList>& rows)
+{
+    for (GivenRows& g : givenRows)
+        if (g.name.compare(rowsName, Qt::CaseInsensitive) == 0) {
+            g.rows = rows;
+            for (QVariantList& r : g.rows)
+                while (r.size() < g.fields.size())
+                    r.append(QVariant());
+            return;
+        }
+    throw ReportError(QStringLiteral("The report \"%1\" has no rows \"%2\".").arg(name, rowsName));
 }
 
 std::unique_ptr<QTextDocument> Report::layOut(const QString& html)

@@ -69,6 +69,14 @@ struct QueryDef {
     QString sql;
 };
 
+// Rows the caller computes and gives the report (a [rows name] section with its
+// columns), used by the layout and the groups like a query's rows.
+struct GivenRows {
+    QString name;
+    QStringList fields;
+    QList<QVariantList> rows; // each as long as fields; empty until given
+};
+
 // Rows of a query gathered by the values of some columns (none: one group of every row).
 struct GroupDef {
     QString name;
@@ -93,6 +101,7 @@ public:
     QList<ReportTable> Tables;
     QList<QueryDef> queries;
     QList<GroupDef> groups;
+    QList<GivenRows> givenRows;
     QHash<QString, QString> formats; // column or parameter (lower case) -> display pattern
     QString layout;
     QList<std::shared_ptr<Report>> subreports;
@@ -100,6 +109,10 @@ public:
     // Gives the parameter field of that name (any letter case) its current value
     // as passed; false when the report has no such field.
     bool setParameter(const QString& fieldName, const QVariant& value);
+
+    // Gives the [rows] section of that name (any letter case) its rows, each in
+    // the order of the section's columns; ReportError when there is none.
+    void setRows(const QString& rowsName, const QList<QVariantList>& rows);
 
     // The subreport of that name (any letter case); ReportError when there is none.
     Report& OpenSubreport(const QString& subreportName);

@@ -163,6 +163,14 @@ void SetReportTableLogon(const core::AppContext& ctx, reports::ReportTable& tabl
     table.loggedOn = true;
 }
 
+void LogTablesOnInTheirDatabases(const core::AppContext& ctx, reports::Report& report, const QString& database)
+{
+    for (reports::ReportTable& table : report.Tables) {
+        const qsizetype dot = table.Location.indexOf(u'.');
+        SetReportTableLogon(ctx, table, dot > 0 ? table.Location.left(dot) : database);
+    }
+}
+
 void ShowReportViewer(core::AppContext& ctx, bool ShowGroupTree, const QString& caption, bool DirectPrint,
                       QWidget* parent)
 {

@@ -49,6 +49,11 @@ void printDocument(const core::AppContext& ctx, QTextDocument& doc, const QStrin
 // Points a table of a report the caller opened itself at a database and logs it on.
 void SetReportTableLogon(const core::AppContext& ctx, reports::ReportTable& table, const QString& database);
 
+// Logs every table of a report the caller opened on: a table whose location
+// names no database moves to `database`; the others stay where their location
+// puts them (pointing a patient table at the unit's database would lose it).
+void LogTablesOnInTheirDatabases(const core::AppContext& ctx, reports::Report& report, const QString& database);
+
 // The location rewrite of the loaders: the database followed by the old
 // location from its first "." (a location without one is taken as a table
 // name: database + ".dbo." + the name).

@@ -356,4 +356,21 @@ void frmReport::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
+frmReport* ShowReportForm(core::AppContext& ctx, const QString& caption, bool groupTree, QWidget* parent)
+{
+    if (!ctx.report.gCurrentReport)
+        throw reports::ReportError(QStringLiteral("There is no report to show."));
+    auto* form = new frmReport(ctx, parent);
+    form->setWindowFlag(Qt::Window); // a window of its own beside its parent
+    form->setWindowTitle(caption);
+    form->crvReport->DisplayGroupTree = groupTree;
+    form->crvReport->EnableGroupTree = groupTree;
+    form->crvReport->setReportSource(*ctx.report.gCurrentReport);
+    form->crvReport->setZoomLevel(1);
+    form->crvReport->ViewReport();
+    form->show();
+    ctx.report.gCurrentReport.reset();
+    return form;
+}
+
 } // namespace shared

@@ -140,4 +140,9 @@ private:
     core::AppContext& ctx_;
 };
 
+// Shows the current report in a new frmReport window with that caption and
+// group-tree switch, without waiting, and empties the current report (the
+// window keeps what it rendered). The window deletes itself when closed.
+frmReport* ShowReportForm(core::AppContext& ctx, const QString& caption, bool groupTree, QWidget* parent = nullptr);
+
 } // namespace shared
