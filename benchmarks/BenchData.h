@@ -62,7 +62,9 @@ inline constexpr const char* const kFirstNames[] = {
 class CountingMessages : public ui::Messages {
 public:
     int shown = 0;
-    ui::Answer show(QWidget*, const QString& text, const QString&, ui::Icon, ui::Buttons) override
+    using ui::Messages::show;
+    ui::Answer show(QWidget*, const QString& text, const QString&, ui::Icon, ui::Buttons,
+                    std::optional<ui::Answer>) override
     {
         ++shown;
         std::fprintf(stderr, "message: %s\n", qPrintable(text));

@@ -22,7 +22,7 @@ namespace app {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Hemodialysis System");
+const QString& kTitle = ui::kProgramTitle;
 
 void print(FILE* stream, const QString& text)
 {

@@ -130,11 +130,6 @@ QList<PostedLine> gather(QList<PostedLine> rows, const QString& packageDepartmen
     return out;
 }
 
-QString serverTimeText(const QDateTime& at)
-{
-    return QLocale::c().toString(at, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
-}
-
 // The charging row of the line, matched on its place on the slip.
 const QString kRowKey = QStringLiteral("IdNum = ? AND RefNum = ? AND ItemID = ? AND RevenueID = ? "
                                        "AND (LineNo = ? OR (LineNo IS NULL AND ? IS NULL))");
@@ -210,8 +205,8 @@ void reverseOtherLine(core::AppContext& ctx, const Cancellation& o, const Posted
     db::Connection& c = ctx.db();
     const int before = reversalRows(c, o.idNum, l);
     c.callProcedure(QStringLiteral("Hemodialysis"), QStringLiteral("spHemo_UpdateCharging"),
-                    {l.hospNum, o.idNum, l.item, l.amount, l.quantity, serverTimeText(now), l.department, employee,
-                     kind, QStringLiteral("C"), QString(), l.slip, QString()});
+                    {l.hospNum, o.idNum, l.item, l.amount, l.quantity, now, l.department, employee, kind,
+                     QStringLiteral("C"), QString(), l.slip, QString()});
     // Where the procedure writes its reversal elsewhere, the unit's row is added.
     if (reversalRows(c, o.idNum, l) == before)
         insertReversal(c, o, l, kind, employee, now);

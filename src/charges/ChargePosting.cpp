@@ -15,7 +15,6 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace charges {
@@ -38,12 +37,6 @@ QString moneyText(const QString& cell)
 QVariant emptyAsNull(const QString& text)
 {
     return text.trimmed().isEmpty() ? QVariant() : QVariant(text);
-}
-
-// "MM/DD/YYYY HH:MM:SS AM/PM", as the log book takes its request time.
-QString logBookTime(const QDateTime& at)
-{
-    return QLocale::c().toString(at, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
 }
 
 bool slipStands(db::Connection& c, const QString& slip)
@@ -164,9 +157,9 @@ void postStockLine(core::AppContext& ctx, const ChargingRow& row, const Departme
 
     c.callProcedure(QStringLiteral("Hemodialysis"), QStringLiteral("spKidney_AppendKidneyLogBook"),
                     {h.hospNum, h.idNum, row.kind, item, moneyText(l.amount), moneyText(l.quantity),
-                     QStringLiteral(" "), h.deptCode, logBookTime(row.now), revenue, h.doctorId, QString(), row.encoder,
-                     QString(), l.description.trimmed(), ctx.station.gDepartmentCode, QStringLiteral("N"),
-                     QStringLiteral("0"), row.requestNum});
+                     QStringLiteral(" "), h.deptCode, row.now, revenue, h.doctorId, QString(), row.encoder, QString(),
+                     l.description.trimmed(), ctx.station.gDepartmentCode, QStringLiteral("N"), QStringLiteral("0"),
+                     row.requestNum});
     insertCharging(c, row);
 }
 

@@ -106,10 +106,11 @@ void frmARPatients::SearchReceivablePatients()
     const db::Recordset rs =
         ctx_.db().callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spKidney_SearchPatient"),
                                 {PatientType.trimmed(), txtSearch->text()});
-    if (rs.isEmpty())
-        return; // the earlier rows stay
+    // An empty result empties the list, so that Select cannot return a patient of an earlier search.
     grdTable->setRowCount(0);
     SetupPatientList();
+    if (rs.isEmpty())
+        return;
     grdTable->setRowCount(rs.recordCount());
     for (int r = 0; r < rs.recordCount(); ++r)
         for (int c = 0; c < 6 && c < rs.fieldCount(); ++c) {

@@ -95,14 +95,13 @@ frmCharge::frmCharge(core::AppContext& ctx, QWidget* parent, bool receivable)
     m.Check_LocationID = [this](const QString& dept) { return Check_LocationID(dept); };
     m.upperCaseKey = [](int key) { return components::KeyFilter().AllUppers(key); };
     m.columnStep = [this](int column) { return columnStep ? columnStep(column) : acceptTyped(column); };
+    // Save and Print/Save, disabled by a quantity or unit-price refusal, come back only here.
     m.quantityEntered = [this] {
         for (int index : {0, 5}) {
             vkCommand1[index]->setEnabled(true);
             Command1[index]->setEnabled(true);
         }
     };
-    // A refusal of a later step may disable Save; an accepted step allows it again.
-    m.stepAccepted = m.quantityEntered;
     entryGrid->handlerGuard = [this](const std::function<void()>& op) {
         ui::guarded(ctx_, this, QStringLiteral("enter the charge line"), op);
     };

@@ -2,9 +2,9 @@
 
 namespace db {
 
-Error::Error(QString action, QString statement, QString driverText)
+Error::Error(QString action, QString statement, QString driverText, Kind kind)
     : std::runtime_error((action + QStringLiteral(": ") + driverText).toStdString()), action_(std::move(action)),
-      statement_(std::move(statement)), driverText_(std::move(driverText))
+      statement_(std::move(statement)), driverText_(std::move(driverText)), kind_(kind)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Error.h"
 #include "db/LocalZone.h"
+#include "db/ProcedureEffects.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
@@ -9,6 +10,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
+
+#include <sql.h>
+#include <sqlext.h>
 
 namespace db {
 
@@ -107,28 +112,99 @@ QList<ProcArg> inputs(const QVariantList& params)
     return args;
 }
 
+// Text a value binds as a long type (the driver's buffer over 254 bytes, terminator
+// included), which SQL Server refuses in comparisons and string functions.
+constexpr qsizetype kLongTextLength = 127;
+
+bool isFreeTds(const QString& connectionString)
+{
+    const QStringList drivers = valuesOf(connectionString, {QStringLiteral("driver")});
+    return !drivers.isEmpty() && (drivers.first().contains(QStringLiteral("FreeTDS"), Qt::CaseInsensitive) ||
+                                  drivers.first().contains(QStringLiteral("tdsodbc"), Qt::CaseInsensitive));
+}
+
+// FreeTDS converts text by its client character set, which must be UTF-8 for what the
+// program sends ("MUÑOZ"): set where the connection string does not say, refused where it
+// names another.
+QString withClientCharset(const QString& connectionString)
+{
+    if (!isFreeTds(connectionString))
+        return connectionString;
+    const QStringList charset = valuesOf(connectionString, {QStringLiteral("clientcharset")});
+    if (charset.isEmpty()) {
+        QString out = connectionString.trimmed();
+        if (!out.isEmpty() && !out.endsWith(u';'))
+            out += u';';
+        return out + QStringLiteral("ClientCharset=UTF-8");
+    }
+    const QString name = charset.first().trimmed();
+    if (name.compare(QStringLiteral("UTF-8"), Qt::CaseInsensitive) == 0 ||
+        name.compare(QStringLiteral("UTF8"), Qt::CaseInsensitive) == 0)
+        return connectionString;
+    throw Error(connectAction(connectionString), QString(),
+                QStringLiteral("The connection string sets ClientCharset=%1 for the FreeTDS driver, which would store "
+                               "names such as MUÑOZ garbled. Set ClientCharset=UTF-8, or leave it out.")
+                    .arg(name));
+}
+
+// The SQLSTATE and native error of the statement's diagnostics: the first record that tells
+// a wait or a broken link, else the first record.
+std::pair<QString, int> diagnostics(const QSqlQuery& q)
+{
+    std::pair<QString, int> first{QString(), q.lastError().nativeErrorCode().toInt()};
+    const QSqlResult* result = q.result();
+    const QVariant handle = result ? result->handle() : QVariant();
+    if (handle.metaType() != QMetaType::fromType<SQLHANDLE>())
+        return first;
+    const SQLHANDLE statement = *static_cast<const SQLHANDLE*>(handle.constData());
+    if (!statement)
+        return first;
+    for (SQLSMALLINT rec = 1; rec <= 20; ++rec) {
+        SQLWCHAR state[6] = {};
+        SQLINTEGER native = 0;
+        SQLWCHAR message[8];
+        SQLSMALLINT length = 0;
+        const SQLRETURN r = SQLGetDiagRecW(SQL_HANDLE_STMT, statement, rec, state, &native, message,
+                                           SQLSMALLINT(std::size(message)), &length);
+        if (!SQL_SUCCEEDED(r))
+            break;
+        QString code;
+        for (const SQLWCHAR c : state)
+            if (c)
+                code += QChar(char16_t(c));
+        if (rec == 1)
+            first = {code, int(native)};
+        if (OdbcConnection::errorKind(code, int(native)) != Error::Kind::Failed)
+            return {code, int(native)};
+    }
+    return first;
+}
+
 // The program's link: a QODBC connection of its own name.
 class QodbcLink : public OdbcLink {
 public:
-    explicit QodbcLink(const QString& connectionString)
+    QodbcLink(const QString& connectionString, const QString& connectOptions)
         : name_(QStringLiteral("hd_odbc_%1").arg(connectionCounter.fetchAndAddRelaxed(1) + 1)),
-          secrets_(passwordsOf(connectionString))
+          connectionString_(withClientCharset(connectionString)), secrets_(passwordsOf(connectionString))
     {
+        options_ = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kLoginTimeoutSeconds);
+        if (!connectOptions.isEmpty())
+            options_ += u';' + connectOptions;
         QString failure;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
             if (!db.isValid()) {
                 failure = QStringLiteral("The ODBC database driver of Qt (QODBC) is not installed.");
             } else {
-                db.setDatabaseName(connectionString);
-                db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kLoginTimeoutSeconds));
+                db.setDatabaseName(connectionString_);
+                db.setConnectOptions(options_);
                 if (!db.open())
                     failure = errorText(db.lastError(), secrets_);
             }
         }
         if (!failure.isNull()) {
             QSqlDatabase::removeDatabase(name_);
-            throw Error(connectAction(connectionString), QString(), failure);
+            throw Error(connectAction(connectionString_), QString(), failure);
         }
     }
 
@@ -142,6 +218,14 @@ public:
         QSqlDatabase::removeDatabase(name_);
     }
 
+    void reopen() override
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        db.close();
+        if (!db.open())
+            throw Error(connectAction(connectionString_), QString(), errorText(db.lastError(), secrets_));
+    }
+
     Result run(const QString& sql, const QList<ProcArg>& args, Read read, int maxRows, const QString& action,
                const QString& statement) override
     {
@@ -149,26 +233,29 @@ public:
         q.setForwardOnly(true);
         if (args.isEmpty()) {
             // Sent directly: a prepared statement runs in a scope of its own on SQL Server,
-            // which would undo a USE when it ends.
+            // which would undo a USE or SET when it ends.
             if (!q.exec(sql))
-                throw Error(action, statement, errorText(q.lastError(), secrets_));
+                fail(q, action, statement);
             return readResult(q, args, read, maxRows);
         }
         if (!q.prepare(sql))
-            throw Error(action, statement, errorText(q.lastError(), secrets_));
+            fail(q, action, statement);
         for (const ProcArg& a : args) {
             if (!a.output) {
                 q.addBindValue(OdbcConnection::bindValue(a.value));
             } else if (a.type == QMetaType::QString) {
-                QString buffer; // the driver sizes the output by the capacity
-                buffer.reserve(a.size > 0 ? a.size : 4000);
-                q.addBindValue(buffer, QSql::Out);
+                // The driver gets a buffer of the text's length (and its terminator): the
+                // output's declared size.
+                if (a.size <= 0)
+                    throw Error(action, statement,
+                                QStringLiteral("the text output %1 has no declared size").arg(a.name));
+                q.addBindValue(QString(a.size, u' '), QSql::Out);
             } else {
                 q.addBindValue(QVariant(QMetaType(a.type)), QSql::Out);
             }
         }
         if (!q.exec())
-            throw Error(action, statement, errorText(q.lastError(), secrets_));
+            fail(q, action, statement);
         return readResult(q, args, read, maxRows);
     }
 
@@ -208,14 +295,83 @@ private:
         return result;
     }
 
+    [[noreturn]] void fail(const QSqlQuery& q, const QString& action, const QString& statement) const
+    {
+        const auto [state, native] = diagnostics(q);
+        throw Error(action, statement, errorText(q.lastError(), secrets_), OdbcConnection::errorKind(state, native));
+    }
+
     QString name_;
+    QString connectionString_;
+    QString options_;
     QStringList secrets_;
 };
 
+// `sql` with each '?' whose value is text of kLongTextLength characters or more read as
+// NVARCHAR(MAX), so that a long value compares as text. Literals, quoted names and comments
+// are left as they stand.
+QString castLongTexts(const QString& sql, const QList<ProcArg>& args)
+{
+    bool any = false;
+    for (const ProcArg& a : args)
+        any = any || (a.value.typeId() == QMetaType::QString && a.value.toString().size() >= kLongTextLength);
+    if (!any)
+        return sql;
+    QString out;
+    out.reserve(sql.size() + 32);
+    int param = 0;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql[i];
+        qsizetype end = -1;
+        if (c == u'\'' || c == u'"' || c == u'[') {
+            const QChar close = c == u'[' ? u']' : c;
+            end = i + 1;
+            while (end < n) {
+                if (sql[end] == close) {
+                    if (end + 1 < n && sql[end + 1] == close) { // doubled: part of the text
+                        end += 2;
+                        continue;
+                    }
+                    ++end;
+                    break;
+                }
+                ++end;
+            }
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            end = sql.indexOf(u'\n', i);
+            end = end < 0 ? n : end;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            end = end < 0 ? n : end + 2;
+        }
+        if (end > i) {
+            out += QStringView(sql).mid(i, end - i);
+            i = end;
+            continue;
+        }
+        if (c == u'?') {
+            const bool isLong = param < args.size() && args[param].value.typeId() == QMetaType::QString &&
+                                args[param].value.toString().size() >= kLongTextLength;
+            out += isLong ? QStringLiteral("CAST(? AS NVARCHAR(MAX))") : QStringLiteral("?");
+            ++param;
+        } else {
+            out += c;
+        }
+        ++i;
+    }
+    return out;
+}
+
 } // namespace
 
+std::unique_ptr<OdbcLink> openQodbcLink(const QString& connectionString, const QString& connectOptions)
+{
+    return std::make_unique<QodbcLink>(connectionString, connectOptions);
+}
+
 OdbcConnection::OdbcConnection(const QString& connectionString)
-    : OdbcConnection(std::make_unique<QodbcLink>(connectionString), connectionString)
+    : OdbcConnection(openQodbcLink(connectionString), connectionString)
 {
 }
 
@@ -225,7 +381,8 @@ OdbcConnection::OdbcConnection(std::unique_ptr<OdbcLink> link, const QString& co
     readLocalZoneOnce(); // the driver hands dates over as local QDateTime values
     // Whatever database the login or the connection string names, unqualified tables
     // mean HEMODIALYSIS, as on the embedded backend.
-    doUseDatabase(defaultDatabase());
+    useDatabase(defaultDatabase());
+    sendLockTimeout();
 }
 
 OdbcConnection::~OdbcConnection() = default;
@@ -234,6 +391,8 @@ QVariant OdbcConnection::bindValue(const QVariant& v)
 {
     const int type = v.typeId();
     switch (type) {
+    case QMetaType::UnknownType:
+        return QVariant(QMetaType::fromType<QString>());
     case QMetaType::QDate:
         return v.toDate().isValid() ? v : QVariant(QMetaType::fromType<QDate>());
     case QMetaType::QDateTime:
@@ -254,6 +413,33 @@ QVariant OdbcConnection::bindValue(const QVariant& v)
         return QVariant(v.toString());
     }
     return v;
+}
+
+Error::Kind OdbcConnection::errorKind(const QString& sqlState, int nativeError)
+{
+    if (nativeError == 1222 || sqlState == QStringLiteral("HYT00"))
+        return Error::Kind::ServerBusy;
+    if (sqlState.startsWith(QStringLiteral("08")))
+        return Error::Kind::LinkDropped;
+    return Error::Kind::Failed;
+}
+
+QString OdbcConnection::busyText()
+{
+    return QStringLiteral("The server is busy: another user or system is holding the records this needs. Nothing "
+                          "was saved. Please try again in a moment.");
+}
+
+QString OdbcConnection::droppedText()
+{
+    return QStringLiteral("The connection to the server dropped. Nothing was saved. The connection is opened again "
+                          "for your next action.");
+}
+
+QString OdbcConnection::outcomeUnknownText()
+{
+    return QStringLiteral("The connection to the server dropped while the work was being saved, so it is not known "
+                          "whether it was saved. Check whether it is there before entering it again.");
 }
 
 QString OdbcConnection::composeCall(const QString& database, const QString& name, const QList<ProcArg>& args)
@@ -280,41 +466,136 @@ QString OdbcConnection::writeLockStatement()
                           "SELECT @r AS LockResult");
 }
 
+void OdbcConnection::endTransaction(const Error& e, const QString& action, const QString& statement)
+{
+    const bool busy = e.kind() == Error::Kind::ServerBusy;
+    if (busy) {
+        // The server cancelled only the statement: end the transaction here, so that no part
+        // of the work is kept.
+        try {
+            link_->run(QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"), {}, OdbcLink::Read::Count, -1,
+                       QStringLiteral("roll back the transaction"), QString());
+        } catch (const Error& rollback) {
+            dropped_ = dropped_ || rollback.kind() == Error::Kind::LinkDropped;
+        }
+    } else {
+        dropped_ = true;
+    }
+    serverTransaction_ = false;
+    lockLevel_ = -1;
+    ended_ = true;
+    endedKind_ = e.kind();
+    throw Error(action, statement, busy ? busyText() : droppedText(), e.kind());
+}
+
+OdbcLink::Result OdbcConnection::send(const QString& sql, const QList<ProcArg>& args, OdbcLink::Read read, int maxRows,
+                                      const QString& action, const QString& statement, bool isRead)
+{
+    if (ended_)
+        throw Error(action, statement, endedText(), endedKind_);
+    if (dropped_ && !serverTransaction_)
+        reopenSession();
+    if (sentLockTimeout_ != commandTimeout)
+        sendLockTimeout();
+    try {
+        return link_->run(sql, args, read, maxRows, action, statement);
+    } catch (const Error& e) {
+        if (e.kind() == Error::Kind::Failed)
+            throw;
+        if (serverTransaction_)
+            endTransaction(e, action, statement);
+        if (e.kind() == Error::Kind::ServerBusy)
+            throw Error(action, statement, busyText(), e.kind());
+        // Outside a transaction: open the connection again; a read is sent once more, a
+        // write never (it may have been made).
+        dropped_ = true;
+        reopenSession();
+        if (!isRead)
+            throw Error(action, statement, outcomeUnknownText(), Error::Kind::OutcomeUnknown);
+    }
+    try {
+        return link_->run(sql, args, read, maxRows, action, statement);
+    } catch (const Error& e) {
+        if (e.kind() == Error::Kind::Failed)
+            throw;
+        dropped_ = dropped_ || e.kind() == Error::Kind::LinkDropped;
+        throw Error(action, statement, e.kind() == Error::Kind::ServerBusy ? busyText() : droppedText(), e.kind());
+    }
+}
+
+void OdbcConnection::reopenSession()
+{
+    link_->reopen();
+    dropped_ = false;
+    serverTransaction_ = false;
+    lockLevel_ = -1;
+    useDatabase(defaultDatabase());
+    sendLockTimeout();
+}
+
+void OdbcConnection::sendLockTimeout()
+{
+    // A direct batch: the setting lasts for the session. No limit (0) is the server's -1.
+    const int ms = commandTimeout > 0 ? commandTimeout * 1000 : -1;
+    const QString sql = QStringLiteral("SET LOCK_TIMEOUT %1").arg(ms);
+    try {
+        link_->run(sql, {}, OdbcLink::Read::Count, -1, QStringLiteral("set the lock timeout"), sql);
+    } catch (const Error& e) {
+        dropped_ = dropped_ || e.kind() == Error::Kind::LinkDropped;
+        throw;
+    }
+    sentLockTimeout_ = commandTimeout;
+}
+
 Recordset OdbcConnection::doQuery(const QString& sql, const QVariantList& params, int maxRows)
 {
-    return link_->run(sql, inputs(params), OdbcLink::Read::Rows, maxRows, QStringLiteral("read from the database"), sql)
+    const QList<ProcArg> args = inputs(params);
+    return send(castLongTexts(sql, args), args, OdbcLink::Read::Rows, maxRows, QStringLiteral("read from the database"),
+                sql, true)
         .rows;
 }
 
 int OdbcConnection::doExecute(const QString& sql, const QVariantList& params)
 {
-    return link_->run(sql, inputs(params), OdbcLink::Read::Count, -1, QStringLiteral("write to the database"), sql)
-        .affected;
+    const QList<ProcArg> args = inputs(params);
+    const QString text = castLongTexts(sql, args);
+    const QString action = QStringLiteral("write to the database");
+    if (!serverTransaction_ && !ended_) {
+        // Every write runs in a transaction of its own, under the write lock.
+        auto tx = transaction(TransactionMode::Immediate);
+        const int affected = send(text, args, OdbcLink::Read::Count, -1, action, sql, false).affected;
+        tx.commit();
+        return affected;
+    }
+    if (lockLevel_ < 0 && !ended_)
+        takeWriteLock(transactionDepth() - 1); // the first write of a Deferred transaction
+    return send(text, args, OdbcLink::Read::Count, -1, action, sql, false).affected;
 }
 
 Recordset OdbcConnection::doCall(const QString& database, const QString& name, const QList<ProcArg>& args)
 {
     const QString full = database + QStringLiteral("..") + name;
     const QString text = composeCall(database, name, args);
-    // Under the write lock, as on the embedded backend: the server cannot tell a
-    // procedure that only reads.
+    const QString action = QStringLiteral("call ") + full;
+    if (!procedureWrites(database, name))
+        return send(text, args, OdbcLink::Read::LastResult, -1, action, full, true).rows;
+    // Under the write lock, in a level of its own, as on the embedded backend.
     auto tx = transaction(TransactionMode::Immediate);
-    Recordset result =
-        link_->run(text, args, OdbcLink::Read::LastResult, -1, QStringLiteral("call ") + full, full).rows;
+    Recordset result = send(text, args, OdbcLink::Read::LastResult, -1, action, full, false).rows;
     tx.commit();
     return result;
 }
 
 void OdbcConnection::control(const QString& sql, const QString& action)
 {
-    link_->run(sql, {}, OdbcLink::Read::Count, -1, action, sql);
+    send(sql, {}, OdbcLink::Read::Count, -1, action, sql, true);
 }
 
 void OdbcConnection::takeWriteLock(int level)
 {
     const QString action = QStringLiteral("take the write lock");
     const QString sql = writeLockStatement();
-    const Recordset rs = link_->run(sql, {kWriteLockTimeoutMs}, OdbcLink::Read::LastResult, -1, action, sql).rows;
+    const Recordset rs = send(sql, {kWriteLockTimeoutMs}, OdbcLink::Read::LastResult, -1, action, sql, false).rows;
     bool ok = false;
     const int code = rs.isEmpty() ? -999 : rs.at(0, 0).toInt(&ok);
     if (ok && code >= 0) {
@@ -340,10 +621,12 @@ void OdbcConnection::takeWriteLock(int level)
 
 void OdbcConnection::doBegin(int level, TransactionMode mode)
 {
-    if (level == 0)
+    if (level == 0) {
         control(QStringLiteral("BEGIN TRANSACTION"), QStringLiteral("start a transaction"));
-    else
+        serverTransaction_ = true;
+    } else {
         control(QStringLiteral("SAVE TRANSACTION lv%1").arg(level), QStringLiteral("start a transaction"));
+    }
     if (mode != TransactionMode::Immediate || lockLevel_ >= 0)
         return;
     // The transaction's first statement, or the outer level was Deferred: take it now.
@@ -363,7 +646,17 @@ void OdbcConnection::doCommit(int level)
     if (level > 0)
         return;      // a savepoint is committed with the transaction
     lockLevel_ = -1; // the server releases the lock with the transaction, whatever the outcome
-    control(QStringLiteral("COMMIT TRANSACTION"), QStringLiteral("commit the transaction"));
+    const QString action = QStringLiteral("commit the transaction");
+    if (ended_)
+        throw Error(action, QString(), endedText(), endedKind_);
+    try {
+        control(QStringLiteral("COMMIT TRANSACTION"), action);
+    } catch (const Error& e) {
+        if (e.kind() != Error::Kind::LinkDropped)
+            throw;
+        throw Error(e.action(), e.statement(), outcomeUnknownText(), Error::Kind::OutcomeUnknown);
+    }
+    serverTransaction_ = false;
 }
 
 void OdbcConnection::doRollback(int level)
@@ -373,12 +666,39 @@ void OdbcConnection::doRollback(int level)
     // server grants at once to its owner.
     if (level <= lockLevel_)
         lockLevel_ = -1;
+    if (ended_) {
+        // The server's transaction is over already; the client's levels end with it.
+        if (level == 0)
+            ended_ = false;
+        return;
+    }
     if (level > 0) {
         control(QStringLiteral("ROLLBACK TRANSACTION lv%1").arg(level), QStringLiteral("roll back the transaction"));
         return;
     }
     // The server may have ended the transaction already (a deadlock victim).
+    serverTransaction_ = false;
     control(QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"), QStringLiteral("roll back the transaction"));
+}
+
+void OdbcConnection::useDatabase(const QString& name)
+{
+    if (!identifier().match(name).hasMatch())
+        throw Error(QStringLiteral("change the default database"), name,
+                    QStringLiteral("the database name is not a plain name"));
+    const QString sql = QStringLiteral("USE ") + name;
+    try {
+        link_->run(sql, {}, OdbcLink::Read::Count, -1, QStringLiteral("change the default database"), sql);
+    } catch (const Error& e) {
+        dropped_ = dropped_ || e.kind() == Error::Kind::LinkDropped;
+        if (e.kind() != Error::Kind::Failed)
+            throw;
+        // What the user knows: which database of which server.
+        const QStringList servers = valuesOf(
+            connectionString_, {QStringLiteral("server"), QStringLiteral("data source"), QStringLiteral("address")});
+        const QString where = servers.isEmpty() ? QString() : QStringLiteral(" on the server %1").arg(servers.first());
+        throw Error(QStringLiteral("open the database %1%2").arg(name, where), sql, e.driverText());
+    }
 }
 
 void OdbcConnection::doUseDatabase(const QString& name)
@@ -386,7 +706,14 @@ void OdbcConnection::doUseDatabase(const QString& name)
     if (!identifier().match(name).hasMatch())
         throw Error(QStringLiteral("change the default database"), name,
                     QStringLiteral("the database name is not a plain name"));
-    control(QStringLiteral("USE ") + name, QStringLiteral("change the default database"));
+    if (ended_)
+        throw Error(QStringLiteral("change the default database"), name, endedText(), endedKind_);
+    if (dropped_ && !serverTransaction_) {
+        link_->reopen();
+        dropped_ = false;
+        sendLockTimeout();
+    }
+    useDatabase(name);
 }
 
 QDateTime OdbcConnection::serverNow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Connection.h"
+#include "db/Error.h"
 
 #include <memory>
 
@@ -27,7 +28,14 @@ public:
     // `statement`.
     virtual Result run(const QString& sql, const QList<ProcArg>& args, Read read, int maxRows, const QString& action,
                        const QString& statement) = 0;
+    // Closes the connection and opens it again, after it dropped; a failure is a db::Error.
+    virtual void reopen() = 0;
 };
+
+// The program's link: QODBC over the given connection string (a FreeTDS driver is told to
+// send text as UTF-8). `connectOptions` are added to the link's own (QSqlDatabase's
+// connect options, e.g. the driver manager's trace).
+std::unique_ptr<OdbcLink> openQodbcLink(const QString& connectionString, const QString& connectOptions = QString());
 
 // SQL Server over ODBC: the same interface and guarantees as the embedded backend.
 //
@@ -41,7 +49,16 @@ public:
 //   same lock, so they queue as they do for the embedded write lock. Deferred takes none.
 // - Savepoints are SAVE TRANSACTION / ROLLBACK TRANSACTION lvN.
 // - A procedure call is sent as "EXEC DB..name ?, ?, ..." with bound values, output values
-//   bound as outputs, inside its own Immediate level (so under the write lock).
+//   bound as outputs. A procedure that writes (procedureWrites) runs inside its own Immediate
+//   level, so under the write lock; one that only reads runs as it stands.
+// - A statement of execute() is a write: outside a transaction it runs in one of its own
+//   (Immediate); inside a transaction that does not hold the write lock it takes it first.
+// - Lock waits end after commandTimeout (SET LOCK_TIMEOUT, sent when the connection opens,
+//   after a reopen and when commandTimeout changes). A wait that runs out, or a dropped
+//   connection, inside a transaction ends the transaction: it is rolled back, and every
+//   further statement in it is refused until its outer level is rolled back. A dropped
+//   connection is opened again before the next statement outside a transaction; a read
+//   that met the drop there is sent once more.
 class OdbcConnection : public Connection {
 public:
     explicit OdbcConnection(const QString& connectionString);
@@ -65,7 +82,18 @@ public:
     // The value handed to the driver for one bound value: a type the driver does not know
     // (core::Money, any type outside Qt's core ones) as its text, an invalid date or time
     // as a Null of its type, a null QString as '' (as on the embedded backend).
+    // A Null without a type (QVariant()) as a Null text, which the server converts to the
+    // column's type (a Null of no type binds as binary, which it does not).
     static QVariant bindValue(const QVariant& v);
+
+    // What a driver's diagnostic means: a lock wait (native error 1222) or query time-out
+    // (SQLSTATE HYT00) that ran out, a connection that broke (SQLSTATE class 08), or a failure.
+    static Error::Kind errorKind(const QString& sqlState, int nativeError);
+
+    // Texts the user is shown when the server ended the work in hand.
+    static QString busyText();
+    static QString droppedText();
+    static QString outcomeUnknownText();
 
     // Reads every result of an executed call and keeps the last one that has columns, as
     // the embedded backend does (output values arrive after the last result). `results`
@@ -93,10 +121,25 @@ protected:
 private:
     void takeWriteLock(int level);
     void control(const QString& sql, const QString& action);
+    // Sends one statement: reopens a dropped connection first (outside a transaction), keeps
+    // the lock timeout current and turns a wait that ran out or a drop into what it means
+    // for the transaction. `read` statements are sent again once after a reopen.
+    OdbcLink::Result send(const QString& sql, const QList<ProcArg>& args, OdbcLink::Read read, int maxRows,
+                          const QString& action, const QString& statement, bool isRead);
+    void reopenSession();
+    void sendLockTimeout();
+    void useDatabase(const QString& name);
+    QString endedText() const { return endedKind_ == Error::Kind::ServerBusy ? busyText() : droppedText(); }
+    [[noreturn]] void endTransaction(const Error& e, const QString& action, const QString& statement);
 
     std::unique_ptr<OdbcLink> link_;
     QString connectionString_;
-    int lockLevel_ = -1; // the level that took the write lock; -1 while it is not held
+    int lockLevel_ = -1;             // the level that took the write lock; -1 while it is not held
+    bool serverTransaction_ = false; // BEGIN TRANSACTION was sent and the transaction is not over
+    bool ended_ = false;             // the server's transaction ended under the client's open levels
+    Error::Kind endedKind_ = Error::Kind::Failed;
+    bool dropped_ = false;     // the connection broke: reopen before the next statement
+    int sentLockTimeout_ = -2; // the commandTimeout of the last SET LOCK_TIMEOUT
 };
 
 } // namespace db

@@ -7,6 +7,7 @@
 #include "db/Recordset.h"
 #include "patients/DischargeText.h"
 #include "shared/DateHelpers.h"
+#include "shared/StartupReadings.h"
 #include "shared/frmUserValidation.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
@@ -167,9 +168,10 @@ void frmDischargeMenu::Load()
     const QDate listed = shared::parseDateText(listAdmissionDate_.left(10));
     txtAdmDate->setText(listed.isValid() ? listed.toString(QStringLiteral("MM/dd/yyyy")) : QString());
 
+    // The pickers open at the server's time now; the discharge cannot be earlier
+    // than the patient's own admission, nor later than today.
+    shared::LoadServerDate(ctx_);
     const QDateTime now = ctx_.session.gServerDateTime;
-    // The discharge cannot be earlier than the patient's own admission, nor
-    // later than the server date last read.
     QDateTime admitted = admissionDateOf(ctx_, idNum);
     const QDate lowest = admitted.isValid() ? admitted.date() : listed;
     dtpDCR0->setMinimumDate(lowest.isValid() ? lowest : QDate(1900, 1, 1));

@@ -371,18 +371,22 @@ void frmHemoPatients::selectPatient(int row)
         main_.fraPat->setVisible(true);
     LblRecNo->setText(QString::number(row + 1));
 
+    // The status is this patient's or none, never the one clicked before.
+    const auto showStatus = [this](const QString& status) {
+        if (main_.lblStatus)
+            main_.lblStatus->setText(status);
+        ctx_.patient.gPatientStatusCaption = status;
+    };
+    showStatus(QString());
     if (!ctx_.unit.gAllowRegisterPatient)
         return;
     const db::Recordset rs =
         ctx_.db().query(QStringLiteral("Select PWDID From PATIENT_DATA..tbMaster A Where HospNum = ?"), {hospNum});
     if (rs.isEmpty())
         return;
-    const QString status = rs.isNull(QStringLiteral("PWDID")) || rs.text(QStringLiteral("PWDID")).isEmpty()
-                               ? QString()
-                               : QStringLiteral("PWD Patient");
-    if (main_.lblStatus)
-        main_.lblStatus->setText(status);
-    ctx_.patient.gPatientStatusCaption = status;
+    showStatus(rs.isNull(QStringLiteral("PWDID")) || rs.text(QStringLiteral("PWDID")).isEmpty()
+                   ? QString()
+                   : QStringLiteral("PWD Patient"));
 }
 
 void frmHemoPatients::rowClick(int row)

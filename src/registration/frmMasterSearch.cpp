@@ -12,6 +12,7 @@
 #include "registration/frmMessage.h"
 #include "registration/frmRegistration.h"
 #include "shared/PatientLookups.h"
+#include "shared/StartupReadings.h"
 #include "shared/TextHelpers.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
@@ -406,8 +407,9 @@ void frmMasterSearch::vkCommand1_Click(int index)
                 QStringLiteral("There is at least one record that matches your search criteria.\nYou can choose to use "
                                "that registration by double-click on the person's name on the list.\nAre you sure you "
                                "want to create a new hospital no. instead?");
+            // Enter must not create a duplicate of a person just found.
             if (ctx_.messages->show(this, text, QStringLiteral("Verification"), ui::Icon::Warning,
-                                    ui::Buttons::YesNoCancel) != ui::Answer::Yes)
+                                    ui::Buttons::YesNoCancel, ui::Answer::Cancel) != ui::Answer::Yes)
                 return;
         }
         newPersonHandOver();
@@ -563,6 +565,23 @@ void frmMasterSearch::prepareRegistration(frmRegistration& r)
     r.lblStatus->setText(QStringLiteral("NEW"));
 }
 
+// The admission date and time the registration opens with: the server's clock now.
+void frmMasterSearch::showServerNow(frmRegistration& r)
+{
+    shared::LoadServerDate(ctx_);
+    const QDateTime now = ctx_.session.gServerDateTime;
+    r.dtAdmDate->setDate(now.date());
+    r.txtTimeManual->setText(now.toString(QStringLiteral("hh:mm:ss AP")));
+}
+
+// "Personal" as a click selects it: the account is the hospital-number box's (the
+// new number's marker on the new-person road), so the save never stores an empty one.
+void frmMasterSearch::selectPersonalPlan(frmRegistration& r)
+{
+    r.optHospPlan[0]->setChecked(true);
+    r.optHospPlan_Click(0);
+}
+
 void frmMasterSearch::showRegistration(frmRegistration& r)
 {
     r.setModal(true);
@@ -584,10 +603,9 @@ void frmMasterSearch::newPersonHandOver()
     r->txtLastName->setText(names[0]);
     r->txtFirstName->setText(names[1]);
     r->txtMiddleName->setText(names[2]);
-    r->dtAdmDate->setDate(ctx_.session.gServerDateTime.date());
-    r->txtTimeManual->setText(ctx_.session.gServerDateTime.toString(QStringLiteral("hh:mm:ss AP")));
+    showServerNow(*r);
     (male ? r->optMale : r->optFemale)->setChecked(true);
-    r->optHospPlan[0]->setChecked(true);
+    selectPersonalPlan(*r);
     prepareRegistration(*r);
     showRegistration(*r);
 }
@@ -669,8 +687,7 @@ void frmMasterSearch::hitHandOver()
     r->txtBirthPlace->setText(field("BirthPlace"));
     r->txtZipCode->setText(field("ZipCode"));
     r->txtZipCodeName4->setText(field("Town"));
-    r->dtAdmDate->setDate(shared::GetServerDate(ctx_));
-    r->txtTimeManual->setText(ctx_.session.gServerDateTime.toString(QStringLiteral("hh:mm:ss AP")));
+    showServerNow(*r);
     if (!field("CivilStatus").isEmpty()) {
         const QString name = field("CivilStatusName");
         for (int i = 0; i < r->cboCivilStatus->count(); ++i) {
@@ -694,7 +711,7 @@ void frmMasterSearch::hitHandOver()
     if (throughDialog)
         r->txtPWDID->setText(field("pwdid"));
     (male ? r->optMale : r->optFemale)->setChecked(true);
-    r->optHospPlan[0]->setChecked(true);
+    selectPersonalPlan(*r);
     prepareRegistration(*r);
     r->vkRevoke->setEnabled(false);
     ctx_.flow.gRegisterSelectedPatient = false;

@@ -97,6 +97,8 @@ private:
     bool leaveNameBox(int index);
     bool leaveBirthYear();
     void prepareRegistration(frmRegistration& r);
+    void selectPersonalPlan(frmRegistration& r);
+    void showServerNow(frmRegistration& r);
     void showRegistration(frmRegistration& r);
 
     core::AppContext& ctx_;

@@ -14,6 +14,7 @@
 #include "registration/frmSearchPatient.h"
 #include "shared/DateHelpers.h"
 #include "shared/PatientLookups.h"
+#include "shared/StartupReadings.h"
 #include "shared/TextHelpers.h"
 #include "shared/clsUserLogs.h"
 #include "shared/frmUserValidation.h"
@@ -726,6 +727,9 @@ void frmRegistration::LoadRegistration()
     txtZipCode->setText(t("ZipCode"));
     txtText[3]->setText(t("ZipCode"));
     txtZipCodeName4->setText(t("Address"));
+    // A new registration opens at the server's time now, not at an older reading.
+    if (!ctx_.flow.gEditFromPatientList)
+        shared::LoadServerDate(ctx_);
     const QDateTime when = ctx_.flow.gEditFromPatientList ? db::toDateTime(rs.value(QStringLiteral("HemoAdmDate")))
                                                           : ctx_.session.gServerDateTime;
     if (when.isValid()) {

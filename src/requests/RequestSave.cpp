@@ -5,14 +5,8 @@
 #include "db/Connection.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 namespace requests {
-
-QString RequestDateText(const QDateTime& at)
-{
-    return QLocale::c().toString(at, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
-}
 
 QString Get_PatientType(core::AppContext& ctx, const QString& idNum)
 {
@@ -44,7 +38,7 @@ QString SaveRequestLines(core::AppContext& ctx, const RequestHeader& h, const QL
     auto tx = c.transaction();
     const QString revenue = ctx.unit.gRevenueID.trimmed().isEmpty() ? QStringLiteral("HD") : ctx.unit.gRevenueID;
     const QString number = h.numbered ? DrawRequestNumber(c, revenue) : QString();
-    const QString when = RequestDateText(c.serverNow());
+    const QDateTime when = c.serverNow();
     const bool pharmacy = h.kind == QLatin1String("PH");
     for (const RequestLine& l : lines) {
         QList<db::ProcArg> args{h.hospNum,

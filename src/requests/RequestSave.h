@@ -40,9 +40,6 @@ QString DrawRequestNumber(db::Connection& c, const QString& revenueId);
 // error rolls everything back and reaches the caller.
 QString SaveRequestLines(core::AppContext& ctx, const RequestHeader& header, const QList<RequestLine>& lines);
 
-// "MM/DD/YYYY HH:MM:SS AM/PM".
-QString RequestDateText(const QDateTime& at);
-
 QString Get_PatientType(core::AppContext& ctx, const QString& idNum);
 QString GetOutpatientDoctor(core::AppContext& ctx, const QString& idNum);
 

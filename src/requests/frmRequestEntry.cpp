@@ -29,6 +29,18 @@ namespace requests {
 namespace {
 
 const QString kSaveError = QStringLiteral("Error While Saving Pharmacy Requests  ");
+const QString kNoRights = QStringLiteral("You don't have enough rights to perform this operation.");
+
+// isPHRequest (kind "PH") or isCSRReqeust ("CS") of an employee's user setting.
+bool holdsRequestRight(core::AppContext& ctx, const QString& kind, const QString& employee)
+{
+    const QString column = kind == QLatin1String("PH") ? QStringLiteral("isPHRequest") : QStringLiteral("isCSRReqeust");
+    const db::Recordset rs = ctx.db().firstRows(
+        QStringLiteral("SELECT %1 AS Allowed FROM HEMODIALYSIS..tbHemoUserSetting WHERE EmpID = ?").arg(column), 1,
+        {employee});
+    const QVariant v = rs.isEmpty() ? QVariant() : rs.value(QStringLiteral("Allowed"));
+    return !v.isNull() && (v.toInt() != 0 || v.toString().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0);
+}
 
 QString errorText(const std::exception& e)
 {
@@ -239,6 +251,11 @@ void frmRequestEntry::Save()
     ui::runModal(ctx_, validation);
     if (!ctx_.validated.gUserValidated)
         return;
+    // The request is stored under the validated user, who must hold the right too.
+    if (!holdsRequestRight(ctx_, layout_.kind, ctx_.validated.gValidatedUserId)) {
+        ctx_.messages->information(this, kNoRights, QStringLiteral("Information"));
+        return;
+    }
     h.encoder = ctx_.validated.gValidatedUserId;
     h.numbered = ctx_.unit.gAllowPrintRequestForm;
 
@@ -360,16 +377,9 @@ void frmRequestEntry::cmdMedOption_Click(int index)
 
 bool HasRequestRight(core::AppContext& ctx, const QString& kind, QWidget* parent)
 {
-    const QString employee = ctx.session.gLoginEmployeeCode;
-    const QString column = kind == QLatin1String("PH") ? QStringLiteral("isPHRequest") : QStringLiteral("isCSRReqeust");
-    const db::Recordset rs = ctx.db().firstRows(
-        QStringLiteral("SELECT %1 AS Allowed FROM HEMODIALYSIS..tbHemoUserSetting WHERE EmpID = ?").arg(column), 1,
-        {employee});
-    const QVariant v = rs.isEmpty() ? QVariant() : rs.value(QStringLiteral("Allowed"));
-    if (!v.isNull() && (v.toInt() != 0 || v.toString().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0))
+    if (holdsRequestRight(ctx, kind, ctx.session.gLoginEmployeeCode))
         return true;
-    ctx.messages->show(parent, QStringLiteral("You don't have enough rights to perform this operation."), QString(),
-                       ui::Icon::Warning, ui::Buttons::Ok);
+    ctx.messages->show(parent, kNoRights, QString(), ui::Icon::Warning, ui::Buttons::Ok);
     return false;
 }
 

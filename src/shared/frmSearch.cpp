@@ -1,5 +1,6 @@
 #include "shared/frmSearch.h"
 
+#include "components/codefinder/CodeLists.h"
 #include "components/keyfilter/KeyFilter.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
@@ -42,6 +43,14 @@ QString displayText(const QVariant& v)
     return v.toString();
 }
 
+// Whether the SQL so far ends with the word LIKE (a pattern follows).
+bool afterLike(const QString& sql)
+{
+    const QString tail = sql.trimmed().right(5);
+    return tail.size() == 5 && tail.right(4).compare(QStringLiteral("LIKE"), Qt::CaseInsensitive) == 0 &&
+           !tail[0].isLetterOrNumber() && tail[0] != u'_';
+}
+
 } // namespace
 
 // --- SearchQuery -------------------------------------------------------------
@@ -71,8 +80,10 @@ SearchQuery SearchQuery::sql(const QString& text)
                 content += text[j++];
             }
             if (closed && content.contains(kMarker)) {
-                q.sql_ += u'?';
+                const bool pattern = afterLike(q.sql_);
+                q.sql_ += pattern ? QStringLiteral("? ESCAPE '\\'") : QStringLiteral("?");
                 q.parts_.append(content);
+                q.patterns_.append(pattern);
             } else {
                 q.sql_ += QStringView(text).mid(i, j - i);
             }
@@ -103,6 +114,7 @@ SearchQuery SearchQuery::sql(const QString& text)
         if (QStringView(text).mid(i, 2) == kMarker) {
             q.sql_ += u'?';
             q.parts_.append(kMarker);
+            q.patterns_.append(false);
             i += 2;
             continue;
         }
@@ -124,8 +136,23 @@ SearchQuery SearchQuery::procedure(const QString& database, const QString& name,
 QVariantList SearchQuery::values(const QString& criteria) const
 {
     QVariantList out;
-    for (const QString& part : name_.isEmpty() ? parts_ : args_)
-        out.append(QString(part).replace(kMarker, criteria));
+    if (!name_.isEmpty()) {
+        for (const QString& arg : args_)
+            out.append(QString(arg).replace(kMarker, criteria));
+        return out;
+    }
+    const QString typed = components::codefinder::likeLiteral(criteria);
+    for (qsizetype i = 0; i < parts_.size(); ++i) {
+        if (!patterns_[i]) {
+            out.append(QString(parts_[i]).replace(kMarker, criteria));
+            continue;
+        }
+        // The literal's own wildcards stay; its escape character and the typed text match themselves.
+        QStringList pieces = parts_[i].split(kMarker);
+        for (QString& piece : pieces)
+            piece.replace(u'\\', QStringLiteral("\\\\"));
+        out.append(pieces.join(typed));
+    }
     return out;
 }
 

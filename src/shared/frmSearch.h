@@ -32,7 +32,9 @@ public:
 
     // SQL text. A quoted literal holding "##" ('##', '%##%') becomes one bound
     // value, the literal's text with every "##" replaced by the search text; a
-    // ## outside quotes becomes a bound value of the search text itself.
+    // ## outside quotes becomes a bound value of the search text itself. After
+    // LIKE, the literal becomes "? ESCAPE '\'" and the search text matches
+    // itself: a typed %, _ or [ is no wildcard.
     static SearchQuery sql(const QString& text);
     // A procedure call; each value holding "##" is sent with every "##"
     // replaced by the search text.
@@ -47,7 +49,8 @@ public:
 
 private:
     QString sql_;
-    QStringList parts_; // SQL: the text of each bound value, "##" still in it
+    QStringList parts_;    // SQL: the text of each bound value, "##" still in it
+    QList<bool> patterns_; // SQL: whether the part is a LIKE pattern
     QString database_;
     QString name_;
     QStringList args_;

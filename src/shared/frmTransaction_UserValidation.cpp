@@ -158,7 +158,9 @@ void frmTransaction_UserValidation::Validate()
         if (v.gReturnReasonRequired && reasonTooShort())
             return;
         QString reason = txtRemarks->toPlainText();
-        reason.replace(u'\r', u' ').replace(u'\n', u' ');
+        // A line break is a carriage return and a line feed: a blank for each.
+        reason.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        reason.replace(QStringLiteral("\n"), QStringLiteral("  "));
         v.gCancelRemarks = reason.trimmed();
     }
     accept();

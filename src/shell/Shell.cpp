@@ -13,7 +13,7 @@ int runShell(core::AppContext& ctx)
 {
     std::unique_ptr<ui::BoxMessages> boxes;
     if (!ctx.messages) {
-        boxes = std::make_unique<ui::BoxMessages>(QStringLiteral("Hemodialysis System"));
+        boxes = std::make_unique<ui::BoxMessages>(ui::kProgramTitle);
         ctx.messages = boxes.get();
     }
 

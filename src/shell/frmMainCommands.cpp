@@ -300,6 +300,8 @@ void frmMain::cmdClosePatient_Click()
     txtPatName->clear();
     txtHospNum->clear();
     txtIDNum->clear();
+    lblStatus->clear();
+    ctx_.patient.gPatientStatusCaption.clear();
     fraPat->setVisible(false);
     CloseChildForms();
     if (patientList_)

@@ -1,5 +1,6 @@
 #include "shell/frmUserSearching.h"
 
+#include "components/codefinder/CodeLists.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "ui/ErrorBoundary.h"
@@ -143,8 +144,9 @@ void frmUserSearching::SearchEmployeeById(const QString& code)
 void frmUserSearching::SearchEmployeeByName(const QString& lastName)
 {
     fill(QStringLiteral("select EmployeeID, LastName, FirstName from Password..tbPasswordMain "
-                        "where OriginalDepartment in ('00','9') and LastNAme Like ? order by LastName, FirstName"),
-         {lastName + u'%'});
+                        "where OriginalDepartment in ('00','9') and LastNAme Like ? ESCAPE '\\' "
+                        "order by LastName, FirstName"),
+         {components::codefinder::likeLiteral(lastName) + u'%'});
 }
 
 void frmUserSearching::cmdSelect_Click()

@@ -276,9 +276,16 @@ void frmHemoResultEntry::cmdSearch_Click()
 
 bool frmHemoResultEntry::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtSearch && event->type() == QEvent::KeyPress && !entryMode()) {
-        // The search runs on the text as it stands before the key takes effect.
-        ui::guarded(ctx_, this, QStringLiteral("search the patients"), [this] { txtSearch_KeyPress(); });
+    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
+        if (entryMode()) {
+            // Only Search lists in entry mode: Enter must not reach the default button.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return true;
+        } else {
+            // The search runs on the text as it stands before the key takes effect.
+            ui::guarded(ctx_, this, QStringLiteral("search the patients"), [this] { txtSearch_KeyPress(); });
+        }
     }
     // Enter on a grid row does what the mouse does on it, rather than pressing Search.
     if ((watched == MSHKidneyPatient || watched == MSHFlexKidneyList) && event->type() == QEvent::KeyPress) {
@@ -334,31 +341,40 @@ void frmHemoResultEntry::showSheet(frmTreatmentSheet& sheet)
         ListKidneyPatients(typeCode_.isEmpty() ? QStringLiteral("1") : typeCode_);
 }
 
+void frmHemoResultEntry::noRecordFound()
+{
+    ctx_.messages->information(this, QStringLiteral("No record found."), QStringLiteral("Hemodialysis"));
+}
+
 void frmHemoResultEntry::MSHKidneyPatient_DblClick()
 {
     if (!entryMode())
         return;
-    auto& session = components::SessionContext::instance(ctx_);
     const QString idNum = cell(MSHKidneyPatient, 2);
+    if (idNum.trimmed().isEmpty())
+        return; // a blank row is no request
+    auto& session = components::SessionContext::instance(ctx_);
     session.strGlobalIdnum(idNum);
     session.strGlobalHospnum(cell(MSHKidneyPatient, 1));
     session.strRequestNumber(cell(MSHKidneyPatient, 3));
 
-    frmTreatmentSheet sheet(ctx_, this);
     const db::Recordset rs = ctx_.db().callProcedure(kHemo, QStringLiteral("spGetHemoAdmDetails"), {idNum});
-    if (!rs.isEmpty()) {
-        auto text = [&rs](const char* column) { return rs.text(QString::fromLatin1(column)).trimmed(); };
-        sheet.txtHospNum->setText(text("HospNum"));
-        sheet.txtIdNum->setText(text("IdNum"));
-        sheet.txtName->setText(text("PatientName"));
-        sheet.txtAge->setText(text("Age"));
-        sheet.txtSex->setText(text("Sex"));
-        sheet.txtCV->setText(text("CivilStatus"));
-        sheet.txtRoomID->setText(text("RoomID"));
-        sheet.txtAdmDate->setText(text("AdmDate"));
-        sheet.txtRefnum->setText(cell(MSHKidneyPatient, 5).trimmed());
-        sheet.txtItemID->setText(cell(MSHKidneyPatient, 7).trimmed());
+    if (rs.isEmpty()) {
+        noRecordFound();
+        return;
     }
+    frmTreatmentSheet sheet(ctx_, this);
+    auto text = [&rs](const char* column) { return rs.text(QString::fromLatin1(column)).trimmed(); };
+    sheet.txtHospNum->setText(text("HospNum"));
+    sheet.txtIdNum->setText(text("IdNum"));
+    sheet.txtName->setText(text("PatientName"));
+    sheet.txtAge->setText(text("Age"));
+    sheet.txtSex->setText(text("Sex"));
+    sheet.txtCV->setText(text("CivilStatus"));
+    sheet.txtRoomID->setText(text("RoomID"));
+    sheet.txtAdmDate->setText(text("AdmDate"));
+    sheet.txtRefnum->setText(cell(MSHKidneyPatient, 5).trimmed());
+    sheet.txtItemID->setText(cell(MSHKidneyPatient, 7).trimmed());
     session.strGlobalPatientType(patientTypeOf(idNum));
     showSheet(sheet);
 }
@@ -367,17 +383,22 @@ void frmHemoResultEntry::MSHFlexKidneyList_DblClick()
 {
     if (entryMode())
         return;
+    if (cell(MSHFlexKidneyList, 4).trimmed().isEmpty())
+        return; // no stored sheet chosen
     auto& session = components::SessionContext::instance(ctx_);
     const QString idNum = cell(MSHFlexKidneyList, 2);
     session.strGlobalIdnum(idNum);
     session.strGlobalHospnum(cell(MSHFlexKidneyList, 1));
     session.strRequestNumber(cell(MSHFlexKidneyList, 4));
 
-    frmTreatmentSheet sheet(ctx_, parentWidget());
     const db::Recordset rs =
         ctx_.db().callProcedure(kHemo, QStringLiteral("spretrieveresults"), {session.strRequestNumber()});
-    if (!rs.isEmpty())
-        sheet.setEntries(entriesFromStored(rs));
+    if (rs.isEmpty()) {
+        noRecordFound();
+        return;
+    }
+    frmTreatmentSheet sheet(ctx_, parentWidget());
+    sheet.setEntries(entriesFromStored(rs));
     session.strGlobalPatientType(patientTypeOf(idNum));
     hide();
     done(QDialog::Accepted);

@@ -92,6 +92,7 @@ private:
     void prepareResultList();
     QString cell(QTableWidget* grid, int column) const;
     void showSheet(frmTreatmentSheet& sheet);
+    void noRecordFound();
 
     core::AppContext& ctx_;
     QString typeCode_;

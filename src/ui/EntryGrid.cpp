@@ -375,8 +375,6 @@ void EntryGridModel::enter()
         }
         if (result == StepResult::Stop)
             return;
-        if (stepAccepted)
-            stepAccepted();
 
         // The Enter tail, on the row and column as the step left them.
         const QString dept = cell(row_, k.department);

@@ -67,7 +67,6 @@ public:
     std::function<bool(const QString& department)> Check_LocationID; // a stock department
     std::function<int(int key)> upperCaseKey;                        // the key filter's AllUppers
     std::function<void()> quantityEntered;                           // Enter in Quantity (Save may be used)
-    std::function<void()> stepAccepted;                              // a column step accepted its column
     // A window with its own grid rules replaces the charge grid's handling:
     // keyDown answers for KeyDown, keyPress for KeyPress, cellChanged runs in
     // place of the leave/enter handling of a change of current cell.

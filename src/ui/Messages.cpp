@@ -23,9 +23,25 @@ QMessageBox::Icon boxIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton boxButton(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok:
+        return QMessageBox::Ok;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        break;
+    }
+    return QMessageBox::No;
+}
+
 } // namespace
 
-Answer BoxMessages::show(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons)
+Answer BoxMessages::show(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons,
+                         std::optional<Answer> defaultButton)
 {
     QMessageBox box(boxIcon(icon), title.isEmpty() ? defaultTitle_ : title, text, QMessageBox::NoButton, parent);
     switch (buttons) {
@@ -49,6 +65,9 @@ Answer BoxMessages::show(QWidget* parent, const QString& text, const QString& ti
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
+    // A default that is not among the box's buttons leaves the usual one.
+    if (defaultButton && box.button(boxButton(*defaultButton)))
+        box.setDefaultButton(boxButton(*defaultButton));
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -16,8 +17,14 @@ class Messages {
 public:
     virtual ~Messages() = default;
 
-    // An empty title gives the application's default title.
-    virtual Answer show(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons) = 0;
+    // An empty title gives the application's default title. `defaultButton` is
+    // the button Enter presses; none gives Yes (or OK).
+    virtual Answer show(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons,
+                        std::optional<Answer> defaultButton) = 0;
+    Answer show(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons)
+    {
+        return show(parent, text, title, icon, buttons, std::nullopt);
+    }
 
     void information(QWidget* parent, const QString& text, const QString& title = QStringLiteral("Message"))
     {
@@ -45,10 +52,15 @@ public:
 class BoxMessages : public Messages {
 public:
     explicit BoxMessages(QString defaultTitle) : defaultTitle_(std::move(defaultTitle)) {}
-    Answer show(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    using Messages::show;
+    Answer show(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons,
+                std::optional<Answer> defaultButton) override;
 
 private:
     QString defaultTitle_;
 };
+
+// The title of a message box that gives none of its own: the program's.
+inline const QString kProgramTitle = QStringLiteral("Hemodialysis");
 
 } // namespace ui

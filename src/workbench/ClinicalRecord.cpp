@@ -91,22 +91,13 @@ int DecodeBox(const ProfileGroup& group, const QString& code)
     return int(group.codes.indexOf(code));
 }
 
-int TickStoredCodes(const ProfileGroup& group, QList<bool>& ticked, const QStringList& codes)
+void TickStoredCodes(const ProfileGroup& group, QList<bool>& ticked, const QStringList& codes)
 {
     while (ticked.size() < group.codes.size())
         ticked << false;
-    int refused = 0;
-    for (const QString& code : codes) {
-        const int box = DecodeBox(group, code);
-        if (box < 0 || ticked.at(box))
-            continue;
-        ticked[box] = true;
-        if (group.limit > 0 && ticked.count(true) > group.limit) {
-            ticked[box] = false;
-            ++refused;
-        }
-    }
-    return refused;
+    for (const QString& code : codes)
+        if (const int box = DecodeBox(group, code); box >= 0)
+            ticked[box] = true;
 }
 
 QStringList EncodeTicks(const ProfileGroup& group, const QList<bool>& ticked, int count)

@@ -44,10 +44,10 @@ const ProfileGroup& PersonalHistoryGroup(); // chkPSH: "1".."3"; no limit
 // another group's or an unknown one).
 int DecodeBox(const ProfileGroup& group, const QString& code);
 
-// Ticks the boxes of stored codes in their order, as the load does: a code of
-// a box already ticked or of no box changes nothing; a tick beyond the group's
-// limit is taken back and counted. Answers the number of ticks taken back.
-int TickStoredCodes(const ProfileGroup& group, QList<bool>& ticked, const QStringList& codes);
+// Ticks the boxes of stored codes, as the load does: every stored code shows,
+// beyond the group's limit too (the limit is for the nurse's own ticks); a code
+// of no box changes nothing.
+void TickStoredCodes(const ProfileGroup& group, QList<bool>& ticked, const QStringList& codes);
 
 // The codes of the ticked boxes in box order, the first `count` of them,
 // padded with empty texts to `count` values.

@@ -44,24 +44,9 @@ QList<ExamOrderLine> OrderLines(const OrderGrid& orders)
 
 QList<db::ProcArg> LogBookValues(const ExamSaveHeader& h, const ExamOrderLine& l)
 {
-    QList<db::ProcArg> args{h.hospNum,
-                            h.idNum,
-                            h.patientType,
-                            l.code,
-                            l.amount,
-                            QStringLiteral("1"),
-                            QStringLiteral(" "),
-                            l.section,
-                            requests::RequestDateText(h.requestDate),
-                            l.dept,
-                            h.doctor,
-                            QString(),
-                            h.validatedUser,
-                            l.remarks,
-                            l.description,
-                            h.department,
-                            l.stat,
-                            QStringLiteral("0")};
+    QList<db::ProcArg> args{h.hospNum,           h.idNum,   h.patientType, l.code,       l.amount, QStringLiteral("1"),
+                            QStringLiteral(" "), l.section, h.requestDate, l.dept,       h.doctor, QString(),
+                            h.validatedUser,     l.remarks, l.description, h.department, l.stat,   QStringLiteral("0")};
     if (h.numbered)
         args.append(h.requestNumber);
     return args;
@@ -69,13 +54,7 @@ QList<db::ProcArg> LogBookValues(const ExamSaveHeader& h, const ExamOrderLine& l
 
 QList<db::ProcArg> StatRequestValues(const ExamSaveHeader& h, const ExamOrderLine& l)
 {
-    return {l.code,
-            QStringLiteral("0"),
-            l.section,
-            h.validatedUser,
-            l.stat,
-            h.department,
-            requests::RequestDateText(h.requestDate)};
+    return {l.code, QStringLiteral("0"), l.section, h.validatedUser, l.stat, h.department, h.requestDate};
 }
 
 QString ExamAuditRemarks(const QString& patientName, const ExamOrderLine& l)
@@ -122,10 +101,9 @@ ExamSaveHeader SaveExamRequests(core::AppContext& ctx, const QString& hospNum, c
     h.requestDate = ctx.session.gServerDateTime;
     h.numbered = ctx.unit.gAllowPrintRequestForm;
 
-    // The user the stat requests are written and read back under.
-    c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_StatRequest WHERE UserID = ?"), {h.validatedUser});
-
     auto tx = c.transaction();
+    // The user the stat requests are written and read back under; a failed save keeps the old ones.
+    c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_StatRequest WHERE UserID = ?"), {h.validatedUser});
     if (h.numbered) {
         const QString revenue = ctx.unit.gRevenueID.trimmed().isEmpty() ? QStringLiteral("HD") : ctx.unit.gRevenueID;
         h.requestNumber = requests::DrawRequestNumber(c, revenue);
@@ -155,7 +133,7 @@ QList<db::ProcArg> LabFormRowValues(const LabFormRequest& r, const QString& user
             accountNumber.trimmed(),
             r.requestNum,
             doctorCode,
-            requests::RequestDateText(requestDate),
+            requestDate,
             user};
 }
 

@@ -59,8 +59,8 @@ std::optional<QString> PatientRoomMessage(db::Connection& c, const QString& idNu
                                           const QString& room);
 
 // The request save. Sets gPatientType, reads the server clock once
-// (gServerDateTime), deletes the validated user's stat requests, then in one
-// transaction draws the request number (request forms on), and writes each
+// (gServerDateTime), then in one transaction deletes the validated user's stat
+// requests, draws the request number (request forms on), and writes each
 // line's log-book row, audit line and, for a laboratory line with request
 // forms on, its stat request. Any error rolls the transaction back and rises.
 // Answers the header the rows were written with.

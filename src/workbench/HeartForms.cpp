@@ -1,5 +1,7 @@
 #include "workbench/HeartForms.h"
 
+#include "core/DateText.h"
+
 namespace workbench {
 
 std::optional<HeartForm> HeartFormFor(const QString& letter, const HeartBanner& b)
@@ -66,7 +68,7 @@ QVariantList EcgReportValues(const db::Recordset& s, const HeartReportRow& r)
             r.patient,
             r.admission,
             r.age,
-            r.resultDate,
+            core::dateValue(r.resultDate),
             starred(s, "ExamTime"),
             r.room,
             r.attending,
@@ -87,7 +89,7 @@ QVariantList PulmoReportValues(const db::Recordset& s, const HeartReportRow& r)
             r.attending,
             starred(s, "Transtime"),
             starred(s, "Height"),
-            r.resultDate,
+            core::dateValue(r.resultDate),
             starred(s, "result"),
             r.cardiologist,
             r.admission};

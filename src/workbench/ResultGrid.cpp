@@ -157,8 +157,8 @@ void layOut(QTableWidget* grid, const QString& formatString, const QList<int>& e
     bold.setBold(true);
     const QBrush back = grid->palette().button();
     for (int c = 0; c < headers.size(); ++c) {
-        // An alignment mark counts only as the entry's first character (" <Idnum" shows "<Idnum").
-        QString h = headers.at(c);
+        // An alignment mark after leading blanks is still a mark (" <Idnum" reads "Idnum").
+        QString h = headers.at(c).trimmed();
         const bool left = h.startsWith(u'<');
         if (left)
             h.remove(0, 1);

@@ -478,6 +478,11 @@ void frmFinal::Load_PatientInfo()
 {
     auto& w = ctx_.workbench;
     db::Connection& c = ctx_.db();
+    // Printouts read these: they are this patient's or empty, never the last one's.
+    w.gAdmissionDate.clear();
+    w.gDischargeDate.clear();
+    w.gRoomID.clear();
+    w.gPatientAddress.clear();
 
     const db::Recordset visit =
         c.firstRows(QStringLiteral("select * from patient_data..tboutpatient where idnum = ?"), 1, {txtId->text()});
@@ -517,6 +522,9 @@ void frmFinal::Load_PatientInfo()
             txtId->setText(a.IDNumber);
             txtRoom->setText(a.Room.RoomID);
             ctx_.patient.gRoomClassID = a.Room.RoomClassID;
+            w.gAdmissionDate = valueText(a.AdmissionDate);
+            w.gDischargeDate = a.dischargeDate.isValid() ? valueText(a.dischargeDate) : QString();
+            w.gRoomID = a.Room.RoomID;
             txtDateAdmitted->setText(dateText(a.AdmissionDate));
             txtMannerOfAdmission->setText(a.HowAdmitted.Description);
 
@@ -662,25 +670,12 @@ void frmFinal::fillList(int member, const QString& kind)
     for (int f = 0; f < 10; ++f)
         columns[f] = rs.fieldIndex(fields.at(f));
     const int total = rs.recordCount();
-    // Where each record goes: row 1 until a record with a description holds
-    // it (one without is replaced by the next), then a new row each.
-    QList<int> target;
-    target.reserve(total);
-    int rows = 2;
-    bool described = false;
-    for (int r = 0; r < total; ++r) {
-        if (described)
-            target << rows++;
-        else
-            target << 1;
-        if (!described && columns[0] >= 0 && !valueText(rs.at(r, columns[0])).isEmpty())
-            described = true;
-    }
-    grid->setRowCount(rows);
+    // Record k in row k, with or without a description.
+    grid->setRowCount(total + 1);
     GridBatch batch(grid);
     while (!rs.eof()) {
         setMeter(int(float(rs.position() + 1) / float(total) * 100.0f));
-        const int row = target.at(rs.position());
+        const int row = rs.position() + 1;
         for (int f = 0; f < 10; ++f) {
             const QVariant v = columns[f] >= 0 ? rs.value(columns[f]) : QVariant();
             auto* cell = new QTableWidgetItem(valueText(v));

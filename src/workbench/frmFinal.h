@@ -378,7 +378,8 @@ public:
     bool PatientTransferred = false;
     void cmdSave_Click();
     void Check_PatientRoom();
-    void Save_Requests();
+    // True when the requests were written (the request form may still have failed).
+    bool Save_Requests();
     // Writes an order row (into the empty row 1, else a new row) and shows it.
     int addOrder(const OrderRow& order);
     // Draws the order grid's cells into mshflexOrders.

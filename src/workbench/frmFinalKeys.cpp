@@ -15,6 +15,7 @@
 #include "requests/frmRequestEntry.h"
 #include "shared/PatientLookups.h"
 #include "shared/ProcedureBuilders.h"
+#include "shared/StartupReadings.h"
 #include "shared/TextHelpers.h"
 #include "shared/reports/ReportFrame.h"
 #include "ui/ErrorBoundary.h"
@@ -335,12 +336,19 @@ QVariantList frmFinal::StatementValues()
 {
     const bool inPatient = bannerInPatient();
     const QString id = txtId->text();
+    // The admission's or visit's own times, "hh:mmAM/PM" as the ledger gives them.
+    auto timeOf = [](const QVariant& v) {
+        const QDateTime at = v.isNull() ? QDateTime() : db::toDateTime(v);
+        return at.isValid() ? at.toString(QStringLiteral("hh:mmAP")) : QString();
+    };
+    const db::Recordset rs = ctx_.db().firstRows(
+        inPatient ? QStringLiteral("select AdmDate, DcrDate from Patient_data..tbpatient where idnum = ?")
+                  : QStringLiteral("select AdmDate, DcrDate from Patient_data..tbOutPatient where idnum = ?"),
+        1, {id});
     QString admitted;
     QString discharged;
     if (inPatient) {
         // The admission record's own dates.
-        const db::Recordset rs = ctx_.db().firstRows(
-            QStringLiteral("select AdmDate, DcrDate from Patient_data..tbpatient where idnum = ?"), 1, {id});
         if (!rs.isEmpty()) {
             admitted = ResultValueText(rs.value(QStringLiteral("AdmDate")));
             discharged = ResultValueText(rs.value(QStringLiteral("DcrDate")));
@@ -349,8 +357,8 @@ QVariantList frmFinal::StatementValues()
         admitted = ctx_.workbench.gAdmissionDate;
         discharged = ctx_.workbench.gDischargeDate;
     }
-    // The ledger's times only when the ledger set them for this admission.
-    const bool ledgerHere = !ctx_.report.gLedgerIdNum.isEmpty() && ctx_.report.gLedgerIdNum.trimmed() == id.trimmed();
+    const QString admTime = rs.isEmpty() ? QString() : timeOf(rs.value(QStringLiteral("AdmDate")));
+    const QString dcrTime = rs.isEmpty() ? QString() : timeOf(rs.value(QStringLiteral("DcrDate")));
     return {id,
             ctx_.hospital.gAddress1,
             txtPatient->text(),
@@ -362,8 +370,8 @@ QVariantList frmFinal::StatementValues()
             discharged,
             txtRoom->text(),
             QString(),
-            ledgerHere ? ctx_.report.gLedgerAdmTime : QString(),
-            ledgerHere ? ctx_.report.gLedgerDcrTime : QString()};
+            admTime,
+            dcrTime};
 }
 
 void frmFinal::ShowStatementOfAccount()
@@ -384,6 +392,9 @@ void frmFinal::lblReports_Click(int index)
 {
     if (index < 0 || index > 5)
         return;
+    // The census and the discharge list are of the server's day now (a report run after midnight is of the new day).
+    if (index == 1 || index == 2)
+        shared::LoadServerDate(ctx_);
     const QDateTime server = ctx_.session.gServerDateTime;
     const QString department = ctx_.station.gDepartmentCode.trimmed();
     const QString title = ctx_.station.gDeptTitle.trimmed();
@@ -398,12 +409,11 @@ void frmFinal::lblReports_Click(int index)
         break;
     case 1:
         c.callProcedure(QStringLiteral("PATIENT_DATA"), QStringLiteral("sp_Adm_CensusByStation"),
-                        {server.toString(QStringLiteral("yyyy/MM/dd")), department});
+                        {server.date(), department});
         shared::LoadReportsDbReport(ctx_, path, {server.toString(QStringLiteral("MM/dd/yyyy"))});
         break;
     case 2:
-        c.callProcedure(QStringLiteral("STATION"), QStringLiteral("Nurse_dischargeList"),
-                        {department, server.toString(QStringLiteral("MM/dd/yyyy"))});
+        c.callProcedure(QStringLiteral("STATION"), QStringLiteral("Nurse_dischargeList"), {department, server.date()});
         shared::LoadReport(ctx_, path, {title, company, address});
         break;
     case 3:

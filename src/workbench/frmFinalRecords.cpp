@@ -394,12 +394,6 @@ void frmFinal::Get_PatientProfile()
     for (int i = 0; i < 5; ++i)
         codes.allergySlots[i].clear();
 
-    // The limit messages of the load's own ticks, shown as the ticks are made.
-    auto refuse = [this](const ProfileGroup& group, int times) {
-        for (int i = 0; i < times; ++i)
-            ctx_.messages->show(this, group.limitMessage, QString(), ui::Icon::None, ui::Buttons::Ok);
-    };
-
     // The person record's allergy codes.
     components::FinderDialog* finder = ctx_.gFinderDialog;
     if (finder && finder->ValidatePatient(txtPno->text())) {
@@ -407,9 +401,8 @@ void frmFinal::Get_PatientProfile()
         const components::FinderAllergy* person[5] = {&p.Allergy1, &p.Allergy2, &p.Allergy3, &p.Allergy4, &p.Allergy5};
         for (int i = 0; i < 5; ++i)
             codes.allergySlots[i] = person[i]->Code;
-        refuse(AllergyGroup(),
-               TickStoredCodes(AllergyGroup(), allergyTicks,
-                               QStringList(codes.allergySlots.begin(), codes.allergySlots.begin() + 5)));
+        TickStoredCodes(AllergyGroup(), allergyTicks,
+                        QStringList(codes.allergySlots.begin(), codes.allergySlots.begin() + 5));
     }
 
     codes.pastHistory = {};
@@ -441,10 +434,8 @@ void frmFinal::Get_PatientProfile()
             txtOtherPE->setText(textOf(profile, QStringLiteral("OtherPE")));
     }
     QList<bool> ph = none18, fh = none8, psh = none3;
-    refuse(PastHistoryGroup(),
-           TickStoredCodes(PastHistoryGroup(), ph, QStringList(codes.pastHistory.begin(), codes.pastHistory.end())));
-    refuse(FamilyHistoryGroup(), TickStoredCodes(FamilyHistoryGroup(), fh,
-                                                 QStringList(codes.familyHistory.begin(), codes.familyHistory.end())));
+    TickStoredCodes(PastHistoryGroup(), ph, QStringList(codes.pastHistory.begin(), codes.pastHistory.end()));
+    TickStoredCodes(FamilyHistoryGroup(), fh, QStringList(codes.familyHistory.begin(), codes.familyHistory.end()));
     TickStoredCodes(PersonalHistoryGroup(), psh,
                     QStringList(codes.personalHistory.begin(), codes.personalHistory.end()));
     showTicks(chkPH.data(), ph);
@@ -459,14 +450,14 @@ void frmFinal::Get_PatientProfile()
         txtAllergyOthers->setPlainText(textOf(master, QStringLiteral("Others")));
     }
     // The boxes show the person record's codes and the allergy master's together.
-    refuse(AllergyGroup(), TickStoredCodes(AllergyGroup(), allergyTicks,
-                                           QStringList(codes.allergySlots.begin(), codes.allergySlots.end())));
+    TickStoredCodes(AllergyGroup(), allergyTicks, QStringList(codes.allergySlots.begin(), codes.allergySlots.end()));
     showTicks(allergy.data(), allergyTicks);
 }
 
 void frmFinal::limitCheck(const ProfileGroup& group, QCheckBox* const* boxes, int count, int index)
 {
-    if (ticksOf(boxes, count).count(true) <= group.limit)
+    // Only a tick can break the limit: stored data may show more boxes, and unticking one is always allowed.
+    if (!boxes[index]->isChecked() || ticksOf(boxes, count).count(true) <= group.limit)
         return;
     ctx_.messages->show(this, group.limitMessage, QString(), ui::Icon::None, ui::Buttons::Ok);
     const QSignalBlocker quiet(boxes[index]);

@@ -61,17 +61,17 @@ void frmFinal::cmdSave_Click()
     }
     if (!ctx_.validated.gUserValidated)
         return;
-    if (!PatientTransferred) {
-        Save_Requests();
+    // The orders stay for another try whenever nothing was saved.
+    if (!PatientTransferred && Save_Requests()) {
         ui::guarded(ctx_, this, QStringLiteral("load the requests"), [this] { Get_Requests(); });
+        Form_Initialize();
     }
-    Form_Initialize();
     shared::clsUserLogs::Update_LogFile(ctx_, ctx_.session.gLoginEmployeeCode,
                                         QStringLiteral("Click Save Button On Requesting Entry;"));
     shared::UserLoginUpdate(ctx_, ctx_.session.gLoginEmployeeCode);
 }
 
-void frmFinal::Save_Requests()
+bool frmFinal::Save_Requests()
 {
     ExamSaveHeader saved;
     try {
@@ -79,7 +79,7 @@ void frmFinal::Save_Requests()
     } catch (const std::exception& e) {
         ctx_.messages->show(this, QStringLiteral("Error While Saving Request  ") + errorDescription(e), QString(),
                             ui::Icon::None, ui::Buttons::Ok);
-        return;
+        return false;
     }
     try {
         LabFormBanner b;
@@ -94,7 +94,7 @@ void frmFinal::Save_Requests()
         b.doctorCode = ctx_.workbench.gAttendingDoctorCode;
         const std::optional<QVariantList> parameters = Save_LabRequestForm(ctx_, b, saved);
         if (!parameters)
-            return;
+            return true;
         shared::LoadReport(ctx_, shared::ReportPath(ctx_, QStringLiteral("\\Reports\\LabRequestForm.RPT")),
                            *parameters);
         shared::ShowReportViewer(ctx_, false, QStringLiteral("LABORATORY REQUEST FORM"), false, this);
@@ -104,6 +104,7 @@ void frmFinal::Save_Requests()
                                 errorDescription(e),
                             QString(), ui::Icon::None, ui::Buttons::Ok);
     }
+    return true;
 }
 
 } // namespace workbench

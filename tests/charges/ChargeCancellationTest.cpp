@@ -343,12 +343,13 @@ TEST_F(Cancelling, AMedicineGoesBackToStockAndAServiceIsReversedThenBothLeaveThe
     bool sent = false;
     for (const auto& s : tc.conn().trace().matching("spHemo_UpdateCharging")) {
         sent = true;
-        const QStringList expected{"10020333", "5001B", "1001", "2900", "1", "03/02/2026 09:30:00 AM",
+        const QStringList expected{"10020333", "5001B", "1001", "2900", "1", "2026-03-02T09:30:00.000",
                                    "KS",       "DEMO",  "O",    "C",    "",  posted.slip,
                                    ""};
         ASSERT_EQ(s.values.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             EXPECT_EQ(s.values[i].toString(), expected[i]) << i;
+        EXPECT_EQ(s.values[5].typeId(), QMetaType::QDateTime); // bound as a date-time, not as text
     }
     EXPECT_TRUE(sent);
     EXPECT_EQ(count("FROM STATION..tbNurseLogBook WHERE ItemID = '1001' AND RequestNum IS NOT NULL AND "

@@ -368,6 +368,38 @@ TEST_F(LineEntry, QuantityUnitPriceAndStatRefusals)
     EXPECT_EQ(grid().cell(1, 6), "240.00");
 }
 
+// Save and Print/Save stay off after a refusal until the next Enter in the Quantity
+// column, whatever steps are accepted in between.
+TEST_F(LineEntry, SaveComesBackOnlyAtTheNextQuantity)
+{
+    open("10020045", "260143");
+    auto saveEnabled = [this] { return w->vkCommand1[0]->isEnabled() && w->vkCommand1[5]->isEnabled(); };
+    auto enterAt = [this](int r, int col, const QString& text) {
+        grid().setCurrent(r, col);
+        grid().EnterCell();
+        w->entryGrid->refresh();
+        type(text);
+    };
+    typeCells({"ks", "1001", "0"});
+    EXPECT_EQ(tc.messages.last().text, "Quantity should be greater than Zero!");
+    EXPECT_FALSE(w->vkCommand1[0]->isEnabled() || w->vkCommand1[5]->isEnabled());
+    enterAt(1, 7, "N"); // an accepted Stat step
+    EXPECT_EQ(grid().cell(1, 7), "N");
+    EXPECT_FALSE(w->vkCommand1[0]->isEnabled() || w->vkCommand1[5]->isEnabled());
+    enterAt(1, 4, "1");
+    EXPECT_TRUE(saveEnabled());
+
+    // A unit-price refusal on a doctor row, then an accepted department step.
+    enterAt(2, 1, "md");
+    typeCells({"D010", "1", "0"});
+    EXPECT_EQ(tc.messages.last().title, "Message");
+    EXPECT_FALSE(w->vkCommand1[0]->isEnabled() || w->vkCommand1[5]->isEnabled());
+    enterAt(2, 1, "md");
+    EXPECT_FALSE(w->vkCommand1[0]->isEnabled() || w->vkCommand1[5]->isEnabled());
+    enterAt(2, 4, "1");
+    EXPECT_TRUE(saveEnabled());
+}
+
 TEST_F(LineEntry, DiscountRowTakesItsAmountAndEnds)
 {
     open("10020045", "260143");

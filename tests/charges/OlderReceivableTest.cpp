@@ -242,7 +242,7 @@ TEST_F(OlderReceivable, ARevokeReversesAStockItemOrAServiceInOneTransaction)
         } else {
             const auto sent = tc.conn().trace().matching("spHemo_UpdateCharging");
             ASSERT_EQ(sent.size(), 1);
-            const QStringList expected{"10020512", "5010B", "1001", "150", "3", "03/02/2026 09:30:00 AM", "KS", "DEMO",
+            const QStringList expected{"10020512", "5010B", "1001", "150", "3", "2026-03-02T09:30:00.000", "KS", "DEMO",
                                        "O",        "C",     "",     slip,  ""};
             ASSERT_EQ(sent[0].values.size(), expected.size());
             for (int i = 0; i < expected.size(); ++i)

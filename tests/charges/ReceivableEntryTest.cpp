@@ -223,7 +223,7 @@ TEST_F(Receivable, ThePickerKeepsItsValuesAndValidOnlyAfterSelect)
     EXPECT_TRUE(p.Valid);
     EXPECT_EQ(p.IdNum, "260140");
 
-    // A second showing resets Valid; a search that finds nothing keeps the rows.
+    // A second showing resets Valid; a search that finds nothing empties the list.
     p.SearchText = " abc";
     p.Form_Load();
     EXPECT_FALSE(p.Valid);
@@ -233,7 +233,10 @@ TEST_F(Receivable, ThePickerKeepsItsValuesAndValidOnlyAfterSelect)
     ASSERT_GE(p.grdTable->rowCount(), 1);
     p.txtSearch->setText("NOBODY");
     QTest::keyClick(p.txtSearch, Qt::Key_Return);
-    EXPECT_GE(p.grdTable->rowCount(), 1);
+    EXPECT_EQ(p.grdTable->rowCount(), 0);
+    p.cmdSelect_Click();
+    EXPECT_FALSE(p.Valid) << "no patient of the earlier search";
+    EXPECT_EQ(p.IdNum, "260140");
     // Close: Valid stays False, IdNum keeps the earlier pick.
     p.cmdClose->click();
     EXPECT_FALSE(p.Valid);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -204,6 +205,40 @@ TEST_F(ActiveUserTest, ConnectionFailureIsShownWithoutTheDialog)
     EXPECT_EQ(tc.modal.shownCount(), 0);
     ASSERT_EQ(tc.messages.shown().size(), 1);
     EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
+}
+
+TEST_F(ActiveUserTest, TheWaitForAServerShowsAWindowNamingIt)
+{
+    // What the connector sees of the screen while it waits for the log-in.
+    auto shownWhileConnecting = [] {
+        QStringList texts;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QStringLiteral("ConnectingWindow"))
+                for (const QLabel* l : w->findChildren<QLabel*>())
+                    texts << l->text();
+        return texts;
+    };
+    const struct {
+        const char* connection;
+        QStringList shown;
+    } cases[] = {
+        {"DRIVER={ODBC Driver 18 for SQL Server};SERVER=10.0.0.5;UID=hd;PWD=x",
+         {"Connecting to the server 10.0.0.5, please wait..."}},
+        {"DSN=HospitalSQL;UID=hd", {"Connecting to the server HospitalSQL, please wait..."}},
+        {"", {}}, // the embedded folder opens at once
+    };
+    for (const auto& c : cases) {
+        tc.ctx.local.serverConnection = QString::fromLatin1(c.connection);
+        QStringList seen;
+        ActiveUser waiting(tc.ctx, [&]() -> std::unique_ptr<db::Connection> {
+            seen = shownWhileConnecting();
+            throw db::Error(QStringLiteral("connect to the server"), QString(), QStringLiteral("Login timeout"));
+        });
+        waiting.ShowMain();
+        EXPECT_EQ(seen, c.shown) << c.connection;
+        EXPECT_TRUE(shownWhileConnecting().isEmpty()) << c.connection; // gone once the wait is over
+    }
+    tc.ctx.local.serverConnection.clear();
 }
 
 TEST_F(ActiveUserTest, DatabaseErrorWhileCheckingIsShownAndTheDialogStaysUsable)

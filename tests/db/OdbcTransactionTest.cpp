@@ -108,12 +108,38 @@ TEST(OdbcConnection, ImmediateLevelsTakeTheLockFirstAndDeferredOnesNone)
              tx.commit();
          },
          {kBegin, "SAVE TRANSACTION lv1", kLock, "ROLLBACK TRANSACTION lv1", "SAVE TRANSACTION lv1", kLock, kCommit}},
-        {"a procedure runs under the lock",
+        {"a procedure that writes runs under the lock",
+         [&](test::FakeOdbc& server) {
+             db::Connection& c = server.conn();
+             c.callProcedure("HEMODIALYSIS", "sp_Hemo_UpdateLogRemarks", {"E1", "x"});
+         },
+         {kBegin, kLock, "EXEC HEMODIALYSIS..sp_Hemo_UpdateLogRemarks ?, ?", kCommit}},
+        {"a procedure not known to only read counts as a write",
+         [&](test::FakeOdbc& server) { server.conn().callProcedure("HEMODIALYSIS", "spNotCatalogued", {}); },
+         {kBegin, kLock, "EXEC HEMODIALYSIS..spNotCatalogued", kCommit}},
+        {"a procedure that only reads takes no lock, inside a transaction neither",
          [&](test::FakeOdbc& server) {
              db::Connection& c = server.conn();
              c.callProcedure("HEMODIALYSIS", "spHemo_LoadPatientList", {"", "", ""});
+             auto tx = c.transaction(TransactionMode::Deferred);
+             c.callProcedure("Station", "sp_check_user_department_access", {"E1", "x", "KS"});
+             tx.commit();
          },
-         {kBegin, kLock, "EXEC HEMODIALYSIS..spHemo_LoadPatientList ?, ?, ?", kCommit}},
+         {"EXEC HEMODIALYSIS..spHemo_LoadPatientList ?, ?, ?", kBegin,
+          "EXEC Station..sp_check_user_department_access ?, ?, ?", kCommit}},
+        {"a write outside a transaction runs in one of its own",
+         [&](test::FakeOdbc& server) { EXPECT_EQ(server.conn().execute(upd), 1); },
+         {kBegin, kLock, upd, kCommit}},
+        {"a deferred transaction takes the lock at its first write",
+         [&](test::FakeOdbc& server) {
+             db::Connection& c = server.conn();
+             auto tx = c.transaction(TransactionMode::Deferred);
+             c.query(sel);
+             c.execute(upd);
+             c.execute(upd);
+             tx.commit();
+         },
+         {kBegin, sel, kLock, upd, upd, kCommit}},
         {"a procedure inside a deferred transaction takes the lock in its savepoint",
          [&](test::FakeOdbc& server) {
              db::Connection& c = server.conn();
@@ -207,7 +233,7 @@ TEST(OdbcConnection, UnqualifiedTablesMeanHemodialysisFromTheStart)
 {
     // The connection string names another database: HEMODIALYSIS is made current anyway.
     test::FakeOdbc server(QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};SERVER=h;DATABASE=PATIENT_DATA"));
-    EXPECT_EQ(server.texts(), QStringList{"USE HEMODIALYSIS"});
+    EXPECT_EQ(server.texts(), (QStringList{"USE HEMODIALYSIS", "SET LOCK_TIMEOUT 120000"}));
     EXPECT_EQ(server.conn().defaultDatabase(), QStringLiteral("HEMODIALYSIS"));
 
     server.clear();

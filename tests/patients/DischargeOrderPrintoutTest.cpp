@@ -36,13 +36,13 @@ protected:
     }
     void TearDown() override
     {
-        // Deleting a viewer may delete other top-level windows of the list.
-        QList<QPointer<QWidget>> tops;
+        // A report window may take others with it: delete only those still there.
+        QList<QPointer<QWidget>> reports;
         for (QWidget* w : QApplication::topLevelWidgets())
-            tops << w;
-        for (const QPointer<QWidget>& w : tops)
-            if (w && qobject_cast<shared::frmReport*>(w.data()))
-                delete w.data();
+            if (qobject_cast<shared::frmReport*>(w))
+                reports.append(w);
+        for (const QPointer<QWidget>& w : reports)
+            delete w.data();
         t.ctx.gFrmFinal.reset();
     }
     std::unique_ptr<patients::frmHBPS> open(const char* idNum, const char* hospNum, const char* status = "")

@@ -280,11 +280,16 @@ protected:
 
 TEST_F(FinalDischarge, LoadsTheDefaultsListsAndTheAdmissionBound)
 {
+    t.ctx.session.gServerDateTime = QDateTime(QDate(2026, 3, 1), QTime(23, 40)); // an older reading
     open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Name: DE LEON, GLORIA B."));
     EXPECT_EQ(w->txtAdmDate->text(), QStringLiteral("02/22/2026"));
     EXPECT_EQ(w->txtADMTime->text(), QStringLiteral("03:22:00 PM"));
+    // The pickers take the server's clock as the window opens.
     EXPECT_EQ(w->dtpDCR0->date(), QDate(2026, 3, 2));
+    EXPECT_EQ(w->dtpDCR1->time(), QTime(9, 30));
+    EXPECT_EQ(w->dtpDOD->date(), QDate(2026, 3, 2));
+    EXPECT_EQ(w->dtpTOD->time(), QTime(9, 30));
     EXPECT_EQ(w->dtpDCR0->minimumDate(), QDate(2026, 2, 22));
     EXPECT_EQ(w->dtpDCR0->maximumDate(), QDate(2026, 3, 2));
     EXPECT_EQ(w->cmbResult->count(), 4); // the one not in use is left out

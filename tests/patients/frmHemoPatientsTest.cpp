@@ -260,7 +260,7 @@ struct PwdCase {
     bool allowRegister;
     bool master;
     QVariant pwdId;
-    const char* expected; // nullptr: left as it was
+    const char* expected;
 };
 
 class PatientListPwd : public PatientList, public ::testing::WithParamInterface<PwdCase> {};
@@ -272,14 +272,14 @@ TEST_P(PatientListPwd, StatusFollowsTheMasterRow)
     r.master = c.master;
     addRegistration(tc.database, r);
     tc.ctx.unit.gAllowRegisterPatient = c.allowRegister;
-    tc.ctx.patient.gPatientStatusCaption = "before";
-    strip.lblStatus->setText("before");
+    tc.ctx.patient.gPatientStatusCaption = "PWD Patient"; // the previous patient's
+    strip.lblStatus->setText("PWD Patient");
     open();
     ASSERT_EQ(list().rowCountTotal(), 1);
     clickRow(0);
 
     ASSERT_EQ(tc.ctx.patient.gSelectedHospNum, "00000009");
-    const QString expected = c.expected ? QString::fromUtf8(c.expected) : QStringLiteral("before");
+    const QString expected = QString::fromUtf8(c.expected);
     EXPECT_EQ(tc.ctx.patient.gPatientStatusCaption, expected);
     EXPECT_EQ(strip.lblStatus->text(), expected);
 }
@@ -288,8 +288,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PatientListPwd,
                          ::testing::Values(PwdCase{"CardNumber", true, true, QStringLiteral("PWD-1"), "PWD Patient"},
                                            PwdCase{"NullCard", true, true, QVariant(), ""},
                                            PwdCase{"EmptyCard", true, true, QStringLiteral(""), ""},
-                                           PwdCase{"SwitchOff", false, true, QStringLiteral("PWD-1"), nullptr},
-                                           PwdCase{"NoMasterRow", true, false, QVariant(), nullptr}),
+                                           PwdCase{"SwitchOff", false, true, QStringLiteral("PWD-1"), ""},
+                                           PwdCase{"NoMasterRow", true, false, QVariant(), ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PatientList, RightClickSelectsThenPopsUpTheEntriesMenu)

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using registration::frmBalanceCheck;
@@ -54,7 +55,7 @@ protected:
         QString server;
         ASSERT_TRUE(finder.InitConnection(server, &t.conn()));
         t.ctx.gFinderDialog = &finder;
-        t.ctx.session.gServerDateTime = test::TestDatabase::pinnedNow().addSecs(-600);
+        t.ctx.session.gServerDateTime = test::TestDatabase::pinnedNow().addSecs(-600); // an older reading
         reg = std::make_unique<frmRegistration>(t.ctx, main);
         search = std::make_unique<frmMasterSearch>(t.ctx);
         search->registrationWindow = [this] { return reg.get(); };
@@ -245,13 +246,20 @@ TEST_F(MasterSearch, HitHandOverFillsTheRegistrationWithTheMarkers)
     EXPECT_EQ(reg->txtBirthPlace->text(), QStringLiteral("CABANATUAN CITY"));
     EXPECT_TRUE(reg->optFemale->isChecked());
     EXPECT_TRUE(reg->optHospPlan[0]->isChecked());
+    // Personal, as its click leaves it: the account is the found person's own number.
+    EXPECT_EQ(reg->txtAccountID->text(), kWidowed);
+    EXPECT_EQ(reg->txtAccount->text(), QStringLiteral("PERSONAL"));
+    EXPECT_TRUE(reg->txtAccountID->isReadOnly());
+    EXPECT_FALSE(reg->cmdSearchAccount->isEnabled());
     EXPECT_EQ(reg->txtHemoRegister->text(), QStringLiteral("Y"));
     EXPECT_EQ(reg->lblStatus->text(), QStringLiteral("NEW"));
     EXPECT_FALSE(reg->vkRevoke->isEnabled());
     EXPECT_FALSE(reg->txtLastName->isReadOnly());
     EXPECT_TRUE(reg->Frame3->isEnabled());
     EXPECT_TRUE(reg->txtPWDID->text().isEmpty()) << "no balance dialog: the PWD card stays";
-    EXPECT_EQ(reg->txtTimeManual->text(), t.ctx.session.gServerDateTime.toString(QStringLiteral("hh:mm:ss AP")));
+    // The server's clock when the window opens, not the reading ten minutes older.
+    EXPECT_EQ(reg->txtTimeManual->text(), QStringLiteral("09:30:00 AM"));
+    EXPECT_EQ(reg->dtAdmDate->date(), test::TestDatabase::pinnedNow().date());
 }
 
 TEST_F(MasterSearch, UnpaidBalanceStopsTheHitUntilAValidatedUserAllowsIt)
@@ -344,10 +352,10 @@ TEST_F(MasterSearch, NewPersonRoadAsksOnlyWhenTheSearchHadHits)
 {
     searchFor(QStringLiteral("VILLANUEVA"), 0);
     ASSERT_TRUE(search->hasHits());
-    t.messages.answer(ui::Answer::Cancel);
-    search->vkCommand1_Click(3);
+    search->vkCommand1_Click(3); // Enter: the default button
     EXPECT_EQ(t.messages.last().title, QStringLiteral("Verification"));
     EXPECT_EQ(t.messages.last().buttons, ui::Buttons::YesNoCancel);
+    EXPECT_EQ(t.messages.last().defaultButton, ui::Answer::Cancel);
     EXPECT_EQ(registrationShown, 0);
     EXPECT_FALSE(search->closedByRoad());
     EXPECT_EQ(search->grdPatient->rowCount(), 0) << "the grid is cleared";
@@ -366,9 +374,14 @@ TEST_F(MasterSearch, NewPersonRoadAsksOnlyWhenTheSearchHadHits)
     EXPECT_EQ(reg->txtLastName->text(), QStringLiteral("NEWPERSON"));
     EXPECT_EQ(reg->txtFirstName->text(), QStringLiteral("ANA"));
     EXPECT_TRUE(reg->optMale->isChecked());
+    // The account follows the number drawn at the save.
+    EXPECT_EQ(reg->txtAccountID->text(), kAutoMarker);
+    EXPECT_EQ(reg->txtAccount->text(), QStringLiteral("PERSONAL"));
+    EXPECT_TRUE(reg->txtAccountID->isReadOnly());
     EXPECT_EQ(reg->txtHemoRegister->text(), QStringLiteral("Y"));
     EXPECT_EQ(reg->lblStatus->text(), QStringLiteral("NEW"));
-    EXPECT_EQ(reg->dtAdmDate->date(), t.ctx.session.gServerDateTime.date());
+    EXPECT_EQ(reg->dtAdmDate->date(), test::TestDatabase::pinnedNow().date());
+    EXPECT_EQ(reg->txtTimeManual->text(), QStringLiteral("09:30:00 AM"));
 }
 
 TEST_F(MasterSearch, CardRoadStopsAtAnUnknownCardAndOpensTheByCardLoad)

@@ -486,7 +486,7 @@ TEST_F(Registration, NewPersonGetsHospitalAdmissionAndHemodialysisNumbers)
     w->txtFirstName->setText(QStringLiteral("AMPARO"));
     w->txtHospNum->setText(kAutoMarker);
     w->txtIDNum->setText(kAutoMarker);
-    w->txtAccountID->setText(kAutoMarker);
+    w->optHospPlan[0]->click(); // Personal: the account is the number drawn at the save
     w->cboCivilStatus->setCurrentIndex(3);
     w->txtDiagnosis->setPlainText(QStringLiteral("CKD 5"));
     w->lblStatus->setText(QStringLiteral("NEW"));

@@ -393,7 +393,8 @@ TEST_F(RequestEntry, PharmacySaveWritesCompleteRowsNumbersAndPreviewsTheForm)
     tc.ctx.unit.gAllowPrintRequestForm = true;
     open(RequestLayout::pharmacy(), "10020031", "260140");
     fillPharmacy();
-    validateAs("NURSE2"); // another user than the signed-in one
+    tc.database.insert("HEMODIALYSIS..tbHemoUserSetting", {{"EmpID", "NURSE2"}, {"isPHRequest", 1}});
+    validateAs("NURSE2"); // another user than the signed-in one, with the right
     bool previewed = false;
     tc.modal.then([&](QDialog& d) {
         previewed = d.windowTitle() == "Print Pharmacy Request Form";
@@ -520,6 +521,26 @@ TEST_F(RequestEntry, RefusedSavesWriteNothing)
     validateAs("");
     w->cmdSave->click();
     EXPECT_TRUE(tc.messages.shown().isEmpty());
+    // A validated user without the request's right (NURSE holds neither): refused, the entry kept.
+    for (const bool pharmacy : {true, false}) {
+        SCOPED_TRACE(pharmacy);
+        if (!pharmacy) {
+            open(RequestLayout::supply(), "10020031", "260140");
+            enter("210002");
+            enter("2");
+            enter("");
+        }
+        const QStringList kept = row(1);
+        validateAs("NURSE");
+        w->cmdSave->click();
+        EXPECT_EQ(tc.messages.texts(), QStringList{"You don't have enough rights to perform this operation."});
+        EXPECT_EQ(tc.messages.last().title, "Information");
+        EXPECT_EQ(tc.messages.last().icon, ui::Icon::Information);
+        EXPECT_EQ(row(1), kept);
+        EXPECT_NE(w->result(), int(QDialog::Accepted));
+        tc.messages.clear();
+    }
+    EXPECT_EQ(logRows(), before);
     // Nothing complete: refused before the validation.
     open(RequestLayout::pharmacy(), "10020031", "260140");
     enter("000101");
@@ -536,7 +557,7 @@ TEST_F(RequestEntry, RefusedSavesWriteNothing)
     open(RequestLayout::supply(), "10020031", "260140");
     w->cmdSave->click();
     EXPECT_EQ(tc.messages.last().text, "Cannot continue. No Data to save !");
-    EXPECT_EQ(tc.modal.shownCount(), 1); // only the refused validation
+    EXPECT_EQ(tc.modal.shownCount(), 3); // the refused validation and the two without the right
     EXPECT_EQ(logRows(), before);
     EXPECT_EQ(counter(), 41);
 }
@@ -646,8 +667,9 @@ TEST_F(RequestEntry, OlderButtonsSaveWithTheValidatedSavesGuaranteesCloseAndDele
     w->cmdMedOption[0]->click();
     EXPECT_EQ(tc.messages.texts(), QStringList{"You don't have enough rights to perform this operation."});
     EXPECT_EQ(tc.modal.shownCount(), 0);
-    // With it: the validated user is the encoder and gets the audit line; CS, N, 0.
+    // With it: the validated user (who holds the right too) is the encoder and gets the audit line; CS, N, 0.
     tc.ctx.session.gLoginEmployeeCode = "DEMO";
+    tc.database.insert("HEMODIALYSIS..tbHemoUserSetting", {{"EmpID", "NURSE2"}, {"isCSRReqeust", 1}});
     validateAs("NURSE2");
     tc.conn().execute("DELETE FROM CLINICAL_AREA..tbUserLogs");
     w->cmdMedOption[0]->click();

@@ -276,22 +276,22 @@ TEST_F(Returns, SendWritesOneCreditMemoAndReloads)
     const auto sent = tc.conn().trace().matching(QStringLiteral("sp_Nurse_Save_CreditMemo_CommunicationFile"));
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent[0].values, (QVariantList{"10020219", "260158", "PC", "000104", 10.0, 2.5, "37.5000", "C2702K",
-                                            "5001", "", "SUPER", "KS", "NOT USED EXCESS"}));
+                                            "5001", "", "SUPER", "KS", "NOT USED  EXCESS"}));
     const auto adjust = tc.conn().trace().matching(QStringLiteral("sp_Nurse_Append_tbBillAdjustInfo"));
     ASSERT_EQ(adjust.size(), 2);
     EXPECT_EQ(adjust[1].values,
-              (QVariantList{"260158", "PC", "000101", "1250.0000", "SUPER", 1.0, "5001", "NOT USED EXCESS"}));
+              (QVariantList{"260158", "PC", "000101", "1250.0000", "SUPER", 1.0, "5001", "NOT USED  EXCESS"}));
     EXPECT_EQ(scalar(tc, "SELECT COUNT(*) FROM INVENTORY..tbPharmaCommunication WHERE CreditMemo = '5001' "
                          "AND RecordStatus IS NULL")
                   .toInt(),
               2);
     // The stock card lists the returns under the memo with the reason; the memo's remarks for the reprint.
     EXPECT_EQ(scalar(tc, "SELECT COUNT(*) FROM INVENTORY..tbInvStockCard WHERE CreditMemoNum = '5001' AND CardKind = 2 "
-                         "AND Remarks = 'NOT USED EXCESS'")
+                         "AND Remarks = 'NOT USED  EXCESS'")
                   .toInt(),
               2);
     EXPECT_EQ(scalar(tc, "SELECT Remarks FROM BILLING..tbBillAdjustInfo WHERE Refnum = '5001'").toString(),
-              QStringLiteral("NOT USED EXCESS"));
+              QStringLiteral("NOT USED  EXCESS")); // the line break's CR and LF: two blanks
     // The window loads again with the next number; the returned item is pending now.
     EXPECT_EQ(w.lblPatInfo[5]->text(), QStringLiteral(" 5002"));
     EXPECT_TRUE(w.IsLineEmpty(1));

@@ -202,7 +202,7 @@ TEST_F(Validation, SupervisorOfTheStationSignsAReturnWithItsReason)
 
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(v.gValidatedUserId, QStringLiteral("SUPER"));
-    EXPECT_EQ(v.gCancelRemarks, QStringLiteral("damaged vial"));
+    EXPECT_EQ(v.gCancelRemarks, QStringLiteral("damaged  vial")); // CR and LF: two blanks
     EXPECT_EQ(f.PostOrCancel(), 0);
     const auto calls = t.conn().trace().matching(QStringLiteral("STATION..sp_Check_User_Department_Access"));
     ASSERT_EQ(calls.size(), 1);

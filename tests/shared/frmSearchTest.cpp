@@ -1,4 +1,6 @@
 #include "shared/frmSearch.h"
+
+#include "components/codefinder/CodeLists.h"
 #include "db/Error.h"
 #include "support/HostileInputs.h"
 #include "support/Keyboard.h"
@@ -29,8 +31,11 @@ TEST(SearchQueryTest, EveryMarkerBecomesABoundValue)
     const QString x = QStringLiteral("X'Y");
     const Case cases[] = {
         {"SELECT a, b FROM t WHERE a LIKE '##%' OR b = '##'",
-         "SELECT a, b FROM t WHERE a LIKE ? OR b = ?",
+         "SELECT a, b FROM t WHERE a LIKE ? ESCAPE '\\' OR b = ?",
          {QStringLiteral("X'Y%"), x}},
+        {"SELECT a FROM t WHERE a like '%##' AND b NOT LIKE 'a\\##_' AND c = 'LIKE'",
+         "SELECT a FROM t WHERE a like ? ESCAPE '\\' AND b NOT LIKE ? ESCAPE '\\' AND c = 'LIKE'",
+         {QStringLiteral("%X'Y"), QStringLiteral("a\\\\X'Y_")}},
         {"SELECT a FROM t WHERE a = ##", "SELECT a FROM t WHERE a = ?", {x}},
         {"SELECT a FROM t WHERE a = '%##%##'", "SELECT a FROM t WHERE a = ?", {QStringLiteral("%X'Y%X'Y")}},
         {"SELECT a FROM t WHERE a = 'O''##'", "SELECT a FROM t WHERE a = ?", {QStringLiteral("O'X'Y")}},
@@ -44,6 +49,9 @@ TEST(SearchQueryTest, EveryMarkerBecomesABoundValue)
         EXPECT_EQ(q.statement(), QString::fromUtf8(c.statement)) << c.sql;
         EXPECT_EQ(q.values(x), c.values) << c.sql;
     }
+    // After LIKE the typed text matches itself: its wildcards and the escape character are escaped.
+    EXPECT_EQ(SearchQuery::sql(QStringLiteral("x LIKE '##%'")).values(QStringLiteral("5%_[\\")),
+              QVariantList{QStringLiteral("5\\%\\_\\[\\\\%")});
     // The search text is put in once: a marker in it is not replaced again.
     EXPECT_EQ(SearchQuery::sql(QStringLiteral("x = '##'")).values(QStringLiteral("##")),
               QVariantList{QStringLiteral("##")});
@@ -344,9 +352,11 @@ TEST_F(frmSearchTest, HostileTypedTextIsBoundAndNeverChangesTheStatement)
                 ASSERT_EQ(e.values.size(), asSql ? 1 : 2);
             }
             // The first lookup has the criteria as given, the last the text as typed.
-            EXPECT_EQ(calls.first().values.last(), asSql ? QVariant(input + u'%') : QVariant(input));
+            EXPECT_EQ(calls.first().values.last(),
+                      asSql ? QVariant(components::codefinder::likeLiteral(input) + u'%') : QVariant(input));
             if (!input.isEmpty())
-                EXPECT_EQ(calls.last().values.last(), asSql ? QVariant(typed + u'%') : QVariant(typed));
+                EXPECT_EQ(calls.last().values.last(),
+                          asSql ? QVariant(components::codefinder::likeLiteral(typed) + u'%') : QVariant(typed));
         }
     }
     EXPECT_EQ(tc.database.count(QStringLiteral("BUILD_FILE..tbCoRevenueCode")), 5);

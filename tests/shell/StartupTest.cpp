@@ -12,6 +12,7 @@
 #include "shell/frmMain.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TestDatabase.h"
+#include "ui/Messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -403,6 +405,28 @@ TEST_F(StartupTest, CancelAfterALogInErrorExitsNonZero)
         EXPECT_EQ(tc.messages.last().icon, ui::Icon::Critical);
     }
     EXPECT_EQ(tc.database.count(kLoginTable), 0);
+}
+
+// The shell's own message boxes: one without a title of its own carries the program's.
+TEST_F(StartupTest, AnUntitledBoxOfTheShellCarriesTheProgramsTitle)
+{
+    QFile::remove(QDir(program.path()).filePath(QStringLiteral("merlin.acs")));
+    shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ui::Messages* scripted = tc.ctx.messages;
+    tc.ctx.messages = nullptr; // the shell puts up the real boxes
+    QString title;
+    QTimer watcher;
+    watcher.setInterval(20);
+    QObject::connect(&watcher, &QTimer::timeout, [&title] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    watcher.start();
+    EXPECT_NE(shell::runShell(tc.ctx), 0);
+    tc.ctx.messages = scripted;
+    EXPECT_EQ(title, QStringLiteral("Hemodialysis"));
 }
 
 TEST_F(StartupTest, MissingCharacterEndsWithoutTouchingAnOlderOpenRow)

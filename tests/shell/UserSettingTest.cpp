@@ -1,4 +1,6 @@
 #include "shell/frmUserSearching.h"
+
+#include "components/codefinder/CodeLists.h"
 #include "shell/frmUserSetting.h"
 
 #include "ShellTestSupport.h"
@@ -261,6 +263,26 @@ TEST_F(UserSettingTest, DoubleClickPicksTheRowAndAnEmptyListPicksNobody)
     EXPECT_FALSE(f.fraOptions->isEnabled());
 }
 
+TEST_F(UserSettingTest, TypedWildcardsMatchThemselves)
+{
+    employee("E06", "AB%CD", "EVA", "9");
+    frmUserSetting f(tc.ctx, nullptr);
+    f.show();
+    QList<QStringList> found;
+    search(f, QString(), [&](frmUserSearching& s) {
+        for (const char* typed : {"AB%", "_B", "[A]"}) {
+            s.txtSearchName->setText(QString::fromLatin1(typed));
+            QTest::keyClick(s.txtSearchName, Qt::Key_Return);
+            found.append(listed(s));
+        }
+        s.cmdClose->click();
+    });
+    ASSERT_EQ(found.size(), 3);
+    EXPECT_EQ(found[0].size(), 1) << found[0].join(u',').toStdString(); // AB%CD only, not ABAD or ABELLA
+    EXPECT_TRUE(found[1].isEmpty()) << found[1].join(u',').toStdString();
+    EXPECT_TRUE(found[2].isEmpty()) << found[2].join(u',').toStdString();
+}
+
 TEST_F(UserSettingTest, HostileSearchTextIsSentAsAValue)
 {
     frmUserSetting f(tc.ctx, nullptr);
@@ -289,7 +311,8 @@ TEST_F(UserSettingTest, HostileSearchTextIsSentAsAValue)
         }
         EXPECT_EQ(statements.size(), 1) << table;
         for (const QString& text : inputs)
-            EXPECT_TRUE(sent.contains(text) || sent.contains(text + u'%')) << table << " " << text.toStdString();
+            EXPECT_TRUE(sent.contains(text) || sent.contains(components::codefinder::likeLiteral(text) + u'%'))
+                << table << " " << text.toStdString();
     }
     EXPECT_EQ(tc.database.count(QStringLiteral("PASSWORD..tbPasswordMain")), 6);
 }

@@ -8,7 +8,13 @@ class Link : public db::OdbcLink {
 public:
     using Record = std::function<void(FakeOdbc::Sent)>;
     using Respond = std::function<Result(const QString&, const QList<db::ProcArg>&, Read)>;
-    Link(Record record, Respond respond) : record_(std::move(record)), respond_(std::move(respond)) {}
+    using Reopen = std::function<void()>;
+    Link(Record record, Respond respond, Reopen reopen)
+        : record_(std::move(record)), respond_(std::move(respond)), reopen_(std::move(reopen))
+    {
+    }
+
+    void reopen() override { reopen_(); }
 
     Result run(const QString& sql, const QList<db::ProcArg>& args, Read read, int maxRows, const QString&,
                const QString&) override
@@ -27,6 +33,7 @@ public:
 private:
     Record record_;
     Respond respond_;
+    Reopen reopen_;
 };
 
 } // namespace
@@ -36,7 +43,13 @@ FakeOdbc::FakeOdbc(const QString& connectionString)
     std::shared_ptr<Log> log = log_;
     auto link = std::make_unique<Link>([log](Sent s) { log->sent.append(std::move(s)); },
                                        [log](const QString& sql, const QList<db::ProcArg>& args,
-                                             db::OdbcLink::Read read) { return log->answer(sql, args, read); });
+                                             db::OdbcLink::Read read) { return log->answer(sql, args, read); },
+                                       [log] {
+                                           if (log->reopenFails)
+                                               throw db::Error(QStringLiteral("connect to the server"), QString(),
+                                                               QStringLiteral("Login timeout expired"));
+                                           ++log->reopens;
+                                       });
     conn_ = std::make_unique<db::OdbcConnection>(std::move(link), connectionString);
 }
 
@@ -46,6 +59,18 @@ QStringList FakeOdbc::texts() const
     for (const Sent& s : log_->sent)
         out.append(s.text);
     return out;
+}
+
+db::Error FakeOdbc::dropped(const QString& sql)
+{
+    return db::Error(QStringLiteral("run a statement"), sql, QStringLiteral("Communication link failure"),
+                     db::Error::Kind::LinkDropped);
+}
+
+db::Error FakeOdbc::busy(const QString& sql)
+{
+    return db::Error(QStringLiteral("run a statement"), sql, QStringLiteral("Lock request time out period exceeded."),
+                     db::Error::Kind::ServerBusy);
 }
 
 db::OdbcLink::Result FakeOdbc::defaultAnswer(const QString& sql, const QList<db::ProcArg>&, db::OdbcLink::Read read)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Error.h"
 #include "db/OdbcConnection.h"
 
 #include <QStringList>
@@ -31,6 +32,13 @@ public:
     void clear() { log_->sent.clear(); }
     // Replaces the answers; the default answer is db::OdbcLink::Result from defaultAnswer.
     void answer(Answer a) { log_->answer = std::move(a); }
+    // How often the connection was opened again; `reopenFails` makes the next reopen fail
+    // as an unreachable server does.
+    int reopens() const { return log_->reopens; }
+    void failReopen(bool fails) { log_->reopenFails = fails; }
+    // Thrown by an answer: what the driver reports for a broken link or a lock wait that ran out.
+    static db::Error dropped(const QString& sql);
+    static db::Error busy(const QString& sql);
     static db::OdbcLink::Result defaultAnswer(const QString& sql, const QList<db::ProcArg>& args,
                                               db::OdbcLink::Read read);
 
@@ -38,6 +46,8 @@ private:
     struct Log {
         QList<Sent> sent;
         Answer answer = &FakeOdbc::defaultAnswer;
+        int reopens = 0;
+        bool reopenFails = false;
     };
     std::shared_ptr<Log> log_ = std::make_shared<Log>();
     std::unique_ptr<db::OdbcConnection> conn_;

@@ -5,11 +5,13 @@
 namespace test {
 
 ui::Answer ScriptedMessages::show(QWidget*, const QString& text, const QString& title, ui::Icon icon,
-                                  ui::Buttons buttons)
+                                  ui::Buttons buttons, std::optional<ui::Answer> defaultButton)
 {
-    shown_.append({text, title, icon, buttons});
+    shown_.append({text, title, icon, buttons, defaultButton});
     if (!answers_.isEmpty())
         return answers_.takeFirst();
+    if (defaultButton)
+        return *defaultButton;
     switch (buttons) {
     case ui::Buttons::Ok:
     case ui::Buttons::OkCancel:

@@ -11,7 +11,7 @@ class QDialog;
 
 namespace test {
 
-// Records every message shown and answers from a queue (default: Ok / Yes).
+// Records every message shown and answers from a queue.
 class ScriptedMessages : public ui::Messages {
 public:
     struct Shown {
@@ -19,10 +19,13 @@ public:
         QString title;
         ui::Icon icon;
         ui::Buttons buttons;
+        std::optional<ui::Answer> defaultButton;
     };
 
-    ui::Answer show(QWidget* parent, const QString& text, const QString& title, ui::Icon icon,
-                    ui::Buttons buttons) override;
+    using ui::Messages::show;
+    // With no answer queued, answers the default button (Enter), else Yes or OK.
+    ui::Answer show(QWidget* parent, const QString& text, const QString& title, ui::Icon icon, ui::Buttons buttons,
+                    std::optional<ui::Answer> defaultButton) override;
 
     void answer(ui::Answer a) { answers_.append(a); }
     const QList<Shown>& shown() const { return shown_; }

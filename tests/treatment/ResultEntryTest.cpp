@@ -67,8 +67,12 @@ TEST_F(Selector, EntryOpensOnTodaysOutpatientRequestsAndAsksForTheTypeOnTheFirst
     EXPECT_TRUE(f.cmdExit[1]->isHidden());
     EXPECT_FALSE(f.Frame3->isEnabled());
 
+    // On screen Enter would press the default button (Search).
+    f.show();
+    f.txtSearch->setFocus();
     QTest::keyClicks(f.txtSearch, QStringLiteral("ab"));
     QTest::keyClick(f.txtSearch, Qt::Key_Return);
+    EXPECT_TRUE(t.messages.texts().isEmpty()) << "Enter ran no search";
     f.cmdSearch->click();
     EXPECT_EQ(t.messages.texts(), QStringList{QStringLiteral("Select Patient Type.")});
     EXPECT_EQ(t.messages.last().icon, ui::Icon::Information);
@@ -227,21 +231,42 @@ TEST_F(Selector, EnterOnAGridRowDoesWhatTheMouseDoes)
     EXPECT_TRUE(t.messages.texts().isEmpty());
 }
 
-TEST_F(Selector, SelectRightAfterOpeningGivesAnEmptySheet)
+TEST_F(Selector, ABlankRowOrARecordNotFoundOpensNoSheet)
 {
+    // Inquiry: Select right after opening has no result chosen; a stored sheet that reads no row.
     t.ctx.flow.gResultEntryMode = QStringLiteral("RESULTINQUIRY");
     t.conn().trace().setEnabled(true);
+    {
+        frmHemoResultEntry f(t.ctx);
+        f.cmdExit[1]->click();
+        EXPECT_TRUE(calls("spretrieveresults").isEmpty());
+        f.cmdSearch->click();
+        select(f.MSHKidneyPatient, 1, QStringLiteral("10020031"));
+        f.MSHKidneyPatient_Click();
+        select(f.MSHFlexKidneyList, 4, QStringLiteral("TS000001"));
+        f.MSHFlexKidneyList->currentItem()->setText(QStringLiteral("TS999999"));
+        f.MSHFlexKidneyList_Click();
+        f.cmdExit[1]->click();
+        EXPECT_EQ(calls("spretrieveresults").size(), 1);
+        EXPECT_EQ(t.messages.texts(), QStringList{QStringLiteral("No record found.")});
+        EXPECT_EQ(t.messages.last().title, QStringLiteral("Hemodialysis"));
+        EXPECT_EQ(t.messages.last().icon, ui::Icon::Information);
+        EXPECT_NE(f.result(), int(QDialog::Accepted)) << "the selector stays";
+    }
+
+    // Entry: a blank row, then a request whose admission reads no row.
+    t.ctx.flow.gResultEntryMode = QStringLiteral("RESULTENTRY");
+    t.messages.clear();
     frmHemoResultEntry f(t.ctx);
-    bool empty = false;
-    t.modal.then([&](QDialog& d) {
-        auto& sheet = dynamic_cast<frmTreatmentSheet&>(d);
-        empty = sheet.txtTransNum->text().isEmpty() && sheet.txtHospNum->text().isEmpty();
-        return int(QDialog::Rejected);
-    });
-    f.cmdExit[1]->click();
-    EXPECT_TRUE(empty);
-    EXPECT_EQ(calls("spretrieveresults").last().first(), QString());
-    EXPECT_EQ(session().strGlobalPatientType(), QStringLiteral("O"));
+    f.MSHKidneyPatient->setRowCount(f.MSHKidneyPatient->rowCount() + 1);
+    f.MSHKidneyPatient->setCurrentCell(f.MSHKidneyPatient->rowCount() - 1, 1);
+    f.MSHKidneyPatient_DblClick();
+    EXPECT_TRUE(calls("spGetHemoAdmDetails").isEmpty());
+    select(f.MSHKidneyPatient, 2, QStringLiteral("5015B"));
+    f.MSHKidneyPatient->item(f.MSHKidneyPatient->currentRow(), 2)->setText(QStringLiteral("9999B"));
+    f.MSHKidneyPatient_DblClick();
+    EXPECT_EQ(t.messages.texts(), QStringList{QStringLiteral("No record found.")});
+    EXPECT_EQ(t.modal.shownCount(), 0) << "no sheet opened";
 }
 
 TEST(PatientType, ByTheAdmissionNumber)

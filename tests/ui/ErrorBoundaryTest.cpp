@@ -178,7 +178,8 @@ TEST_F(ErrorBoundaryTest, ANestedHandlerLeavesTheOuterTransactionToItsOwner)
 TEST_F(ErrorBoundaryTest, NeverThrowsWithoutAMessageServiceOrConnection)
 {
     struct FailingMessages : ui::Messages {
-        ui::Answer show(QWidget*, const QString&, const QString&, ui::Icon, ui::Buttons) override
+        ui::Answer show(QWidget*, const QString&, const QString&, ui::Icon, ui::Buttons,
+                        std::optional<ui::Answer>) override
         {
             throw std::runtime_error("no screen");
         }

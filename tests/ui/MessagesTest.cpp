@@ -114,6 +114,41 @@ TEST(BoxMessagesTest, ShowsTheBoxAndReturnsThePressedButton)
     }
 }
 
+TEST(BoxMessagesTest, TheDefaultButtonIsTheOneAsked)
+{
+    using B = QMessageBox;
+    const struct {
+        ui::Buttons buttons;
+        std::optional<ui::Answer> asked;
+        ui::Answer enter;
+    } cases[] = {
+        {ui::Buttons::YesNoCancel, std::nullopt, ui::Answer::Yes},
+        {ui::Buttons::YesNoCancel, ui::Answer::Cancel, ui::Answer::Cancel},
+        {ui::Buttons::YesNo, ui::Answer::No, ui::Answer::No},
+        {ui::Buttons::OkCancel, ui::Answer::Cancel, ui::Answer::Cancel},
+        {ui::Buttons::YesNo, ui::Answer::Cancel, ui::Answer::Yes}, // not a button of the box
+    };
+    ui::BoxMessages messages(ui::kProgramTitle);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.enter));
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<B*>(QApplication::activeModalWidget()))
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                ADD_FAILURE() << "no message box shown";
+        });
+        EXPECT_EQ(messages.show(nullptr, QStringLiteral("Create?"), QString(), ui::Icon::Warning, c.buttons, c.asked),
+                  c.enter);
+    }
+
+    // The scripted service answers the default button when nothing is queued.
+    test::ScriptedMessages m;
+    EXPECT_EQ(
+        m.show(nullptr, QStringLiteral("t"), QString(), ui::Icon::None, ui::Buttons::YesNoCancel, ui::Answer::Cancel),
+        ui::Answer::Cancel);
+    EXPECT_EQ(m.last().defaultButton, ui::Answer::Cancel);
+}
+
 TEST(BoxMessagesTest, EmptyTitleGivesTheDefaultTitleAndIconsMap)
 {
     const struct {

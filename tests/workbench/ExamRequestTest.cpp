@@ -38,7 +38,9 @@ QStringList texts(const QList<db::ProcArg>& args)
 {
     QStringList out;
     for (const db::ProcArg& a : args)
-        out << a.value.toString();
+        out << (a.value.typeId() == QMetaType::QDateTime // bound as a date-time, not as text
+                    ? QLocale::c().toString(a.value.toDateTime(), QStringLiteral("'date-time 'MM/dd/yyyy hh:mm:ss AP"))
+                    : a.value.toString());
     return out;
 }
 
@@ -402,7 +404,7 @@ TEST_F(ExamRequests, LogBookAndStatRequestValuesInOrder)
         const ExamOrderLine* line;
         QStringList values;
     };
-    const QString when = QStringLiteral("03/05/2026 02:07:09 PM");
+    const QString when = QStringLiteral("date-time 03/05/2026 02:07:09 PM");
     const QStringList labValues = {"10020031", "260140", "I",      "CBC",     "275",
                                    "1",        " ",      "HEM",    when,      "LB",
                                    "D010",     "",       "SUPER2", "O'BRIEN", "COMPLETE BLOOD COUNT",
@@ -525,9 +527,11 @@ TEST_F(ExamRequests, AFailureOnTheLastRowLeavesNothingOfTheSave)
     const int audits = count("CLINICAL_AREA..tbUserLogs");
     const int ward = count("STATION..tbNurseLogBook");
     const QVariant counter = tc.database.scalar(QStringLiteral("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip"));
+    tc.database.insert(QStringLiteral("STATION..tbNurse_StatRequest"), {{"UserID", "SUPER2"}});
     order(w, "LB", "CBC", "Y", "HEM");
     order(w, "XR", "CXR");
     order(w, "LB", "UA", "N", "CMI");
+    const int ordered = w.orders.rowCount();
     validateAs(QStringLiteral("SUPER2"), QStringLiteral("super2"));
     w.cmdSave->click();
     ASSERT_EQ(tc.messages.shown().size(), 1);
@@ -536,10 +540,11 @@ TEST_F(ExamRequests, AFailureOnTheLastRowLeavesNothingOfTheSave)
     EXPECT_EQ(count("HEMODIALYSIS..tbHemodialysisLogbook"), logBook);
     EXPECT_EQ(count("CLINICAL_AREA..tbUserLogs"), audits);
     EXPECT_EQ(count("STATION..tbNurseLogBook"), ward);
-    EXPECT_EQ(count("STATION..tbNurse_StatRequest"), 0);
+    EXPECT_EQ(count("STATION..tbNurse_StatRequest"), 1) << "the earlier stat request is back";
     EXPECT_EQ(tc.database.scalar(QStringLiteral("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip")), counter);
     EXPECT_EQ(tc.conn().transactionDepth(), 0);
-    EXPECT_TRUE(w.orders.isEmpty()); // emptied all the same
+    EXPECT_EQ(w.orders.rowCount(), ordered) << "the orders stay for another try";
+    EXPECT_EQ(w.orders.cell(3, colCode), QStringLiteral("UA"));
 }
 
 TEST_F(ExamRequests, TwoConnectionsSavingAtOnceNeverShareARequestNumber)
@@ -603,7 +608,7 @@ TEST_F(ExamRequests, AMovedPatientOrARefusedValidationSavesNothing)
         bool remarkLogged;
     };
     const Case cases[] = {
-        {"moved", true, true, true, true},
+        {"moved", true, true, false, true},
         {"refused validation", false, false, false, false},
         {"moved and refused", true, false, false, false},
     };
@@ -657,7 +662,7 @@ TEST_F(ExamRequests, TheFormsRowValuesAndItsEighteenParameters)
     EXPECT_EQ(texts(LabFormRowValues(q, QStringLiteral("SUPER2"), QStringLiteral(" 10020031 "), QStringLiteral("D010"),
                                      QDateTime(QDate(2026, 3, 5), QTime(9, 5, 0)))),
               QStringList({"NS", "CBC", "2401", "SUPER2", "HEM", "SUPER2", "STAT", "10020031", "HD42", "D010",
-                           "03/05/2026 09:05:00 AM", "SUPER2"}));
+                           "date-time 03/05/2026 09:05:00 AM", "SUPER2"}));
     q.stat = QStringLiteral("N");
     EXPECT_EQ(texts(LabFormRowValues(q, QString(), QString(), QString(), QDateTime())).at(6),
               QStringLiteral("ROUTINE"));

@@ -563,7 +563,14 @@ TEST_F(LabHeartPages, DoubleClickWritesReportRowsByKindLetter)
 
     g->setItem(4, 8, new QTableWidgetItem(QStringLiteral(" E ")));
     w.txtPatient->setText(QStringLiteral("D'ANGELO ,JUAN"));
+    tc.conn().trace().setEnabled(true);
     w.mshflexHeart_DblClick();
+    // The grid's result date goes as a date, not as its text.
+    const auto ecg = tc.conn().trace().matching(QStringLiteral("Nurse_addecg_rep"));
+    ASSERT_EQ(ecg.size(), 1);
+    const QVariant resultDate = ecg.first().values.value(13);
+    EXPECT_TRUE(resultDate.typeId() == QMetaType::QDate || resultDate.typeId() == QMetaType::QDateTime)
+        << resultDate.toString().toStdString() << " from " << g->item(4, 4)->text().toStdString();
     ASSERT_EQ(tc.database.count(QStringLiteral("HEMODIALYSIS..tbNurseECGReport")), 1);
     EXPECT_EQ(tc.database
                   .scalar(QStringLiteral("SELECT rhythm || '|' || PatientName || '|' || IdNum || '|' || "

@@ -235,28 +235,25 @@ TEST(ProfileCodes, DecodingAndEncodingPerGroup)
         const ProfileGroup* group;
         QStringList stored;
         QList<int> boxes; // ticked after the load, in box order
-        int refused;
     };
     const Case cases[] = {
-        {&AllergyGroup(), {"F1", "", "M1", "O2"}, {0, 7, 11}, 0},
-        {&AllergyGroup(), {"F8", "19", "m1", " M1", "1"}, {}, 0}, // no box carries these
-        {&AllergyGroup(), {"F1", "M1", "M1", "F1"}, {0, 7}, 0},   // the two sources agree
-        {&AllergyGroup(), {"F1", "F2", "F3", "F4", "F5", "M1", "M2"}, {0, 1, 2, 3, 4}, 2},
-        {&PastHistoryGroup(), {"3", "18", "", ""}, {2, 17}, 0},
-        {&PastHistoryGroup(), {"0", "19", "F1", "03"}, {}, 0},
-        {&FamilyHistoryGroup(), {"1", "2", "3", "4", "5"}, {0, 1, 2, 3}, 1},
-        {&FamilyHistoryGroup(), {"8", "9"}, {7}, 0},
-        {&PersonalHistoryGroup(), {"1", "2", "3", "4"}, {0, 1, 2}, 0},
+        {&AllergyGroup(), {"F1", "", "M1", "O2"}, {0, 7, 11}},
+        {&AllergyGroup(), {"F8", "19", "m1", " M1", "1"}, {}},                                // no box carries these
+        {&AllergyGroup(), {"F1", "M1", "M1", "F1"}, {0, 7}},                                  // the two sources agree
+        {&AllergyGroup(), {"F1", "F2", "F3", "F4", "F5", "M1", "M2"}, {0, 1, 2, 3, 4, 7, 8}}, // beyond the limit
+        {&PastHistoryGroup(), {"3", "18", "", ""}, {2, 17}},
+        {&PastHistoryGroup(), {"0", "19", "F1", "03"}, {}},
+        {&FamilyHistoryGroup(), {"8", "9"}, {7}},
+        {&PersonalHistoryGroup(), {"1", "2", "3", "4"}, {0, 1, 2}},
     };
     for (const Case& c : cases) {
         QList<bool> ticks;
-        const int refused = TickStoredCodes(*c.group, ticks, c.stored);
+        TickStoredCodes(*c.group, ticks, c.stored);
         QList<int> boxes;
         for (int i = 0; i < ticks.size(); ++i)
             if (ticks.at(i))
                 boxes << i;
         EXPECT_EQ(boxes, c.boxes) << c.stored.join(',').toStdString();
-        EXPECT_EQ(refused, c.refused) << c.stored.join(',').toStdString();
     }
 
     // Encoding: the ticked boxes' codes in box order, padded, the first slots only.
@@ -295,9 +292,9 @@ TEST_F(RecordPages, ProfileShowsBothAllergySourcesHistoriesAndExamination)
     EXPECT_TRUE(w.txtBriefHistory->toPlainText().startsWith(QStringLiteral("Known hypertensive")));
 }
 
-// The person record's and the allergy master's codes, seven in all: two limit
-// messages while the page loads, the sixth and seventh boxes left unticked.
-TEST_F(RecordPages, ProfileLoadKeepsTheLimits)
+// The person record's and the allergy master's codes, seven in all: every one
+// shows, without a message; the limit holds only for the nurse's own ticks.
+TEST_F(RecordPages, ProfileLoadShowsEveryStoredAllergy)
 {
     tc.database.insert(QStringLiteral("PATIENT_DATA..tbMasterAllergies"), {{"Hospnum", "10020112"},
                                                                            {"AllergyID1", "F1"},
@@ -311,12 +308,17 @@ TEST_F(RecordPages, ProfileLoadKeepsTheLimits)
         QStringLiteral("STATION..tbNurseProfile"),
         {{"Hospnum", "10020112"}, {"IDNum", "260146"}, {"PH1", "1"}, {"PH2", QVariant()}, {"FH1", "9"}, {"PSH1", "3"}});
     frmFinal& w = openDemo(QStringLiteral("260146"), QStringLiteral("10020112"));
-    EXPECT_EQ(ticked(list(w.chkAllergy)), (QStringList{"Fish (tuna)", "Eggs", "Shrimps", "Crabs", "Chicken"}));
-    QStringList texts;
-    for (const auto& m : tc.messages.shown())
-        texts << m.text;
-    // The workbench's load and the deferred load's tab change do not visit the page twice.
-    EXPECT_EQ(texts, (QStringList{"Choose only Five", "Choose only Five"}));
+    const QStringList seven{"Fish (tuna)", "Eggs", "Shrimps", "Crabs", "Chicken", "Penicillin", "Aspirin"};
+    EXPECT_EQ(ticked(list(w.chkAllergy)), seven);
+    EXPECT_TRUE(tc.messages.shown().isEmpty()) << messageTexts().toStdString();
+    w.cmdEDit->click();
+    w.chkAllergy[11]->click();
+    EXPECT_EQ(tc.messages.texts(), QStringList{"Choose only Five"});
+    EXPECT_FALSE(w.chkAllergy[11]->isChecked());
+    tc.messages.clear();
+    w.chkAllergy[8]->click(); // an untick is never refused
+    EXPECT_TRUE(tc.messages.shown().isEmpty());
+    EXPECT_FALSE(w.chkAllergy[8]->isChecked());
     EXPECT_EQ(ticked(list(w.chkPH)), (QStringList{"Measles"}));
     EXPECT_TRUE(ticked(list(w.chkFH)).isEmpty());
     EXPECT_EQ(ticked(list(w.chkPSH)), (QStringList{"Use/Abuse of Prohibited Drugs"}));
@@ -528,8 +530,9 @@ TEST_F(RecordPages, SummarySaveReplacesTheRowsInOrderAndSwitchesTheSource)
 
     const QList<QVariantList> calls = callsOf("HEMODIALYSIS..spKidney_SaveSummaryMeds");
     ASSERT_EQ(calls.size(), 2);
-    EXPECT_EQ(calls.at(0), (QVariantList{"260140", "02/27/2026 08:10:00 AM", "EPOETIN ALFA 4000 IU", "1 VIAL", "TIW",
-                                         "02/27/2026 08:10:00 AM", " 1"}));
+    // The grid's dates go as date-times, not as their text.
+    const QDateTime ordered(QDate(2026, 2, 27), QTime(8, 10));
+    EXPECT_EQ(calls.at(0), (QVariantList{"260140", ordered, "EPOETIN ALFA 4000 IU", "1 VIAL", "TIW", ordered, " 1"}));
     EXPECT_EQ(calls.at(1).mid(2, 2), (QVariantList{"IRON SUCROSE 100 MG", "1 AMP O'NEIL"}));
     EXPECT_EQ(calls.at(1).at(6), " 2");
     // The delete comes first, bound.

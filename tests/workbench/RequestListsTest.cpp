@@ -76,17 +76,19 @@ TEST_F(RequestLists, ListsOfTheDemoPatientInRequestOrder)
         EXPECT_EQ(r.values, QVariantList{QStringLiteral("260140")});
 }
 
-TEST_F(RequestLists, EmptyKindsNullsAndTheOverwriteRule)
+TEST_F(RequestLists, EmptyKindsNullsAndRecordsWithoutADescription)
 {
-    // No description: each such record is replaced by the next.
+    // No description: each record keeps its own row, with an empty description.
     request("X1", QVariant(), "XR", at(1, 8));
     request("X2", QString(), "XR", at(1, 9));
     request("X3", QVariant(), "XR", at(1, 10));
     frmFinal& w = open(QStringLiteral("260152"), QStringLiteral("10020177"), QStringLiteral("I"));
     QTableWidget* pending = w.mshflexProcessed[1];
-    EXPECT_EQ(pending->rowCount(), 2);
-    EXPECT_EQ(cell(pending, 1, 5), QStringLiteral("X3"));
-    EXPECT_EQ(cell(pending, 1, 1), QString());
+    EXPECT_EQ(pending->rowCount(), 4);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(cell(pending, row, 5), QStringLiteral("X%1").arg(row));
+        EXPECT_EQ(cell(pending, row, 1), QString());
+    }
     for (const int empty : {0, 2}) {
         EXPECT_EQ(w.mshflexProcessed[empty]->rowCount(), 2);
         EXPECT_EQ(cell(w.mshflexProcessed[empty], 1, 1), QString());
@@ -95,12 +97,15 @@ TEST_F(RequestLists, EmptyKindsNullsAndTheOverwriteRule)
     }
     EXPECT_TRUE(pending->isEnabled());
 
-    // A described record after them takes row 1 too, then rows append.
+    // Described records after them follow in rows 4 and 5.
     request("X4", "FIRST DESCRIBED", "XR", at(1, 11));
     request("X5", "SECOND", "XR", at(1, 12));
     request("P1", "PROCESSED ONE", "LB", at(1, 7), at(1, 13));
     w.cmdView[0]->click(); // Refresh
-    EXPECT_EQ(descriptions(pending), (QStringList{"FIRST DESCRIBED", "SECOND"}));
+    EXPECT_EQ(pending->rowCount(), 6);
+    EXPECT_EQ(cell(pending, 4, 1), QStringLiteral("FIRST DESCRIBED"));
+    EXPECT_EQ(cell(pending, 5, 1), QStringLiteral("SECOND"));
+    EXPECT_EQ(cell(pending, 5, 5), QStringLiteral("X5"));
     EXPECT_TRUE(w.mshflexProcessed[0]->isEnabled()); // enabled again once it has rows
     EXPECT_EQ(descriptions(w.mshflexProcessed[0]), QStringList{"PROCESSED ONE"});
     EXPECT_EQ(w.ProgressBarMeter->value(), 100);

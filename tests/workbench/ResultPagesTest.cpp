@@ -136,11 +136,12 @@ TEST_F(ResultPages, RadiologyGridsPanesAndDoctors)
                                 "DR. Firstname",
                                 "DR. Middlename",
                                 "Interpretation",
-                                "<Idnum"};
+                                "Idnum"};
     for (int c = 0; c < 10; ++c)
         EXPECT_EQ(cell(x, 0, c), header.at(c)) << c;
     EXPECT_EQ(x->columnWidth(0), 1);
-    EXPECT_EQ(cell(w.mshflexUltra, 0, 9), QStringLiteral("Idnum")); // FormatString B has no blank before it
+    for (QTableWidget* g : {w.mshflexUltra, w.mshflexCT})
+        EXPECT_EQ(cell(g, 0, 9), QStringLiteral("Idnum"));
     // Newest first; the cancelled result is not listed.
     ASSERT_EQ(x->rowCount(), 3);
     EXPECT_EQ(cell(x, 1, 1), QStringLiteral("X29-0102"));

@@ -276,18 +276,20 @@ protected:
 };
 
 // F11: the 13 values of the statement and its two subreports, never another
-// patient's: the ledger's times only when the ledger was opened for this admission.
+// patient's: the admission and discharge times are the banner's admission's,
+// whichever admission the ledger was last opened for.
 TEST_F(Reports, StatementOfAccountTakesTheBannersValues)
 {
     tc.ctx.hospital.gAddress1 = QStringLiteral("1200 MAHARLIKA HIGHWAY");
     tc.ctx.report.gLedgerIdNum = QStringLiteral("260140");
     tc.ctx.report.gLedgerAdmTime = QStringLiteral("09:00AM");
     tc.ctx.workbench.gPatientAddress = QStringLiteral("ANOTHER PATIENT'S ADDRESS");
-    for (const bool ledgerHere : {false, true}) {
-        SCOPED_TRACE(ledgerHere);
+    for (const bool discharged : {false, true}) {
+        SCOPED_TRACE(discharged);
+        if (discharged)
+            tc.conn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DcrDate = '2026-02-20 14:30:00' "
+                                             "WHERE Idnum = '260143'"));
         frmFinal& w = openPatient(kIn);
-        if (ledgerHere)
-            tc.ctx.report.gLedgerIdNum = QStringLiteral("260143");
         restart();
         Shown seen;
         expectViewer(seen);
@@ -298,12 +300,13 @@ TEST_F(Reports, StatementOfAccountTakesTheBannersValues)
         QStringList texts;
         for (const QVariant& v : seen.values)
             texts << v.toString();
-        EXPECT_EQ(texts,
-                  (QStringList{QStringLiteral("260143"), QStringLiteral("1200 MAHARLIKA HIGHWAY"),
-                               QStringLiteral("SANTOS ,MARIA REYES"), tc.ctx.workbench.gPatientAddress,
-                               w.PatientAccountNumber, tc.ctx.workbench.gPatientCompany, QStringLiteral("10020045"),
-                               QStringLiteral("02/11/2026 09:07:00 AM"), QString(), w.txtRoom->text(), QString(),
-                               ledgerHere ? QStringLiteral("09:00AM") : QString(), QString()}));
+        EXPECT_EQ(texts, (QStringList{QStringLiteral("260143"), QStringLiteral("1200 MAHARLIKA HIGHWAY"),
+                                      QStringLiteral("SANTOS ,MARIA REYES"), tc.ctx.workbench.gPatientAddress,
+                                      w.PatientAccountNumber, tc.ctx.workbench.gPatientCompany,
+                                      QStringLiteral("10020045"), QStringLiteral("02/11/2026 09:07:00 AM"),
+                                      discharged ? QStringLiteral("02/20/2026 02:30:00 PM") : QString(),
+                                      w.txtRoom->text(), QString(), QStringLiteral("09:07AM"),
+                                      discharged ? QStringLiteral("02:30PM") : QString()}));
         EXPECT_NE(texts[3], QStringLiteral("ANOTHER PATIENT'S ADDRESS"));
         EXPECT_EQ(seen.subreports.value(QStringLiteral("HospitalBill")), QVariantList{QStringLiteral("260143")});
         EXPECT_EQ(seen.subreports.value(QStringLiteral("MedicalFee")),
@@ -315,13 +318,24 @@ TEST_F(Reports, StatementOfAccountTakesTheBannersValues)
         tc.ctx.gFrmFinal.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    // An out-patient: the visit's times.
+    frmFinal& w = openPatient(kOut);
+    restart();
+    Shown seen;
+    expectViewer(seen);
+    QTest::keyClick(w.txtPatient, Qt::Key_F11);
+    ASSERT_EQ(seen.values.size(), 13);
+    EXPECT_EQ(seen.values[11].toString(), QStringLiteral("02:11PM"));
+    EXPECT_EQ(seen.values[12].toString(), QString());
 }
 
 // The six links: the values their procedures got (read back from the rows they
 // prepared), the templates, the parameters and the titles.
 TEST_F(Reports, LinksPrepareAndShowTheWardReports)
 {
-    tc.ctx.session.gServerDateTime = QDateTime(QDate(2026, 3, 2), QTime(8, 15));
+    // A reading of the evening before: the census and the discharge list are of the server's day now.
+    tc.ctx.session.gServerDateTime = QDateTime(QDate(2026, 3, 1), QTime(23, 50));
     tc.ctx.station.gDepartmentCode = QStringLiteral(" KS ");
     tc.ctx.station.gDeptTitle = QStringLiteral(" Kidney Service ");
     tc.ctx.hospital.gCompany = QStringLiteral("KELVOR GENERAL HOSPITAL ");
@@ -335,6 +349,7 @@ TEST_F(Reports, LinksPrepareAndShowTheWardReports)
                                                                                  {"RecordStatus", "S"}});
     frmFinal& w = openPatient(kIn);
     w.txtId->setText(QStringLiteral("260140 "));
+    tc.conn().trace().setEnabled(true);
     const QString company = QStringLiteral("KELVOR GENERAL HOSPITAL");
     const QString address = QStringLiteral("1200 MAHARLIKA HIGHWAY");
     const QString title = QStringLiteral("Kidney Service");
@@ -389,6 +404,13 @@ TEST_F(Reports, LinksPrepareAndShowTheWardReports)
             EXPECT_FALSE(l.endsWith(QStringLiteral("@sa"), Qt::CaseInsensitive)) << l.toStdString();
         EXPECT_FALSE(tc.ctx.report.gCurrentReport);
     }
+    // The day goes to both procedures as a date, not as its text.
+    const auto census = tc.conn().trace().matching(QStringLiteral("sp_Adm_CensusByStation"));
+    const auto discharges = tc.conn().trace().matching(QStringLiteral("Nurse_dischargeList"));
+    ASSERT_FALSE(census.isEmpty());
+    ASSERT_FALSE(discharges.isEmpty());
+    EXPECT_EQ(census.first().values.value(0), QVariant(QDate(2026, 3, 2)));
+    EXPECT_EQ(discharges.first().values.value(1), QVariant(QDate(2026, 3, 2)));
     // The date forms the procedures got, as the rows they prepared hold them.
     EXPECT_EQ(tc.database.scalar(QStringLiteral("SELECT MAX(CensusDate) FROM REPORTS..tbCensusByStation")).toString(),
               QStringLiteral("2026-03-02"));

@@ -118,8 +118,10 @@ TEST_F(Workbench, ProcessWideValuesOfEachPath)
     EXPECT_EQ(in.PatientAccountNumber, QStringLiteral("10020112")); // the master's, read last
     EXPECT_EQ(in.PatientFullName, QStringLiteral("ANTONIO GARCIA REYES"));
     EXPECT_EQ(v.gHospitalBillSummarized, 0.0); // no summary: cleared, not the earlier 999
-    for (const QString* kept : {&v.gAdmissionDate, &v.gDischargeDate, &v.gRoomID})
-        EXPECT_EQ(*kept, earlier);
+    // Nothing of the earlier patient stays: the admission's own values.
+    EXPECT_EQ(v.gAdmissionDate, QStringLiteral("02/12/2026 10:14:00 AM"));
+    EXPECT_EQ(v.gDischargeDate, QString());
+    EXPECT_EQ(v.gRoomID, QStringLiteral("P305"));
     EXPECT_EQ(v.gPendingExamText, QStringLiteral("The same exam had been requested at..."));
     EXPECT_EQ(v.gPendingExamSuffix, QStringLiteral("   and it is Pending..."));
     EXPECT_TRUE(v.gFinalXrayTabFlag && v.gFinalCTTabFlag && v.gFinalRehabTabFlag && v.gFinalSummaryTabFlag);
@@ -139,7 +141,7 @@ TEST_F(Workbench, ProcessWideValuesOfEachPath)
     EXPECT_EQ(v.gAdmissionDate, QStringLiteral("02/20/2026 01:00:00 PM"));
     EXPECT_EQ(v.gDischargeDate, QString());                    // no discharge date
     EXPECT_EQ(v.gAttendingDoctorCode, QStringLiteral("D010")); // the visit row's DoctorID1
-    EXPECT_EQ(v.gPatientAddress, earlier);                     // the outpatient path writes no address
+    EXPECT_EQ(v.gPatientAddress, QString());                   // the outpatient path writes no address
     EXPECT_EQ(v.gPatientCompany, QStringLiteral("PERSONAL"));  // only the load step's account name
     EXPECT_EQ(out.PatientAccountNumber, QStringLiteral("10020333"));
     EXPECT_GT(v.gHospitalBillSummarized, 0.0);
@@ -222,9 +224,10 @@ TEST_F(Workbench, OpeningAgainAndAfterClosing)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     frmFinal& unknownDiet = open(QStringLiteral("260152"), QStringLiteral("10020177"), QStringLiteral("I"));
-    EXPECT_EQ(unknownDiet.txtAdiet->text(), QString());         // a diet code the diet file lacks: Null diet
-    EXPECT_EQ(tc.ctx.workbench.gRoomID, QStringLiteral("OPD")); // the outpatient's, kept
-    EXPECT_EQ(tc.ctx.workbench.gAdmissionDate, QStringLiteral("02/20/2026 01:00:00 PM"));
+    EXPECT_EQ(unknownDiet.txtAdiet->text(), QString()); // a diet code the diet file lacks: Null diet
+    // The in-patient's own admission, not the outpatient's visit before.
+    EXPECT_EQ(tc.ctx.workbench.gRoomID, QStringLiteral("ICU2"));
+    EXPECT_EQ(tc.ctx.workbench.gAdmissionDate, QStringLiteral("02/14/2026 12:28:00 PM"));
 }
 
 TEST_F(Workbench, ClosePaths)

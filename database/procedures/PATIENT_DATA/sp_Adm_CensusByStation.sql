@@ -1,7 +1,7 @@
 -- Prepares the census by station (CensusByStation_ZEB.rpt): the unit's
 -- patients registered on or before the day and not discharged before it, by
 -- the nursing station of an in-patient's room ("OPD" for a visit).
--- :p1 the day as 'yyyy/mm/dd', :p2 the department code.
+-- :p1 the day (a date, or the text 'yyyy/mm/dd'), :p2 the department code.
 DELETE FROM REPORTS..tbCensusByStation WHERE DepartmentID = :p2;
 INSERT INTO REPORTS..tbCensusByStation (CensusDate, DepartmentID, StationID, IdNum, HospNum, PatientName, RoomID,
     PatientType, AdmDate, Company, Address1)

@@ -9,7 +9,14 @@
 #include "ui/Messages.h"
 #include "ui/Modal.h"
 
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QStringList>
+#include <QVBoxLayout>
+#include <optional>
 
 namespace components {
 
@@ -29,6 +36,39 @@ QString joinName(const db::Recordset& row)
     return parts.join(u' ');
 }
 
+// The small window shown while the log-in to a server is awaited (up to its 15 s).
+class ConnectingWindow {
+public:
+    ConnectingWindow(QWidget* parent, const QString& server) : box_(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    {
+        box_.setObjectName(QStringLiteral("ConnectingWindow"));
+        box_.setWindowTitle(QStringLiteral("Connecting"));
+        box_.setFrameShape(QFrame::Box);
+        auto* layout = new QVBoxLayout(&box_);
+        auto* label =
+            new QLabel(server.isEmpty() ? QStringLiteral("Connecting to the server, please wait...")
+                                        : QStringLiteral("Connecting to the server %1, please wait...").arg(server),
+                       &box_);
+        layout->setContentsMargins(24, 18, 24, 18);
+        layout->addWidget(label);
+        box_.adjustSize();
+        // Centred on the window when it shows, else on the screen.
+        QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        const QRect area = parent && parent->isVisible() ? parent->geometry()
+                           : screen                      ? screen->availableGeometry()
+                                                         : QRect();
+        if (area.isValid())
+            box_.move(area.center() - box_.rect().center());
+        box_.show();
+        box_.raise();
+        // Painted before the wait; the user's input waits with the log-in.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    QFrame box_;
+};
+
 } // namespace
 
 ActiveUser::ActiveUser(core::AppContext& ctx, Connector connect) : ctx_(ctx), connect_(std::move(connect)) {}
@@ -44,6 +84,15 @@ void ActiveUser::ShowMain()
 
     if (!connection_) {
         try {
+            std::optional<ConnectingWindow> waiting;
+            if (!ctx_.local.serverConnection.isEmpty()) {
+                const QString& cs = ctx_.local.serverConnection;
+                QString server = db::connectionStringValue(
+                    cs, {QStringLiteral("Server"), QStringLiteral("Data Source"), QStringLiteral("Address")});
+                if (server.isEmpty())
+                    server = db::connectionStringValue(cs, {QStringLiteral("DSN")});
+                waiting.emplace(hwndParentForm, server);
+            }
             if (connect_)
                 connection_ = connect_();
         } catch (const db::Error& e) {

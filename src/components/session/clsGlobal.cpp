@@ -2,6 +2,7 @@
 
 #include "components/audit/DepartmentAudit.h"
 #include "core/AppContext.h"
+#include "core/DateText.h"
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "ui/Messages.h"
@@ -333,8 +334,9 @@ void clsGlobal::SaveSummaryMeds(const QString& strIdnum, const QString& DateOrde
                                 const QString& strDosage, const QString& strFreq, const QString& DrugDate,
                                 const QString& strRow)
 {
-    ctx_.db().callProcedure(kHemodialysis, QStringLiteral("spKidney_SaveSummaryMeds"),
-                            {strIdnum, DateOrdered, strDrugName, strDosage, strFreq, DrugDate, strRow});
+    ctx_.db().callProcedure(
+        kHemodialysis, QStringLiteral("spKidney_SaveSummaryMeds"),
+        {strIdnum, core::dateValue(DateOrdered), strDrugName, strDosage, strFreq, core::dateValue(DrugDate), strRow});
 }
 
 void clsGlobal::CheckSummary(const QString& strIdnum)

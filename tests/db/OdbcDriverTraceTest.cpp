@@ -1,0 +1,147 @@
+// What the program's ODBC link hands the driver, read from the driver manager's trace of a
+// real driver (SQLite's ODBC driver stands in for the server's).
+#include "db/Error.h"
+#include "db/OdbcConnection.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Read = db::OdbcLink::Read;
+
+struct Bind {
+    std::string paramType, cType, sqlType, valueMax;
+};
+
+// The SQLBindParameter entries of a unixODBC trace, in order.
+QList<Bind> bindsIn(const QString& traceFile)
+{
+    QFile f(traceFile);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << traceFile.toStdString();
+    QList<Bind> binds;
+    bool inBind = false;
+    for (const QString& raw : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QStringLiteral("[ODBC]"))) {
+            inBind = false;
+            continue;
+        }
+        auto value = [&](const char* key) { return line.mid(qsizetype(strlen(key))).trimmed().toStdString(); };
+        if (line.startsWith(QStringLiteral("Param Number ="))) {
+            binds.append(Bind{});
+            inBind = true;
+        } else if (!inBind) {
+            continue;
+        } else if (line.startsWith(QStringLiteral("Param Type ="))) {
+            binds.last().paramType = value("Param Type =");
+        } else if (line.startsWith(QStringLiteral("C Type ="))) {
+            binds.last().cType = value("C Type =");
+        } else if (line.startsWith(QStringLiteral("SQL Type ="))) {
+            binds.last().sqlType = value("SQL Type =");
+        } else if (line.startsWith(QStringLiteral("Value Max ="))) {
+            binds.last().valueMax = value("Value Max =");
+        }
+    }
+    return binds;
+}
+
+class OdbcDriverTrace : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+            GTEST_FAIL() << "Qt's ODBC driver is missing: run scripts/setup";
+    }
+
+    // Runs `sql` with `args` over a traced link; returns the binds the driver was handed.
+    QList<Bind> traced(const QString& sql, const QList<db::ProcArg>& args, db::Recordset* rows = nullptr)
+    {
+        const QString trace = dir.filePath(QStringLiteral("trace-%1.log").arg(++runs));
+        {
+            std::unique_ptr<db::OdbcLink> link;
+            try {
+                link = db::openQodbcLink(
+                    QStringLiteral("DRIVER={SQLite3};Database=%1").arg(dir.filePath(QStringLiteral("t.db"))),
+                    QStringLiteral("SQL_ATTR_TRACE=SQL_OPT_TRACE_ON;SQL_ATTR_TRACEFILE=%1").arg(trace));
+            } catch (const db::Error& e) {
+                ADD_FAILURE() << "SQLite's ODBC driver is missing (run scripts/setup): "
+                              << e.userMessage().toStdString();
+                return {};
+            }
+            const db::Recordset rs = link->run(sql, args, Read::LastResult, -1, QStringLiteral("test"), sql).rows;
+            if (rows)
+                *rows = rs;
+        }
+        return bindsIn(trace);
+    }
+
+    QTemporaryDir dir;
+    int runs = 0;
+};
+
+TEST_F(OdbcDriverTrace, ATextOutputGetsABufferOfItsDeclaredSize)
+{
+    const QList<Bind> binds = traced(QStringLiteral("SELECT ?"), {db::ProcArg::out("@HospNum", QMetaType::QString, 8)});
+    ASSERT_EQ(binds.size(), 1);
+    EXPECT_EQ(binds[0].paramType, "4"); // SQL_PARAM_OUTPUT
+    EXPECT_EQ(binds[0].cType, "-8 SQL_C_WCHAR");
+    EXPECT_EQ(binds[0].sqlType, "-9 SQL_WVARCHAR"); // not a long type the server refuses
+    EXPECT_EQ(binds[0].valueMax, "18");             // 8 characters and the terminator
+
+    // An output without its size is refused before anything is sent.
+    EXPECT_THROW(traced(QStringLiteral("SELECT ?"), {db::ProcArg::out("@HospNum")}), db::Error);
+}
+
+TEST_F(OdbcDriverTrace, NullsAndTextsBindAsText)
+{
+    db::Recordset rows;
+    const QString name = QStringLiteral("MUÑOZ");
+    const QList<Bind> binds =
+        traced(QStringLiteral("SELECT ?, ?, ?"),
+               {QVariant(), db::OdbcConnection::bindValue(QVariant()), name, QVariant(QDate(2026, 3, 1))}, &rows);
+    ASSERT_EQ(binds.size(), 4);
+    // An untyped Null is a Null text, which the server converts to a date, a number or a time.
+    EXPECT_EQ(binds[0].cType, "-8 SQL_C_WCHAR");
+    EXPECT_EQ(binds[1].cType, "-8 SQL_C_WCHAR");
+    // Text goes as UTF-16 where the driver takes wide text: no character set stands between.
+    EXPECT_EQ(binds[2].cType, "-8 SQL_C_WCHAR");
+    EXPECT_EQ(binds[2].valueMax, "12");
+    EXPECT_EQ(binds[3].cType, "9 SQL_C_DATE");
+    ASSERT_EQ(rows.recordCount(), 1);
+    EXPECT_TRUE(rows.at(0, 0).isNull());
+    EXPECT_EQ(rows.at(0, 2).toString(), name);
+}
+
+} // namespace
+
+namespace {
+
+// FreeTDS is told to send text as UTF-8 (the connection string the driver manager is handed
+// says so); another character set is refused before anything is sent.
+TEST(OdbcFreeTds, TheClientCharacterSetIsUtf8)
+{
+    QTemporaryDir dir;
+    const QString trace = dir.filePath(QStringLiteral("trace.log"));
+    // No server answers here (and FreeTDS may not be installed): only what was handed over counts.
+    EXPECT_THROW(db::openQodbcLink(QStringLiteral("DRIVER={FreeTDS};SERVER=127.0.0.1;PORT=1;UID=hd;PWD=s3cret-x"),
+                                   QStringLiteral("SQL_ATTR_TRACE=SQL_OPT_TRACE_ON;SQL_ATTR_TRACEFILE=%1").arg(trace)),
+                 db::Error);
+    QFile f(trace);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains(";ClientCharset=UTF-8]")) << trace.toStdString();
+
+    try {
+        db::openQodbcLink(QStringLiteral("DRIVER={FreeTDS};SERVER=db;ClientCharset=ISO-8859-1"));
+        ADD_FAILURE() << "connected";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.userMessage().startsWith(QStringLiteral("Could not connect to the server db.")));
+        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("Set ClientCharset=UTF-8")))
+            << e.userMessage().toStdString();
+    }
+}
+
+} // namespace
