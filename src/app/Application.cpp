@@ -5,7 +5,9 @@
 #include "core/Money.h"
 #include "core/Version.h"
 #include "db/Error.h"
+#include "db/OdbcConnection.h"
 #include "db/Schema.h"
+#include "db/ServerTables.h"
 #include "shell/Shell.h"
 #include "ui/Messages.h"
 
@@ -51,7 +53,29 @@ int initialiseFolder(const core::LocalSettings& settings, bool demo)
     return 1;
 }
 
+// --init --server: creates the program's own tables on the server where they are missing, in
+// one transaction, and prints what was done.
+int initialiseServerTables(db::Connection& c)
+{
+    try {
+        for (const QString& line : db::servertables::apply(c))
+            print(stdout, line + QLatin1Char('\n'));
+        return 0;
+    } catch (const db::Error& e) {
+        print(stderr, QStringLiteral("hemodialysis: %1\n").arg(e.userMessage()));
+    } catch (const std::exception& e) {
+        print(stderr, QStringLiteral("hemodialysis: Could not create the program's tables on the server.\n\n%1\n")
+                          .arg(QString::fromLocal8Bit(e.what())));
+    }
+    return 1;
+}
+
 } // namespace
+
+int initialiseServer(db::Connection& c)
+{
+    return initialiseServerTables(c);
+}
 
 int run(int argc, char* argv[])
 {
@@ -89,7 +113,15 @@ int run(int argc, char* argv[])
     parsed.settings.demo = parsed.flags.demo;
     if (parsed.flags.init) {
         QCoreApplication application(argc, argv);
-        return initialiseFolder(parsed.settings, parsed.flags.demo);
+        if (parsed.settings.serverConnection.isEmpty())
+            return initialiseFolder(parsed.settings, parsed.flags.demo);
+        try {
+            db::OdbcConnection server(parsed.settings.serverConnection);
+            return initialiseServerTables(server);
+        } catch (const db::Error& e) {
+            print(stderr, QStringLiteral("hemodialysis: %1\n").arg(e.userMessage()));
+            return 1;
+        }
     }
 
     // A normal start: the shell prepares the data folder once it knows it is the only copy.

@@ -325,8 +325,6 @@ ParseResult parseCommandLine(const QStringList& args, const QSettings* ini)
 
     if (server && data)
         return fail(QStringLiteral("'--server' and '--data' cannot be used together"));
-    if (server && result.flags.init)
-        return fail(QStringLiteral("'--init' works on the embedded data folder and cannot be used with '--server'"));
     if (server && result.flags.demo)
         return fail(QStringLiteral("'--demo' works on the embedded data folder and cannot be used with '--server'"));
 
@@ -350,9 +348,6 @@ ParseResult parseCommandLine(const QStringList& args, const QSettings* ini)
     if (!result.flags.demo && s.serverConnection.isEmpty())
         result.flags.demo = file.demo.value_or(false);
 
-    if (result.flags.init && !s.serverConnection.isEmpty())
-        return fail(QStringLiteral("'--init' works on the embedded data folder, but the settings file names a "
-                                   "server; give '--data DIR' to choose a folder"));
     if (s.serverConnection.isEmpty() && s.dataFolder.isEmpty())
         return fail(QStringLiteral("no data folder: give '--data DIR'"));
     return result;
@@ -365,7 +360,8 @@ QString usageText()
                "\n"
                "  --data DIR           the embedded data folder (default: %1)\n"
                "  --demo               load the demo data into a new data folder or one without data of its own\n"
-               "  --init               create or upgrade the databases in the data folder, then exit\n"
+               "  --init               create or upgrade the databases in the data folder, or with --server\n"
+               "                       create the program's own tables on the server where missing, then exit\n"
                "  --server CONNECTION  an ODBC connection string for SQL Server, used instead of the data folder\n"
                "  --help               show this help, then exit\n"
                "  --version            show the version, then exit\n"

@@ -3,6 +3,7 @@
 #include "assessment/AssessGrid.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
+#include "db/SqlTexts.h"
 #include "shared/ChargePricing.h"
 #include "shared/reports/ReportFrame.h"
 #include "shared/reports/frmReportviewer.h"
@@ -80,10 +81,15 @@ QString WriteOlderAssessment(core::AppContext& ctx, const OlderAssessment& entry
     for (const OlderAssessmentLine& l : entry.lines) {
         c.callProcedure(QStringLiteral("Hemodialysis"), QStringLiteral("spKidney_Assessment"),
                         procArgs(OlderAssessmentValues(entry, l, number, employeeCode)));
-        // The description as the grid shows it, for the status list and its reprint.
-        c.execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET Description = ? WHERE Refnum = ? AND "
-                                 "RevenueID = ? AND ItemID = ? AND COALESCE(Description, '') = ''"),
-                  {l.particular.trimmed(), number, l.department, l.code});
+        // The description as the grid shows it, for the status list and its reprint, where the
+        // embedded schema keeps it; on SQL Server the rows are the hospital procedure's, and no
+        // column of theirs is known to take it.
+        if (c.backend() == db::Backend::Embedded) {
+            const db::sqltexts::NotForServer embeddedOnly;
+            c.execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET Description = ? WHERE Refnum = ? AND "
+                                     "RevenueID = ? AND ItemID = ? AND COALESCE(Description, '') = ''"),
+                      {l.particular.trimmed(), number, l.department, l.code});
+        }
     }
     tx.commit();
     return number;

@@ -4,6 +4,7 @@
 #include "components/audit/DepartmentAudit.h"
 #include "core/AppContext.h"
 #include "db/Connection.h"
+#include "db/SqlTexts.h"
 #include "shared/ChargePricing.h"
 #include "shared/PatientLookups.h"
 #include "shared/reports/ReportFrame.h"
@@ -119,10 +120,15 @@ QString WriteAssessment(core::AppContext& ctx, const AssessmentEntry& entry, con
         for (const QVariant& v : AssessmentRowValues(entry, l, number, validatedUser))
             args.append(v);
         c.callProcedure(QStringLiteral("Patient_Data"), QStringLiteral("spPatient_data_Assessment"), args);
-        // The line's description as the grid shows it, where the procedure left none.
-        c.execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET Description = ? WHERE Refnum = ? AND "
-                                 "RevenueID = ? AND ItemID = ? AND COALESCE(Description, '') = ''"),
-                  {l.particular.trimmed(), number, l.department, l.code});
+        // The line's description as the grid shows it, where the procedure left none, in the
+        // embedded schema; on SQL Server the rows are the hospital procedure's, and no column of
+        // theirs is known to take it.
+        if (c.backend() == db::Backend::Embedded) {
+            const db::sqltexts::NotForServer embeddedOnly;
+            c.execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET Description = ? WHERE Refnum = ? AND "
+                                     "RevenueID = ? AND ItemID = ? AND COALESCE(Description, '') = ''"),
+                      {l.particular.trimmed(), number, l.department, l.code});
+        }
         components::SaveAuditTrail_UserLogFile(ctx, kAuditDepartment, validatedUser,
                                                SaveLineRemark(entry.patientName, number, l.code));
     }

@@ -66,7 +66,7 @@ QString RevokeAssessment(core::AppContext& ctx, const QString& transNum, const Q
     const db::Recordset rs =
         c.query(QStringLiteral("SELECT COUNT(*) AS Lines, "
                                "SUM(CASE WHEN COALESCE(RecordStatus, '') = 'R' THEN 1 ELSE 0 END) AS Revoked, "
-                               "SUM(CASE WHEN TRIM(COALESCE(ORNumber, '')) <> '' THEN 1 ELSE 0 END) AS Paid "
+                               "SUM(CASE WHEN LTRIM(RTRIM(COALESCE(ORNumber, ''))) <> '' THEN 1 ELSE 0 END) AS Paid "
                                "FROM BILLING..tbCashAssessment WHERE Refnum = ?"),
                 {number});
     const qint64 lines = rs.value(QStringLiteral("Lines")).toLongLong();

@@ -31,9 +31,9 @@ const QString kUnitDepartment = QStringLiteral("HD");
 // Live charging rows: not a reversal (Status "C") and not cancelled.
 const QString kLiveColumns = QStringLiteral(
     "SELECT HospNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, LocationID, PackageCode, "
-    "PackageName, RequestNum, LineNo FROM HEMODIALYSIS..tbHemoCharging ");
+    "PackageName, RequestNum, [LineNo] FROM HEMODIALYSIS..tbHemoCharging ");
 const QString kLive = QStringLiteral(" AND COALESCE(Status, '') <> 'C' AND CancelledBy IS NULL");
-const QString kOrder = QStringLiteral(" ORDER BY TransDate, RefNum, LineNo");
+const QString kOrder = QStringLiteral(" ORDER BY TransDate, RefNum, [LineNo]");
 
 QString numberText(const QVariant& v)
 {
@@ -132,7 +132,7 @@ QList<PostedLine> gather(QList<PostedLine> rows, const QString& packageDepartmen
 
 // The charging row of the line, matched on its place on the slip.
 const QString kRowKey = QStringLiteral("IdNum = ? AND RefNum = ? AND ItemID = ? AND RevenueID = ? "
-                                       "AND (LineNo = ? OR (LineNo IS NULL AND ? IS NULL))");
+                                       "AND ([LineNo] = ? OR ([LineNo] IS NULL AND ? IS NULL))");
 
 QVariantList rowKey(const QString& idNum, const PostedLine& l)
 {

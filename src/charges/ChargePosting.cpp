@@ -21,7 +21,7 @@ namespace charges {
 
 namespace {
 
-const QString kCounterTable = QStringLiteral("HEMODIALYSIS..tbKidneyChargeSlip");
+const QString kCounterTable = QStringLiteral("HEMODIALYSIS..tbHemoChargeSlipCounter");
 const QString kCounterColumn = QStringLiteral("ChargeSlipNum");
 const QString kUnitDepartment = QStringLiteral("HD");
 const QString kNoLines = QStringLiteral("Cannot continue. No Data to save !");
@@ -88,7 +88,7 @@ struct ChargingRow {
 
 const QString kChargingColumns = QStringLiteral(
     "HospNum, IdNum, RefNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID, PatientType, "
-    "DoctorID, DoctorName, RoomID, PackageCode, LineNo, UnitPrice, StatFlag, LocationID, ChargeType, SectionID, "
+    "DoctorID, DoctorName, RoomID, PackageCode, [LineNo], UnitPrice, StatFlag, LocationID, ChargeType, SectionID, "
     "RequestNum, PackageName, PackageAmount, DoctorID2, LateCharge, EmployeeID");
 
 void insertCharging(db::Connection& c, const ChargingRow& row)
@@ -112,10 +112,10 @@ void completeCharging(db::Connection& c, const ChargingRow& row)
     const int n = c.execute(
         QStringLiteral("UPDATE HEMODIALYSIS..tbHemoCharging SET Description = ?, Quantity = ?, Amount = ?, "
                        "TransDate = ?, UserID = ?, PatientType = ?, DoctorID = ?, DoctorName = ?, RoomID = ?, "
-                       "PackageCode = ?, LineNo = ?, UnitPrice = ?, StatFlag = ?, LocationID = ?, ChargeType = ?, "
+                       "PackageCode = ?, [LineNo] = ?, UnitPrice = ?, StatFlag = ?, LocationID = ?, ChargeType = ?, "
                        "SectionID = ?, RequestNum = ?, PackageName = ?, PackageAmount = ?, DoctorID2 = ?, "
                        "LateCharge = ?, EmployeeID = ?, Status = '' "
-                       "WHERE RefNum = ? AND IdNum = ? AND RevenueID = ? AND ItemID = ? AND LineNo IS NULL"),
+                       "WHERE RefNum = ? AND IdNum = ? AND RevenueID = ? AND ItemID = ? AND [LineNo] IS NULL"),
         v);
     if (n == 0)
         insertCharging(c, row);
@@ -346,7 +346,7 @@ void PrintChargeSlip(core::AppContext& ctx, const QString& slip, const QString& 
 qint64 LastChargeSlipNumber(core::AppContext& ctx)
 {
     const db::Recordset rs =
-        ctx.db().firstRows(QStringLiteral("SELECT ChargeSlipNum FROM HEMODIALYSIS..tbKidneyChargeSlip"), 1);
+        ctx.db().firstRows(QStringLiteral("SELECT ChargeSlipNum FROM HEMODIALYSIS..tbHemoChargeSlipCounter"), 1);
     if (rs.isEmpty())
         throw db::Error(QStringLiteral("read the charge-slip counter"), kCounterTable,
                         QStringLiteral("the counter row is missing"));
@@ -376,7 +376,7 @@ QString SetNextChargeSlip(core::AppContext& ctx, const QString& next, const QStr
     if (!refusal.isEmpty())
         return refusal;
     const qint64 n = *wholeNumber(next);
-    c.execute(QStringLiteral("UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET ChargeSlipNum = ?"), {n - 1});
+    c.execute(QStringLiteral("UPDATE HEMODIALYSIS..tbHemoChargeSlipCounter SET ChargeSlipNum = ?"), {n - 1});
     components::SaveAuditTrail_UserLogFile(ctx, kUnitDepartment, employee,
                                            QStringLiteral("Change Charge Slip : ") + QString::number(last + 1) +
                                                QStringLiteral(" TO ") + QString::number(n));

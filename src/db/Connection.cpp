@@ -1,6 +1,8 @@
 #include "db/Connection.h"
 
 #include "db/Error.h"
+#include "db/OdbcConnection.h"
+#include "db/SqlTexts.h"
 
 #include <QRegularExpression>
 
@@ -125,26 +127,38 @@ void Connection::doUseDatabase(const QString& name)
                     QStringLiteral("unqualified tables are always in HEMODIALYSIS on this backend"));
 }
 
-Recordset Connection::query(const QString& sql, const QVariantList& params)
+Recordset Connection::query(const QString& sql, const QVariantList& params, const std::source_location& site)
 {
+    sqltexts::record(sql, "query", site);
     trace_.record({TraceEntry::Kind::Query, sql, params});
     return doQuery(sql, params, -1);
 }
 
-Recordset Connection::firstRows(const QString& sql, int maxRows, const QVariantList& params)
+Recordset Connection::firstRows(const QString& sql, int maxRows, const QVariantList& params,
+                                const std::source_location& site)
 {
+    sqltexts::record(sql, "query", site);
     trace_.record({TraceEntry::Kind::Query, sql, params});
     return doQuery(sql, params, maxRows);
 }
 
-int Connection::execute(const QString& sql, const QVariantList& params)
+int Connection::execute(const QString& sql, const QVariantList& params, const std::source_location& site)
 {
+    sqltexts::record(sql, "execute", site);
     trace_.record({TraceEntry::Kind::Execute, sql, params});
     return doExecute(sql, params);
 }
 
-Recordset Connection::callProcedure(const QString& database, const QString& name, const QList<ProcArg>& args)
+Recordset Connection::callProcedure(const QString& database, const QString& name, const QList<ProcArg>& args,
+                                    const std::source_location& site)
 {
+    if (sqltexts::enabled()) {
+        try {
+            sqltexts::record(OdbcConnection::composeCall(database, name, args), "procedure", site);
+        } catch (const Error&) {
+            // a name that is not an identifier: refused by the backend before anything is sent
+        }
+    }
     if (trace_.enabled()) {
         QVariantList values;
         for (const auto& a : args)
@@ -155,7 +169,7 @@ Recordset Connection::callProcedure(const QString& database, const QString& name
 }
 
 qint64 drawNextNumber(Connection& c, const QString& table, const QString& column, const QString& where,
-                      const QVariantList& params)
+                      const QVariantList& params, const std::source_location& site)
 {
     static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.\\.?[A-Za-z_][A-Za-z0-9_]*)*$"));
     if (!ident.match(table).hasMatch() || !ident.match(column).hasMatch())
@@ -163,12 +177,12 @@ qint64 drawNextNumber(Connection& c, const QString& table, const QString& column
     const QString cond = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
     auto tx = c.transaction(TransactionMode::Immediate);
     const int n =
-        c.execute(QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1%3").arg(table, column, cond), params);
+        c.execute(QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1%3").arg(table, column, cond), params, site);
     if (n != 1)
         throw Error(QStringLiteral("draw the next number"), table,
                     n == 0 ? QStringLiteral("the counter row is missing")
                            : QStringLiteral("more than one counter row"));
-    const Recordset rs = c.query(QStringLiteral("SELECT %2 FROM %1%3").arg(table, column, cond), params);
+    const Recordset rs = c.query(QStringLiteral("SELECT %2 FROM %1%3").arg(table, column, cond), params, site);
     const qint64 value = rs.at(0, 0).toLongLong();
     tx.commit();
     return value;

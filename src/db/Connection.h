@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <source_location>
 #include <type_traits>
 
 namespace db {
@@ -115,11 +116,16 @@ class Connection {
 public:
     virtual ~Connection() = default;
 
-    Recordset query(const QString& sql, const QVariantList& params = {});
+    // `site` is where the call stands, for the check of the texts sent (db/SqlTexts.h).
+    Recordset query(const QString& sql, const QVariantList& params = {},
+                    const std::source_location& site = std::source_location::current());
     // At most maxRows rows: the portable replacement for TOP/LIMIT.
-    Recordset firstRows(const QString& sql, int maxRows, const QVariantList& params = {});
-    int execute(const QString& sql, const QVariantList& params = {});
-    Recordset callProcedure(const QString& database, const QString& name, const QList<ProcArg>& args = {});
+    Recordset firstRows(const QString& sql, int maxRows, const QVariantList& params = {},
+                        const std::source_location& site = std::source_location::current());
+    int execute(const QString& sql, const QVariantList& params = {},
+                const std::source_location& site = std::source_location::current());
+    Recordset callProcedure(const QString& database, const QString& name, const QList<ProcArg>& args = {},
+                            const std::source_location& site = std::source_location::current());
 
     Transaction transaction(TransactionMode mode = TransactionMode::Immediate) { return Transaction(*this, mode); }
     bool inTransaction() const { return depth_ > 0; }
@@ -170,6 +176,7 @@ private:
 // the new value. Runs inside the caller's transaction when one is open.
 // `table`, `column` and `where` are program text, never user input.
 qint64 drawNextNumber(Connection& c, const QString& table, const QString& column, const QString& where = QString(),
-                      const QVariantList& params = {});
+                      const QVariantList& params = {},
+                      const std::source_location& site = std::source_location::current());
 
 } // namespace db

@@ -3,6 +3,7 @@
 #include "db/Error.h"
 #include "db/LocalZone.h"
 #include "db/ProcedureEffects.h"
+#include "db/SqlTexts.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
@@ -538,6 +539,7 @@ void OdbcConnection::sendLockTimeout()
     // A direct batch: the setting lasts for the session. No limit (0) is the server's -1.
     const int ms = commandTimeout > 0 ? commandTimeout * 1000 : -1;
     const QString sql = QStringLiteral("SET LOCK_TIMEOUT %1").arg(ms);
+    sqltexts::record(sql, "connection", std::source_location::current());
     try {
         link_->run(sql, {}, OdbcLink::Read::Count, -1, QStringLiteral("set the lock timeout"), sql);
     } catch (const Error& e) {
@@ -588,6 +590,7 @@ Recordset OdbcConnection::doCall(const QString& database, const QString& name, c
 
 void OdbcConnection::control(const QString& sql, const QString& action)
 {
+    sqltexts::record(sql, "connection", std::source_location::current());
     send(sql, {}, OdbcLink::Read::Count, -1, action, sql, true);
 }
 
@@ -595,6 +598,7 @@ void OdbcConnection::takeWriteLock(int level)
 {
     const QString action = QStringLiteral("take the write lock");
     const QString sql = writeLockStatement();
+    sqltexts::record(sql, "connection", std::source_location::current());
     const Recordset rs = send(sql, {kWriteLockTimeoutMs}, OdbcLink::Read::LastResult, -1, action, sql, false).rows;
     bool ok = false;
     const int code = rs.isEmpty() ? -999 : rs.at(0, 0).toInt(&ok);
@@ -687,6 +691,7 @@ void OdbcConnection::useDatabase(const QString& name)
         throw Error(QStringLiteral("change the default database"), name,
                     QStringLiteral("the database name is not a plain name"));
     const QString sql = QStringLiteral("USE ") + name;
+    sqltexts::record(sql, "connection", std::source_location::current());
     try {
         link_->run(sql, {}, OdbcLink::Read::Count, -1, QStringLiteral("change the default database"), sql);
     } catch (const Error& e) {
@@ -718,6 +723,7 @@ void OdbcConnection::doUseDatabase(const QString& name)
 
 QDateTime OdbcConnection::serverNow()
 {
+    sqltexts::record(QStringLiteral("SELECT GETDATE()"), "connection", std::source_location::current());
     const Recordset rs = doQuery(QStringLiteral("SELECT GETDATE()"), {}, 1);
     if (rs.isEmpty())
         throw Error(QStringLiteral("read the server clock"), QStringLiteral("SELECT GETDATE()"),

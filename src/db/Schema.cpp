@@ -1,5 +1,7 @@
 #include "db/Schema.h"
 
+#include "db/SqlTexts.h"
+
 #include "db/DataFolder.h"
 #include "db/EmbeddedConnection.h"
 #include "db/Error.h"
@@ -70,6 +72,7 @@ bool applyOnce(EmbeddedConnection& c, const QString& path, const QString& table,
 
 QStringList Schema::migrate(EmbeddedConnection& c, const QString& root)
 {
+    sqltexts::NotForServer own; // the embedded schema, never sent to a server
     QStringList actions;
     for (const QString& database : hospitalDatabases()) {
         const QString table = database + QStringLiteral(".._migrations");
@@ -91,6 +94,7 @@ QStringList Schema::migrate(EmbeddedConnection& c, const QString& root)
 
 QStringList Schema::loadDemo(EmbeddedConnection& c, const QString& root)
 {
+    sqltexts::NotForServer own; // the embedded schema, never sent to a server
     const QString table = QStringLiteral("main._demo");
     c.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1(name TEXT PRIMARY KEY, applied_at TEXT)").arg(table));
     const QSet<QString> done = recorded(c, table);
@@ -215,6 +219,7 @@ void createFile(const QString& path, bool markUnfinished, const QString& action)
 
 Schema::Report Schema::initialise(const QString& folder, bool demo)
 {
+    sqltexts::NotForServer own; // the embedded schema, never sent to a server
     Report report;
     const QString action = QStringLiteral("create the data folder");
     if (!QFileInfo::exists(folder)) {
@@ -255,6 +260,7 @@ Schema::Report Schema::initialise(const QString& folder, bool demo)
 
 Schema::Report Schema::prepare(const QString& folder, bool demo)
 {
+    sqltexts::NotForServer own; // the embedded schema, never sent to a server
     if (datafolder::isNew(folder) || isUnfinished(folder))
         return initialise(folder, demo);
     datafolder::check(folder);

@@ -123,8 +123,6 @@ TEST(CommandLine, RefusedCommandLines)
         {{"--data", "  "}, "empty value for '--data'"},
         {split("--demo=yes"), "'--demo' does not take a value"},
         {split("--help=1"), "'--help' does not take a value"},
-        {split("--init --server DSN=hosp"), "'--init'"},
-        {split("--server DSN=hosp --init"), "'--init'"},
         {split("--server DSN=hosp --demo"), "'--demo'"},
         {split("--server DSN=hosp --data /srv/hd"), "cannot be used together"},
     };
@@ -135,9 +133,15 @@ TEST(CommandLine, RefusedCommandLines)
         EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.error))) << r.error.toStdString();
     }
     // A connection string may carry a password: it is never echoed.
-    const auto r = parseCommandLine({"--init", "--server", "DSN=hosp;PWD=hunter2"}, nullptr);
+    const auto r = parseCommandLine({"--demo", "--server", "DSN=hosp;PWD=hunter2"}, nullptr);
     ASSERT_FALSE(r.ok());
     EXPECT_FALSE(r.error.contains(QStringLiteral("hunter2")));
+
+    // --init on a server creates the program's own tables there.
+    const auto init = parseCommandLine(split("--server DSN=hosp --init"), nullptr);
+    ASSERT_TRUE(init.ok()) << init.error.toStdString();
+    EXPECT_TRUE(init.flags.init);
+    EXPECT_EQ(init.settings.serverConnection, QStringLiteral("DSN=hosp"));
 }
 
 TEST(CommandLine, SettingsFileValuesAndCommandLineOverride)
@@ -190,9 +194,10 @@ TEST(CommandLine, ServerInSettingsFile)
     const IniFile listed("server=DSN=hosp,extra\n"); // an unquoted comma still gives one text
     EXPECT_EQ(parseCommandLine({}, listed.get()).settings.serverConnection, QStringLiteral("DSN=hosp,extra"));
 
-    r = parseCommandLine(split("--init"), ini.get());
-    EXPECT_FALSE(r.ok());
-    EXPECT_TRUE(r.error.contains(QStringLiteral("--data DIR")));
+    r = parseCommandLine(split("--init"), ini.get()); // the program's tables on the file's server
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_TRUE(r.flags.init);
+    EXPECT_FALSE(r.settings.serverConnection.isEmpty());
 
     r = parseCommandLine(split("--data /local --init"), ini.get()); // the command line chooses the folder
     ASSERT_TRUE(r.ok()) << r.error.toStdString();

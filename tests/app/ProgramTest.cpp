@@ -107,6 +107,15 @@ TEST_F(Program, InitCreatesTheDemoFolderOnceAndThenChangesNothing)
     EXPECT_EQ(databaseFiles(data), before);
 }
 
+TEST_F(Program, InitOnAServerThatCannotBeReachedExitsWithOneAndNamesIt)
+{
+    const Outcome r = run({"--init", "--server", "DSN=hd-no-such-source;PWD=hunter2"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("hd-no-such-source"))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("hunter2")));
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
 TEST_F(Program, BadArgumentsExitWithTwoAndAMessage)
 {
     struct Case {
@@ -117,7 +126,7 @@ TEST_F(Program, BadArgumentsExitWithTwoAndAMessage)
     const Case cases[] = {
         {{"--bogus"}, "", "unknown option '--bogus'"},
         {{"--data"}, "", "missing value after '--data'"},
-        {{"--init", "--server", "DSN=hosp;PWD=hunter2"}, "", "'--init'"},
+        {{"--demo", "--server", "DSN=hosp;PWD=hunter2"}, "", "'--demo'"},
         {{"--init"}, "[scrambler]\nstart=300\n", "scrambler start"},
         {{}, "data=\n", "empty value for 'data'"},
         {{}, "Data=/x\n", "unknown setting 'Data'"},

@@ -3,6 +3,7 @@
 #include "charges/frmChargeSlipVerification.h"
 #include "components/session/SessionContext.h"
 #include "db/OdbcConnection.h"
+#include "db/Schema.h"
 #include "shared/PatientLookups.h"
 #include "shared/ReportTestSupport.h"
 #include "shared/clsUserLogs.h"
@@ -81,7 +82,7 @@ protected:
         return tc.database.scalar(QStringLiteral("SELECT COUNT(*) ") + sql, params).toInt();
     }
     QVariant value(const QString& sql, const QVariantList& params = {}) { return tc.database.scalar(sql, params); }
-    qint64 counter() { return value("SELECT ChargeSlipNum FROM HEMODIALYSIS..tbKidneyChargeSlip").toLongLong(); }
+    qint64 counter() { return value("SELECT ChargeSlipNum FROM HEMODIALYSIS..tbHemoChargeSlipCounter").toLongLong(); }
     qint64 labnum() { return value("SELECT Labnum FROM HEMODIALYSIS..tbKidneyChargeSlip").toLongLong(); }
     double onHand(const QString& item)
     {
@@ -226,6 +227,21 @@ TEST_F(Posting, NumbersAreTheUnitsOrTheFormattedOnesAndPassOverTakenOnes)
     EXPECT_EQ(counter(), 2603); // the unit's counter is not touched
 }
 
+TEST_F(Posting, AFolderOfTheOldCounterColumnKeepsItsNumbering)
+{
+    // A folder made before the counter moved: the last number sits in tbKidneyChargeSlip.
+    db::EmbeddedConnection& c = tc.database.conn();
+    c.execute(QStringLiteral("DROP TABLE HEMODIALYSIS..tbHemoChargeSlipCounter"));
+    c.execute(QStringLiteral("DELETE FROM HEMODIALYSIS.._migrations WHERE name = '048-charge-slip-counter.sql'"));
+    c.execute(QStringLiteral("UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET ChargeSlipNum = 1507"));
+    db::Schema::migrate(c);
+    EXPECT_EQ(counter(), 1507);
+    EXPECT_EQ(count("FROM HEMODIALYSIS..tbHemoChargeSlipCounter"), 1);
+    EXPECT_EQ(post({kService}).slip, "C1508K");
+    db::Schema::migrate(c); // applied once
+    EXPECT_EQ(count("FROM HEMODIALYSIS..tbHemoChargeSlipCounter"), 1);
+}
+
 TEST_F(Posting, AFailureAtTheThirdLineLeavesNothingAndTheNumbersUnused)
 {
     tc.conn().execute("CREATE TRIGGER boom BEFORE INSERT ON tbHemoCharging WHEN NEW.ItemID = 'KU0001' "
@@ -318,8 +334,9 @@ TEST(PostingOnSqlServer, TheLockComesFirstAndEveryValueIsBound)
     };
     const int lock = at(db::OdbcConnection::writeLockStatement());
     ASSERT_GE(lock, 0);
-    for (const char* step : {"tbKidneyChargeSlip SET ChargeSlipNum", "spGlobal_SaveCharges", "spKidney_SaveRequest",
-                             "tbInvStockCard", "spKidney_AppendKidneyLogBook", "spSaveUserLogs"})
+    for (const char* step :
+         {"tbHemoChargeSlipCounter SET ChargeSlipNum", "spGlobal_SaveCharges", "spKidney_SaveRequest", "tbInvStockCard",
+          "spKidney_AppendKidneyLogBook", "spSaveUserLogs"})
         EXPECT_GT(at(step), lock) << step;
     EXPECT_GT(at("COMMIT TRANSACTION"), at("spSaveUserLogs"));
     EXPECT_EQ(at("ROLLBACK"), -1);

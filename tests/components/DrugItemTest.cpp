@@ -1,6 +1,7 @@
 #include "components/pharmapick/DrugItem.h"
 #include "components/codefinder/CodeSearchWindow.h"
 #include "components/pharmapick/DrugListing.h"
+#include "support/FakeOdbcLink.h"
 #include "support/TestDatabase.h"
 
 #include <QTableWidget>
@@ -251,4 +252,39 @@ TEST_F(Drugs, StatusGenericsIssuedPostedAndTheCreditMemoCounter)
     const QString second = drug.ChargeSlip.CurrentCreditMemo();
     EXPECT_EQ(first, "1");
     EXPECT_EQ(second, "2");
+}
+
+TEST(DrugsOnSqlServer, TheStockCardGetsOnlyTheHospitalsColumnsAndReturnsAreKnownByTheirCreditMemo)
+{
+    test::FakeOdbc server;
+    core::AppContext ctx;
+    components::Drug drug(ctx);
+    drug.Connection = &server.conn();
+    StockCardLine line;
+    line.IdNum = "260140";
+    line.ItemID = "KM0001";
+    line.RefNum = "C1500K";
+    line.CreditMemoNum = "CM77";
+    line.Quantity = 3;
+    line.LocationID = "199";
+    line.Extra27 = "kept out";
+    line.CardKind = 2;
+    line.EncoderID = "NURSE";
+    server.clear();
+    drug.AppendStockCard(line);
+    QStringList inserts;
+    for (const auto& s : server.sent())
+        if (s.text.contains(QStringLiteral("INTO INVENTORY..tbInvStockCard")))
+            inserts.append(s.text);
+    ASSERT_EQ(inserts.size(), 1);
+    EXPECT_EQ(inserts.first(), QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (IdNum, ItemID, RefNum, "
+                                              "CreditMemoNum) VALUES (?, ?, ?, ?)"));
+
+    server.clear();
+    drug.ListPostedDrugs(QStringLiteral("260140"));
+    ASSERT_EQ(server.texts().size(), 1);
+    const QString list = server.texts().first();
+    EXPECT_FALSE(list.contains(QStringLiteral("CardKind"))) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("Extra27"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QStringLiteral("WHEN COALESCE(CreditMemoNum, '') <> '' THEN 'Returned'")));
 }

@@ -2,6 +2,7 @@
 
 #include "components/codefinder/CodeLists.h"
 #include "db/Error.h"
+#include "db/SqlTexts.h"
 #include "support/HostileInputs.h"
 #include "support/Keyboard.h"
 #include "support/TestDatabase.h"
@@ -314,6 +315,7 @@ TEST_F(frmSearchTest, AFailingLookupWhileTypingIsShownAndTheWindowStaysUsable)
 
 TEST_F(frmSearchTest, AFailingLookupAtLoadRisesToTheCallerAndShowsNothing)
 {
+    const db::sqltexts::NotForServer missingTable; // the test's own table, missing on purpose
     search.setQuery(SearchQuery::sql(QStringLiteral("SELECT a, b FROM BUILD_FILE..tbNoSuchTable WHERE a = '##'")));
     EXPECT_THROW(search.ShowModal(), db::Error);
     EXPECT_EQ(tc.modal.shownCount(), 0);

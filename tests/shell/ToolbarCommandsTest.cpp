@@ -497,7 +497,8 @@ TEST_F(Commands, MenuItemsSetTheirValuesBeforeTheirWindow)
 
 TEST_F(Commands, TheHiddenChangeChargeSlipOpensTheSequenceWindow)
 {
-    tc.database.insert("HEMODIALYSIS..tbKidneyChargeSlip", {{"Labnum", 1}, {"ChargeSlipNum", 41}});
+    tc.database.clear("HEMODIALYSIS..tbHemoChargeSlipCounter");
+    tc.database.insert("HEMODIALYSIS..tbHemoChargeSlipCounter", {{"ChargeSlipNum", 41}});
     tc.ctx.unit.gSlipNumberSuffix = QStringLiteral("K");
     QString title, next;
     tc.modal.then([&](QDialog& d) {

@@ -3,8 +3,10 @@
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "db/SqlTexts.h"
 
 #include <QLineEdit>
+#include <optional>
 
 namespace components {
 
@@ -148,14 +150,25 @@ double Drug::QuantityIssued(const QString& admission, const QString& itemCode)
 
 db::Recordset Drug::listPosted(const QString& admission, const QString& revenue)
 {
-    return conn().query(
+    db::Connection& c = conn();
+    // The card kind and the remarks of a return are this stand-in's own columns, which the
+    // hospital's stock card on SQL Server does not hold: there a credit memo marks a return.
+    const bool server = c.backend() == db::Backend::SqlServer;
+    const QString kind = server ? QStringLiteral("COALESCE(CreditMemoNum, '') <> ''") : QStringLiteral("CardKind = 2");
+    const QString remarks =
+        server ? QStringLiteral("Remarks") : QStringLiteral("COALESCE(NULLIF(Remarks, ''), Extra27)");
+    std::optional<db::sqltexts::NotForServer> embeddedOnly;
+    if (!server)
+        embeddedOnly.emplace();
+    return c.query(
         QStringLiteral(
             "SELECT TransDate, CASE WHEN COALESCE(CreditMemoNum, '') <> '' THEN CreditMemoNum ELSE RefNum END AS "
-            "RefNum, ItemID, Description, -COALESCE(Quantity, 0) AS Quantity, CASE WHEN CardKind = 2 THEN "
+            "RefNum, ItemID, Description, -COALESCE(Quantity, 0) AS Quantity, CASE WHEN %1 THEN "
             "'Returned' WHEN TransType = 'A' THEN 'ADJUSTED' ELSE 'ISSUED' END AS TransKind, NULL AS Price, "
             "Amount, LocationID, UserID, RefNum AS ChargeSlip, QtyIssued, PatientType, "
-            "COALESCE(NULLIF(Remarks, ''), Extra27) AS Remarks FROM INVENTORY..tbInvStockCard WHERE IdNum = ? AND "
-            "COALESCE(RevenueID, StockCardRevenueID) = ? ORDER BY TransDate"),
+            "%2 AS Remarks FROM INVENTORY..tbInvStockCard WHERE IdNum = ? AND "
+            "COALESCE(RevenueID, StockCardRevenueID) = ? ORDER BY TransDate")
+            .arg(kind, remarks),
         {admission.trimmed(), revenue});
 }
 
@@ -178,41 +191,50 @@ void Drug::AppendStockCard(const StockCardLine& l)
                                                           "WHERE ItemID = ? AND LocationID = ?"),
                                            1, {l.ItemID, l.LocationID});
     const QVariant name = item.isEmpty() ? QVariant() : item.value(QStringLiteral("DrugName"));
-    c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (HospNum, IdNum, ItemID, TransDate, RefNum, "
-                             "Quantity, QtyIssued, Amount, UserID, Extra10, DoctorID, LocationID, Extra13, RoomID, "
-                             "Extra15, RevenueID, StockCardRevenueID, Extra18, TransType, Extra20, Extra21, "
-                             "PatientType, Extra23, CardKind, CreditMemoNum, Extra26, Extra27, EncoderID, "
-                             "Description) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                             "?, ?, ?, ?, ?, ?, ?, ?)"),
-              {l.HospNum,
-               l.IdNum,
-               l.ItemID,
-               transDate(l.TransDate),
-               l.RefNum,
-               -l.Quantity,
-               l.QtyIssued,
-               l.Amount.toString(),
-               l.UserID,
-               l.Extra10,
-               l.DoctorID,
-               l.LocationID,
-               l.Extra13,
-               l.RoomID,
-               l.Extra15,
-               l.RevenueID,
-               l.StockCardRevenueID,
-               l.Extra18,
-               l.TransType,
-               l.Extra20,
-               l.Extra21,
-               l.PatientType,
-               l.Extra23,
-               l.CardKind,
-               l.CreditMemoNum,
-               l.Extra26,
-               l.Extra27,
-               l.EncoderID,
-               name});
+    if (c.backend() == db::Backend::SqlServer) {
+        // The hospital's stock card is known by the columns that find the row again; the
+        // other values of this stand-in stay out of a table that other systems own.
+        c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (IdNum, ItemID, RefNum, CreditMemoNum) "
+                                 "VALUES (?, ?, ?, ?)"),
+                  {l.IdNum, l.ItemID, l.RefNum, l.CreditMemoNum});
+    } else {
+        const db::sqltexts::NotForServer embeddedOnly;
+        c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (HospNum, IdNum, ItemID, TransDate, RefNum, "
+                                 "Quantity, QtyIssued, Amount, UserID, Extra10, DoctorID, LocationID, Extra13, RoomID, "
+                                 "Extra15, RevenueID, StockCardRevenueID, Extra18, TransType, Extra20, Extra21, "
+                                 "PatientType, Extra23, CardKind, CreditMemoNum, Extra26, Extra27, EncoderID, "
+                                 "Description) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                 "?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {l.HospNum,
+                   l.IdNum,
+                   l.ItemID,
+                   transDate(l.TransDate),
+                   l.RefNum,
+                   -l.Quantity,
+                   l.QtyIssued,
+                   l.Amount.toString(),
+                   l.UserID,
+                   l.Extra10,
+                   l.DoctorID,
+                   l.LocationID,
+                   l.Extra13,
+                   l.RoomID,
+                   l.Extra15,
+                   l.RevenueID,
+                   l.StockCardRevenueID,
+                   l.Extra18,
+                   l.TransType,
+                   l.Extra20,
+                   l.Extra21,
+                   l.PatientType,
+                   l.Extra23,
+                   l.CardKind,
+                   l.CreditMemoNum,
+                   l.Extra26,
+                   l.Extra27,
+                   l.EncoderID,
+                   name});
+    }
     const int moved = c.execute(QStringLiteral("UPDATE INVENTORY..tbinvent SET OnHand = COALESCE(OnHand, 0) - ? "
                                                "WHERE ItemID = ? AND LocationID = ?"),
                                 {l.Quantity, l.ItemID, l.LocationID});
