@@ -34,6 +34,7 @@ TEST(DischargeRoads, TheNurseSendsTheNotice)
     r.selectPatient(idNum);
     r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
         r.onModal(QStringLiteral("Discharge Order"), [&](QWidget& order) {
+            EXPECT_EQ(road::Road::cutOff(&order).join(u'\n').toStdString(), "");
             // The dates open at today's.
             EXPECT_FALSE(r.find<QLineEdit>(QStringLiteral("dtpBill"), &order)->text().trimmed().isEmpty());
             r.type(QStringLiteral("txtMedDiagnosis"), QStringLiteral("end stage renal disease"), &order);
@@ -76,24 +77,6 @@ TEST(DischargeRoads, TheNurseSendsTheNotice)
     EXPECT_TRUE(r.allAnswered()) << joined(r).toStdString();
     EXPECT_TRUE(
         r.scalar(QStringLiteral("select Dcrdate from HEMODIALYSIS..tbHemoMaster where IDnum = ?"), {idNum}).isNull());
-}
-
-TEST(DischargeRoads, TheDischargeOrderFitsTheScreen)
-{
-    GTEST_SKIP() << "waits for the Discharge Order's layout at 1024x768 (its Operation Time box is cut off)";
-    road::Road r;
-    r.selectPatient(QStringLiteral("5002B"));
-    r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
-        r.onModal(QStringLiteral("Discharge Order"), [&](QWidget& order) {
-            EXPECT_EQ(road::Road::cutOff(&order).join(u'\n').toStdString(), "");
-            r.answer(QStringLiteral("Are you sure to close this program?"));
-            r.click(QStringLiteral("Close"), &order);
-        });
-        r.press(Qt::Key_F9);
-        r.closeWindow(bench);
-    });
-    r.click(QStringLiteral("cmdResultEntry"));
-    EXPECT_TRUE(r.allAnswered()) << joined(r).toStdString();
 }
 
 // Billing clears the notice of a billed visit; then the unit discharges it with
