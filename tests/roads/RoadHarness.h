@@ -91,6 +91,8 @@ public:
     void choose(QComboBox* box, const QString& item);
     // A key to the widget with the focus (or the active window).
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Characters typed where the focus is, without a click first.
+    void typeKeys(const QString& text);
     void pressAlt(QChar accessKey) { press(accessKey.toUpper().unicode(), Qt::AltModifier); }
     // A menu item of the main window through the menu bar: {"Reports", "Census Report"}.
     void menu(const QStringList& path);
@@ -125,6 +127,7 @@ private:
         QString expected;
         Handler act;
     };
+    QWidget* keyTarget() const;
     void poll();
     void run(QWidget& modal);
     void closeUnanswered(QWidget& modal);
