@@ -136,4 +136,41 @@ TEST(RequestRoads, RequestIsSavedAndItsFormShown)
     }
 }
 
+// From the workbench's Central Supply button: Save without a line is refused; a
+// code typed after a click on the grid reaches the entry box and finds its item;
+// Close leaves the line unsaved.
+TEST(RequestRoads, EmptySaveIsRefusedAndAClosedEntrySavesNothing)
+{
+    road::Road r;
+    const QVariant counter = r.scalar(QStringLiteral("select RequestNum from HEMODIALYSIS..tbNurseHemoSlip"));
+    QString code;
+    QString description;
+    r.selectPatient(QStringLiteral("260140"));
+    r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
+        r.onModal(QStringLiteral("Central Supply Request Entry"), [&](QWidget& entry) {
+            r.answer(QStringLiteral("Cannot continue. No Data to save !"));
+            r.click(QStringLiteral("vkcmdSave"), &entry);
+            r.activate(entry);
+            auto* grid = r.find<QTableWidget>(QStringLiteral("mshflexEntry"), &entry);
+            r.clickCell(grid, 0, 1);
+            r.typeKeys(QStringLiteral("210006"));
+            r.press(Qt::Key_Return);
+            code = grid->item(0, 1) ? grid->item(0, 1)->text() : QString();
+            description = grid->item(0, 2) ? grid->item(0, 2)->text() : QString();
+            r.click(QStringLiteral("vkcmdClose"), &entry);
+        });
+        r.click(QStringLiteral("Central Supply"), &bench);
+        r.closeWindow(bench);
+    });
+    r.click(QStringLiteral("cmdResultEntry"));
+    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+    EXPECT_EQ(code.toStdString(), "210006");
+    EXPECT_EQ(description.toStdString(), "SURGICAL GLOVES 7.5");
+    EXPECT_EQ(r.scalar(QStringLiteral("select count(*) from HEMODIALYSIS..tbHemodialysisLogbook where Idnum = "
+                                      "'260140' and RevenueID = 'CS'"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(r.scalar(QStringLiteral("select RequestNum from HEMODIALYSIS..tbNurseHemoSlip")), counter);
+}
+
 } // namespace

@@ -366,6 +366,13 @@ void Road::typeKeys(const QString& text)
     }
 }
 
+void Road::activate(QWidget& window)
+{
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    waitFor([&window] { return QApplication::activeWindow() == &window; }, 1000);
+}
+
 void Road::menu(const QStringList& path)
 {
     QMenuBar* bar = main().menuBar();

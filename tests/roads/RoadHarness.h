@@ -97,6 +97,9 @@ public:
     // A menu item of the main window through the menu bar: {"Reports", "Census Report"}.
     void menu(const QStringList& path);
 
+    // Brings a window to the front as the window manager does when the window above it
+    // closes (the offscreen screen leaves no window active then).
+    void activate(QWidget& window);
     // The close box of a window's title bar (the window manager's close).
     void closeWindow(QWidget& window);
     // Selects the patient list's row of an admission number with a click.
