@@ -138,8 +138,8 @@ TEST(RequestRoads, RequestIsSavedAndItsFormShown)
 
 // From the workbench's Central Supply button: Save without a line is refused; a
 // code typed after a click on the grid reaches the entry box and finds its item;
-// Close leaves the line unsaved.
-TEST(RequestRoads, EmptySaveIsRefusedAndAClosedEntrySavesNothing)
+// a validation left with Esc and Close leave the line unsaved.
+TEST(RequestRoads, RefusedAndCancelledSavesStoreNothing)
 {
     road::Road r;
     const QVariant counter = r.scalar(QStringLiteral("select RequestNum from HEMODIALYSIS..tbNurseHemoSlip"));
@@ -157,6 +157,13 @@ TEST(RequestRoads, EmptySaveIsRefusedAndAClosedEntrySavesNothing)
             r.press(Qt::Key_Return);
             code = grid->item(0, 1) ? grid->item(0, 1)->text() : QString();
             description = grid->item(0, 2) ? grid->item(0, 2)->text() : QString();
+            r.typeKeys(QStringLiteral("2"));
+            r.press(Qt::Key_Return);
+            r.press(Qt::Key_Return);
+            // The complete line, Save, the validation left with Esc.
+            r.onModal(QStringLiteral("User Validation"), [&](QWidget&) { r.press(Qt::Key_Escape); });
+            r.click(QStringLiteral("vkcmdSave"), &entry);
+            r.activate(entry);
             r.click(QStringLiteral("vkcmdClose"), &entry);
         });
         r.click(QStringLiteral("Central Supply"), &bench);
