@@ -250,4 +250,24 @@ private:
     bool told_ = false;
 };
 
+// The benchmark's loop: bare SQLite replaying what `work` ran on the program's connection
+// `program`, on a connection of the program's settings over `folder` used bare. Answers the
+// rows the program read, with the rows and statements as counters; -1 (the benchmark skipped)
+// when a replay gave fewer rows than the program read.
+inline int replayLoop(benchmark::State& state, const QString& folder, sqlite3* program,
+                      const std::function<void()>& work)
+{
+    db::EmbeddedConnection owner(folder);
+    Replay replay(owner.handle(), record(program, work));
+    bool same = true;
+    for (auto _ : state)
+        same = replay.run() && same;
+    state.counters["rows"] = replay.rows();
+    state.counters["statements"] = double(replay.statements());
+    if (same)
+        return replay.rows();
+    state.SkipWithError("bare SQLite did not read the program's rows");
+    return -1;
+}
+
 } // namespace bench

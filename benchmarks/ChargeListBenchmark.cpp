@@ -69,15 +69,10 @@ void BM_ChargeList(benchmark::State& state)
 void BM_ChargeListBare(benchmark::State& state)
 {
     Unit& u = unit();
-    db::EmbeddedConnection owner(u.dir.path()); // the program's settings, used bare
-    bench::Replay replay(owner.handle(), bench::record(u.conn->handle(), [&] {
-                             charges::ListPostedCharges(u.ctx, QStringLiteral("A777"), QStringLiteral("HP"));
-                         }));
-    bool same = true;
-    for (auto _ : state)
-        same = replay.run() && same;
-    state.counters["rows"] = replay.rows();
-    if (!same || replay.rows() < 40)
+    const int rows = bench::replayLoop(state, u.dir.path(), u.conn->handle(), [&] {
+        charges::ListPostedCharges(u.ctx, QStringLiteral("A777"), QStringLiteral("HP"));
+    });
+    if (rows >= 0 && rows < 40)
         state.SkipWithError("bare SQLite did not read the list's rows");
 }
 

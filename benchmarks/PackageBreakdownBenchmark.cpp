@@ -133,18 +133,12 @@ void BM_PackageBreakdownRead(benchmark::State& state)
 void BM_PackageBreakdownBare(benchmark::State& state)
 {
     Bench& b = Bench::get();
-    db::EmbeddedConnection owner(dataFolder()); // the program's settings, used bare
-    bench::Replay replay(owner.handle(), bench::record(b.conn->handle(), [&] {
-                             b.conn->callProcedure(QStringLiteral("HEMODIALYSIS"),
-                                                   QStringLiteral("spKidney_GetPackageCharges"),
-                                                   {QString::fromLatin1(kAdmission), QString::fromLatin1(kSlip),
-                                                    QString::fromLatin1(kPackage)});
-                         }));
-    bool same = true;
-    for (auto _ : state)
-        same = replay.run() && same;
-    state.counters["rows"] = replay.rows();
-    if (!same || replay.rows() < kLinesPerSlip)
+    const int rows = bench::replayLoop(state, dataFolder(), b.conn->handle(), [&] {
+        b.conn->callProcedure(
+            QStringLiteral("HEMODIALYSIS"), QStringLiteral("spKidney_GetPackageCharges"),
+            {QString::fromLatin1(kAdmission), QString::fromLatin1(kSlip), QString::fromLatin1(kPackage)});
+    });
+    if (rows >= 0 && rows < kLinesPerSlip)
         state.SkipWithError("bare SQLite did not read the package's lines");
 }
 

@@ -193,6 +193,17 @@ QString procedureText()
     return QString::fromUtf8(src.readAll());
 }
 
+// The list's statement on bare SQLite over the folder's two files.
+sqlite3_stmt* prepareList(Bare& hd, const QDir& dir)
+{
+    const QByteArray attach =
+        "ATTACH DATABASE '" +
+        QFile::encodeName(dir.filePath(QStringLiteral("PATIENT_DATA.sqlite"))).replace("'", "''") + "' AS PATIENT_DATA";
+    hd.exec(attach.constData());
+    const QByteArray sql = db::EmbeddedConnection::translate(procedureText()).toUtf8();
+    return hd.prepare(sql.constData());
+}
+
 // The window, created once over the generated data.
 struct ListWindow {
     core::AppContext ctx;
@@ -275,12 +286,7 @@ void BM_PatientListBareQuery(benchmark::State& state)
 {
     const QDir dir(dataFolder());
     Bare hd(dir.filePath(QStringLiteral("HEMODIALYSIS.sqlite")));
-    const QByteArray attach =
-        "ATTACH DATABASE '" +
-        QFile::encodeName(dir.filePath(QStringLiteral("PATIENT_DATA.sqlite"))).replace("'", "''") + "' AS PATIENT_DATA";
-    hd.exec(attach.constData());
-    const QByteArray sql = db::EmbeddedConnection::translate(procedureText()).toUtf8();
-    sqlite3_stmt* s = hd.prepare(sql.constData());
+    sqlite3_stmt* s = prepareList(hd, dir);
     int rows = 0;
     for (auto _ : state) {
         for (int i = 1; i <= sqlite3_bind_parameter_count(s); ++i)
@@ -317,12 +323,7 @@ void patientListShownBareQt(benchmark::State& state, const Shape* shape)
 {
     const QDir dir(generatedFolder(*shape));
     Bare hd(dir.filePath(QStringLiteral("HEMODIALYSIS.sqlite")));
-    const QByteArray attach =
-        "ATTACH DATABASE '" +
-        QFile::encodeName(dir.filePath(QStringLiteral("PATIENT_DATA.sqlite"))).replace("'", "''") + "' AS PATIENT_DATA";
-    hd.exec(attach.constData());
-    const QByteArray sql = db::EmbeddedConnection::translate(procedureText()).toUtf8();
-    sqlite3_stmt* s = hd.prepare(sql.constData());
+    sqlite3_stmt* s = prepareList(hd, dir);
     const char* const fields[] = {"Hospital #",   "Admission #",  "Patient Name", "admission date", "Discharged Date",
                                   "Billing Date", "Patient Type", "Status",       "pwdid"};
     int columns[std::size(fields)];

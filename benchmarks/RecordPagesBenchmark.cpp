@@ -130,14 +130,8 @@ BENCHMARK(BM_SummaryOfMedicinesCheck)->Unit(benchmark::kMillisecond)->MinTime(1.
 void BM_SummaryOfMedicinesBare(benchmark::State& state)
 {
     bench::Workbench& b = Bench::get();
-    db::EmbeddedConnection owner(dataFolder()); // the program's settings, used bare
-    bench::Replay replay(owner.handle(), bench::record(b.conn->handle(), [&] { b.w->Load_SummaryOfMedicines(); }));
-    bool same = true;
-    for (auto _ : state)
-        same = replay.run() && same;
-    state.counters["rows"] = replay.rows();
-    state.counters["statements"] = double(replay.statements());
-    if (!same || replay.rows() < kPatientRows)
+    const int rows = bench::replayLoop(state, dataFolder(), b.conn->handle(), [&] { b.w->Load_SummaryOfMedicines(); });
+    if (rows >= 0 && rows < kPatientRows)
         state.SkipWithError("bare SQLite did not read the summary's rows");
 }
 BENCHMARK(BM_SummaryOfMedicinesBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -68,16 +68,11 @@ void BM_RequestNameSearch(benchmark::State& state)
 void BM_RequestNameSearchBare(benchmark::State& state)
 {
     Items& it = items();
-    db::EmbeddedConnection owner(it.dir.path()); // the program's settings, used bare
-    bench::Replay replay(owner.handle(), bench::record(it.conn->handle(), [&] {
-                             components::DrugListing::searchItems(*it.conn, QStringLiteral("20"),
-                                                                  QStringLiteral("cal"));
-                         }));
-    bool same = true;
-    for (auto _ : state)
-        same = replay.run() && same;
-    if (!same || replay.rows() == 0)
-        state.SkipWithError("bare SQLite did not find the search's rows");
+    const int rows = bench::replayLoop(state, it.dir.path(), it.conn->handle(), [&] {
+        components::DrugListing::searchItems(*it.conn, QStringLiteral("20"), QStringLiteral("cal"));
+    });
+    if (rows == 0)
+        state.SkipWithError("bare SQLite found nothing");
 }
 
 constexpr int kStockCodes = 200; // the items whose stock both sides read in turn

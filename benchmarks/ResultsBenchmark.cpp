@@ -199,14 +199,8 @@ BENCHMARK(BM_ResultsWardWorkReads)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void bareReplay(benchmark::State& state, const std::function<void(bench::Workbench&)>& work)
 {
     bench::Workbench& b = Bench::get();
-    db::EmbeddedConnection owner(dataFolder()); // the program's settings, used bare
-    bench::Replay replay(owner.handle(), bench::record(b.conn->handle(), [&] { work(b); }));
-    bool same = true;
-    for (auto _ : state)
-        same = replay.run() && same;
-    state.counters["rows"] = replay.rows();
-    state.counters["statements"] = double(replay.statements());
-    if (!same || replay.rows() < kPatientRows)
+    const int rows = bench::replayLoop(state, dataFolder(), b.conn->handle(), [&] { work(b); });
+    if (rows >= 0 && rows < kPatientRows)
         state.SkipWithError("bare SQLite did not read the program's rows");
 }
 

@@ -92,15 +92,8 @@ BENCHMARK(BM_EntryList1M)->Unit(benchmark::kMillisecond);
 // Bare SQLite running what `work` ran on the program's connection.
 void bareReplay(benchmark::State& state, const std::function<void()>& work)
 {
-    db::EmbeddedConnection owner(data().dir.path()); // the program's settings, used bare
-    bench::Replay replay(owner.handle(), bench::record(data().conn->handle(), work));
-    bool same = true;
-    for (auto _ : state)
-        same = replay.run() && same;
-    state.counters["rows"] = replay.rows();
-    state.counters["statements"] = double(replay.statements());
-    if (!same || replay.rows() == 0)
-        state.SkipWithError("bare SQLite did not read the procedure's rows");
+    if (bench::replayLoop(state, data().dir.path(), data().conn->handle(), work) == 0)
+        state.SkipWithError("no rows");
 }
 
 void BM_BareEntryRows1M(benchmark::State& state)
