@@ -29,6 +29,9 @@ QString shownText(QWidget* page, bool grids = true)
             out << l->text();
         else if (auto* e = qobject_cast<QLineEdit*>(w))
             out << e->text();
+        else if (auto* list = qobject_cast<QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                out << list->item(i)->text();
         else if (auto* g = qobject_cast<QTableWidget*>(w); g && grids)
             for (int r = 0; r < g->rowCount(); ++r)
                 for (int c = 0; c < g->columnCount(); ++c)
@@ -87,11 +90,13 @@ TEST(ClinicalRoads, ExamRequestsAreSentWithTheirRemarks)
     int ordersAfterSave = -1;
     onWorkbench(r, QStringLiteral("260140"), [&](QWidget&, QTabWidget& tabs) {
         QWidget* page = tabs.widget(0);
-        // The lists stand in their heading's order: laboratory, x-ray, ultrasound, others.
-        const QList<QListWidget*> lists = page->findChildren<QListWidget*>();
-        ASSERT_GE(lists.size(), 2);
-        QListWidget* lab = lists.at(0);
-        QListWidget* xray = lists.at(1);
+        // The exam list that offers a line (and the line's index).
+        auto offering = [page](const QString& text) -> std::pair<QListWidget*, int> {
+            for (auto* list : page->findChildren<QListWidget*>())
+                if (const int i = lineShowing(list, text); i >= 0)
+                    return {list, i};
+            return {nullptr, -1};
+        };
         auto remarks = [&](const QString& text) {
             r.onModal(QStringLiteral("Remarks Entry"), [&r, text](QWidget& d) {
                 r.type(d.findChild<QPlainTextEdit*>(), text);
@@ -99,13 +104,13 @@ TEST(ClinicalRoads, ExamRequestsAreSentWithTheirRemarks)
             });
         };
         remarks(QStringLiteral("O'NEIL: \"PORTABLE\""));
-        const int chest = lineShowing(xray, QStringLiteral("CHEST PA AND LATERAL"));
-        ASSERT_GE(chest, 0);
-        r.clickCell(xray, chest, 0);
+        const auto [xray, chest] = offering(QStringLiteral("CXRL"));
+        ASSERT_NE(xray, nullptr) << shownText(page).toStdString();
+        r.clickLine(xray, chest);
         remarks(QStringLiteral("FASTING"));
-        const int cbc = lineShowing(lab, QStringLiteral("CBC"));
-        ASSERT_GE(cbc, 0);
-        r.clickCell(lab, cbc, 0);
+        const auto [lab, cbc] = offering(QStringLiteral("CBC"));
+        ASSERT_NE(lab, nullptr);
+        r.clickLine(lab, cbc);
         QTableWidget* grid = gridOf(page);
         for (int row = 0; row < grid->rowCount(); ++row)
             ordered << grid->item(row, 3)->text().trimmed();
@@ -113,7 +118,10 @@ TEST(ClinicalRoads, ExamRequestsAreSentWithTheirRemarks)
         r.validateUser();
         r.onModal(QStringLiteral("LABORATORY REQUEST FORM"), [&](QWidget& viewer) { r.closeWindow(viewer); });
         r.click(QStringLiteral("Save"), page);
-        ordersAfterSave = grid->rowCount();
+        // The grid keeps one blank line when it holds no order.
+        ordersAfterSave = 0;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            ordersAfterSave += grid->item(row, 3) && !grid->item(row, 3)->text().trimmed().isEmpty();
     });
     EXPECT_EQ(ordered.size(), 2) << ordered.join(u'|').toStdString();
     EXPECT_EQ(ordersAfterSave, 0);
