@@ -82,7 +82,8 @@ void onWorkbench(road::Road& r, const QString& idNum, const std::function<void(Q
 }
 
 // An x-ray and a laboratory exam ticked on their lists with remarks, shown in the order
-// grid, saved with the user's validation: one log-book row each, the laboratory form shown.
+// grid, saved with the user's validation: one log-book row each, the laboratory form
+// shown; an ultrasound ordered and withdrawn with Delete is not saved.
 TEST(ClinicalRoads, ExamRequestsAreSentWithTheirRemarks)
 {
     road::Road r;
@@ -111,7 +112,17 @@ TEST(ClinicalRoads, ExamRequestsAreSentWithTheirRemarks)
         const auto [lab, cbc] = offering(QStringLiteral("CBC"));
         ASSERT_NE(lab, nullptr);
         r.clickLine(lab, cbc);
+        // A third order withdrawn from the grid with Delete before the save.
+        remarks(QString());
+        const auto [ultra, kub] = offering(QStringLiteral("US  KUB"));
+        ASSERT_NE(ultra, nullptr) << shownText(page).toStdString();
+        r.clickLine(ultra, kub);
         QTableWidget* grid = gridOf(page);
+        const int withdrawn = rowShowing(grid, QStringLiteral("KUB"));
+        ASSERT_GE(withdrawn, 0) << shownText(page).toStdString();
+        r.clickCell(grid, withdrawn, 3);
+        r.click(QStringLiteral("Delete"), page);
+        EXPECT_FALSE(ultra->item(kub)->checkState() == Qt::Checked);
         for (int row = 0; row < grid->rowCount(); ++row)
             ordered << grid->item(row, 3)->text().trimmed();
 
@@ -125,10 +136,10 @@ TEST(ClinicalRoads, ExamRequestsAreSentWithTheirRemarks)
     });
     EXPECT_EQ(ordered.size(), 2) << ordered.join(u'|').toStdString();
     EXPECT_EQ(ordersAfterSave, 0);
-    const db::Recordset saved =
-        r.rows(QStringLiteral("select ItemID, RevenueID, Remarks from STATION..tbNurseLogBook where "
-                              "idnum = '260140' and RevenueID in ('XR', 'LB') and ItemID in ('CXRL', 'CBC') "
-                              "order by RevenueID"));
+    const db::Recordset saved = r.rows(
+        QStringLiteral("select ItemID, RevenueID, Remarks from STATION..tbNurseLogBook where "
+                       "idnum = '260140' and RevenueID in ('XR', 'LB', 'US') and ItemID in ('CXRL', 'CBC', 'KUB') "
+                       "order by RevenueID"));
     ASSERT_EQ(saved.recordCount(), 2);
     EXPECT_EQ(saved.at(0, QStringLiteral("ItemID")).toString().toStdString(), "CBC");
     EXPECT_EQ(saved.at(0, QStringLiteral("Remarks")).toString().toStdString(), "FASTING");
