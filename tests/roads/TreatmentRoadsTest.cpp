@@ -19,52 +19,72 @@ int rowWith(const QTableWidget* grid, int column, const QString& text)
     return -1;
 }
 
-// Results > Result Entry lists today's pending requests of the outpatients; a double click opens the sheet
-// of one, typed on its pages and saved: the sheet is stored and the request done.
+// Results > Result Entry lists today's pending requests (the outpatients' at first, the
+// in-patients' once their type is picked and searched); a double click opens the sheet of
+// one, typed on its pages and saved: the sheet is stored and the request done.
 TEST(TreatmentRoads, ANewSheetIsEnteredAndSaved)
 {
-    road::Road r;
-    QString banner;
-    bool listedAgain = true;
-    r.onModal(QStringLiteral("Hemodialysis Patient"), [&](QWidget& selector) {
-        auto* patients = r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector);
-        const int row = rowWith(patients, 2, QStringLiteral("5014B"));
-        ASSERT_GE(row, 0);
-        r.onModal(QStringLiteral("Treatment Sheet"), [&](QWidget& sheet) {
-            banner = r.find<QLineEdit>(QStringLiteral("txtName"), &sheet)->text();
-            auto* pages = r.find<QTabWidget>(QStringLiteral("sstabTreatment"), &sheet);
-            r.clickTab(pages, 0);
-            r.type(QStringLiteral("txtWT_Pre"), QStringLiteral("62.4"), &sheet);
-            r.type(QStringLiteral("txtBP_Standing_Pre"), QStringLiteral("140/90"), &sheet);
-            r.type(QStringLiteral("txtComplaints"), QStringLiteral("O'HARA: \"DIZZY\""), &sheet);
-            r.choose(r.find<QComboBox>(QStringLiteral("cmbAccess_Pre"), &sheet), QStringLiteral("AVF"));
-            r.clickTab(pages, 1);
-            r.type(QStringLiteral("txtWT_Post"), QStringLiteral("60.1"), &sheet);
-            r.click(QStringLiteral("cmdSave"), &sheet);
+    struct Request {
+        const char* idNum;
+        const char* refNum;
+        bool inPatient;
+    };
+    for (const Request& q : {Request{"5014B", "KS1013", false}, Request{"260152", "KS1010", true}}) {
+        SCOPED_TRACE(q.idNum);
+        const QString id = QString::fromLatin1(q.idNum);
+        road::Road r;
+        QString banner;
+        bool listedAgain = true;
+        r.onModal(QStringLiteral("Hemodialysis Patient"), [&](QWidget& selector) {
+            if (q.inPatient) {
+                r.answer(QStringLiteral("Select Patient Type."));
+                r.click(QStringLiteral("Search"), &selector);
+                r.click(QStringLiteral("In-Patient"), &selector);
+                r.press(Qt::Key_Space); // the option takes a click on its caption, not beside it
+                r.click(QStringLiteral("Search"), &selector);
+            }
+            auto* patients = r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector);
+            const int row = rowWith(patients, 2, id);
+            ASSERT_GE(row, 0);
+            r.onModal(QStringLiteral("Treatment Sheet"), [&](QWidget& sheet) {
+                banner = r.find<QLineEdit>(QStringLiteral("txtName"), &sheet)->text();
+                auto* pages = r.find<QTabWidget>(QStringLiteral("sstabTreatment"), &sheet);
+                r.clickTab(pages, 0);
+                r.type(QStringLiteral("txtWT_Pre"), QStringLiteral("62.4"), &sheet);
+                r.type(QStringLiteral("txtBP_Standing_Pre"), QStringLiteral("140/90"), &sheet);
+                r.type(QStringLiteral("txtComplaints"), QStringLiteral("O'HARA: \"DIZZY\""), &sheet);
+                r.choose(r.find<QComboBox>(QStringLiteral("cmbAccess_Pre"), &sheet), QStringLiteral("AVF"));
+                r.clickTab(pages, 1);
+                r.type(QStringLiteral("txtWT_Post"), QStringLiteral("60.1"), &sheet);
+                r.click(QStringLiteral("cmdSave"), &sheet);
+            });
+            r.doubleClick(patients, row, 3);
+            listedAgain = rowWith(patients, 2, id) >= 0;
+            r.click(QStringLiteral("Exit"), &selector);
         });
-        r.doubleClick(patients, row, 3);
-        listedAgain = rowWith(patients, 2, QStringLiteral("5014B")) >= 0;
-        r.click(QStringLiteral("Exit"), &selector);
-    });
-    r.menu({QStringLiteral("Results"), QStringLiteral("Result Entry")});
-    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
-    EXPECT_FALSE(banner.trimmed().isEmpty());
-    EXPECT_FALSE(listedAgain) << "a saved request is no longer pending";
-    const db::Recordset saved = r.rows(
-        QStringLiteral("select RequestNum, HospNum, WT_Pre, BP_Standing_Pre, Complaints, Access_Pre, WT_Post from "
-                       "HEMODIALYSIS..tbHemoTreatmentSheet where IdNum = '5014B' and RefNum = 'KS1013'"));
-    ASSERT_EQ(saved.recordCount(), 1);
-    EXPECT_FALSE(saved.text(QStringLiteral("RequestNum")).trimmed().isEmpty());
-    EXPECT_EQ(saved.text(QStringLiteral("WT_Pre")).toStdString(), "62.4");
-    EXPECT_EQ(saved.text(QStringLiteral("BP_Standing_Pre")).toStdString(), "140/90");
-    EXPECT_EQ(saved.text(QStringLiteral("Complaints")).toStdString(), "O'HARA: \"DIZZY\"");
-    EXPECT_EQ(saved.text(QStringLiteral("Access_Pre")).toStdString(), "AVF");
-    EXPECT_EQ(saved.text(QStringLiteral("WT_Post")).toStdString(), "60.1");
-    EXPECT_EQ(r.scalar(QStringLiteral("select ExamStatus from HEMODIALYSIS..tbHemodialysisLogbook where Idnum = "
-                                      "'5014B' and RefNum = 'KS1013'"))
-                  .toString()
-                  .toStdString(),
-              "W");
+        r.menu({QStringLiteral("Results"), QStringLiteral("Result Entry")});
+        EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+        EXPECT_FALSE(banner.trimmed().isEmpty());
+        EXPECT_FALSE(listedAgain) << "a saved request is no longer pending";
+        const QVariantList key = {id, QString::fromLatin1(q.refNum)};
+        const db::Recordset saved =
+            r.rows(QStringLiteral("select RequestNum, WT_Pre, BP_Standing_Pre, Complaints, Access_Pre, WT_Post from "
+                                  "HEMODIALYSIS..tbHemoTreatmentSheet where IdNum = ? and RefNum = ?"),
+                   key);
+        ASSERT_EQ(saved.recordCount(), 1);
+        EXPECT_FALSE(saved.text(QStringLiteral("RequestNum")).trimmed().isEmpty());
+        EXPECT_EQ(saved.text(QStringLiteral("WT_Pre")).toStdString(), "62.4");
+        EXPECT_EQ(saved.text(QStringLiteral("BP_Standing_Pre")).toStdString(), "140/90");
+        EXPECT_EQ(saved.text(QStringLiteral("Complaints")).toStdString(), "O'HARA: \"DIZZY\"");
+        EXPECT_EQ(saved.text(QStringLiteral("Access_Pre")).toStdString(), "AVF");
+        EXPECT_EQ(saved.text(QStringLiteral("WT_Post")).toStdString(), "60.1");
+        EXPECT_EQ(r.scalar(QStringLiteral("select ExamStatus from HEMODIALYSIS..tbHemodialysisLogbook where "
+                                          "Idnum = ? and RefNum = ?"),
+                           key)
+                      .toString()
+                      .toStdString(),
+                  "W");
+    }
 }
 
 // Results > Result Inquiry: a patient searched by name, one of the stored sheets picked
