@@ -296,6 +296,23 @@ void Road::clickCell(QAbstractItemView* view, int row, int column)
     QApplication::processEvents();
 }
 
+void Road::clickLine(QAbstractItemView* view, int row)
+{
+    const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+    if (!index.isValid())
+        throw Blocked(QStringLiteral("no line %1 in %2").arg(row).arg(describe(view)).toStdString());
+    view->scrollTo(index);
+    QWidget* port = view->viewport();
+    if (const QString why = unreachable(port); !why.isEmpty())
+        throw Blocked(why.toStdString());
+    const QRect shown = shownPart(port).translated(-port->mapToGlobal(QPoint(0, 0)));
+    const QRect part = view->visualRect(index).intersected(shown);
+    if (part.isEmpty())
+        throw Blocked(QStringLiteral("the line %1 of %2 is not shown").arg(row).arg(describe(view)).toStdString());
+    QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, part.center());
+    QApplication::processEvents();
+}
+
 void Road::doubleClick(QAbstractItemView* view, int row, int column)
 {
     clickCell(view, row, column);

@@ -84,6 +84,8 @@ public:
     void click(const QString& name, QWidget* within = nullptr) { click(find(name, within)); }
     void doubleClick(QAbstractItemView* view, int row, int column);
     void clickCell(QAbstractItemView* view, int row, int column);
+    // Clicks a line of a list in the part of it that shows (a line wider than its list).
+    void clickLine(QAbstractItemView* view, int row);
     // Clicks into a box, selects what it holds and types over it.
     void type(QWidget* box, const QString& text);
     void type(const QString& name, const QString& text, QWidget* within = nullptr) { type(find(name, within), text); }

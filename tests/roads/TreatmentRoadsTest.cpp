@@ -1,0 +1,122 @@
+// Roads of the treatment sheet: a new sheet entered for a pending request, and a
+// stored sheet looked up and shown.
+#include "RoadHarness.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The row of a grid with `text` in `column` (-1: none).
+int rowWith(const QTableWidget* grid, int column, const QString& text)
+{
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (const QTableWidgetItem* item = grid->item(r, column); item && item->text().trimmed() == text)
+            return r;
+    return -1;
+}
+
+// Results > Result Entry lists today's pending requests (the outpatients' at first, the
+// in-patients' once their type is picked and searched); a double click opens the sheet of
+// one, typed on its pages and saved: the sheet is stored and the request done.
+TEST(TreatmentRoads, ANewSheetIsEnteredAndSaved)
+{
+    struct Request {
+        const char* idNum;
+        const char* refNum;
+        bool inPatient;
+    };
+    for (const Request& q : {Request{"5014B", "KS1013", false}, Request{"260152", "KS1010", true}}) {
+        SCOPED_TRACE(q.idNum);
+        const QString id = QString::fromLatin1(q.idNum);
+        road::Road r;
+        QString banner;
+        bool listedAgain = true;
+        r.onModal(QStringLiteral("Hemodialysis Patient"), [&](QWidget& selector) {
+            if (q.inPatient) {
+                r.answer(QStringLiteral("Select Patient Type."));
+                r.click(QStringLiteral("Search"), &selector);
+                r.click(QStringLiteral("In-Patient"), &selector);
+                r.press(Qt::Key_Space); // the option takes a click on its caption, not beside it
+                r.click(QStringLiteral("Search"), &selector);
+            }
+            auto* patients = r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector);
+            const int row = rowWith(patients, 2, id);
+            ASSERT_GE(row, 0);
+            r.onModal(QStringLiteral("Treatment Sheet"), [&](QWidget& sheet) {
+                banner = r.find<QLineEdit>(QStringLiteral("txtName"), &sheet)->text();
+                auto* pages = r.find<QTabWidget>(QStringLiteral("sstabTreatment"), &sheet);
+                r.clickTab(pages, 0);
+                r.type(QStringLiteral("txtWT_Pre"), QStringLiteral("62.4"), &sheet);
+                r.type(QStringLiteral("txtBP_Standing_Pre"), QStringLiteral("140/90"), &sheet);
+                r.type(QStringLiteral("txtComplaints"), QStringLiteral("O'HARA: \"DIZZY\""), &sheet);
+                r.choose(r.find<QComboBox>(QStringLiteral("cmbAccess_Pre"), &sheet), QStringLiteral("AVF"));
+                r.clickTab(pages, 1);
+                r.type(QStringLiteral("txtWT_Post"), QStringLiteral("60.1"), &sheet);
+                r.click(QStringLiteral("cmdSave"), &sheet);
+            });
+            r.doubleClick(patients, row, 3);
+            listedAgain = rowWith(patients, 2, id) >= 0;
+            r.click(QStringLiteral("Exit"), &selector);
+        });
+        r.menu({QStringLiteral("Results"), QStringLiteral("Result Entry")});
+        EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+        EXPECT_FALSE(banner.trimmed().isEmpty());
+        EXPECT_FALSE(listedAgain) << "a saved request is no longer pending";
+        const QVariantList key = {id, QString::fromLatin1(q.refNum)};
+        const db::Recordset saved =
+            r.rows(QStringLiteral("select RequestNum, WT_Pre, BP_Standing_Pre, Complaints, Access_Pre, WT_Post from "
+                                  "HEMODIALYSIS..tbHemoTreatmentSheet where IdNum = ? and RefNum = ?"),
+                   key);
+        ASSERT_EQ(saved.recordCount(), 1);
+        EXPECT_FALSE(saved.text(QStringLiteral("RequestNum")).trimmed().isEmpty());
+        EXPECT_EQ(saved.text(QStringLiteral("WT_Pre")).toStdString(), "62.4");
+        EXPECT_EQ(saved.text(QStringLiteral("BP_Standing_Pre")).toStdString(), "140/90");
+        EXPECT_EQ(saved.text(QStringLiteral("Complaints")).toStdString(), "O'HARA: \"DIZZY\"");
+        EXPECT_EQ(saved.text(QStringLiteral("Access_Pre")).toStdString(), "AVF");
+        EXPECT_EQ(saved.text(QStringLiteral("WT_Post")).toStdString(), "60.1");
+        EXPECT_EQ(r.scalar(QStringLiteral("select ExamStatus from HEMODIALYSIS..tbHemodialysisLogbook where "
+                                          "Idnum = ? and RefNum = ?"),
+                           key)
+                      .toString()
+                      .toStdString(),
+                  "W");
+    }
+}
+
+// Results > Result Inquiry: a patient searched by name, one of the stored sheets picked
+// and opened with Select, its values shown as stored.
+TEST(TreatmentRoads, AStoredSheetIsLookedUpAndShown)
+{
+    road::Road r;
+    QString weight, primedBy, hospNum;
+    r.onModal(QStringLiteral("Hemodialysis Patient"), [&](QWidget& selector) {
+        r.type(QStringLiteral("txtSearch"), QStringLiteral("DELA CRUZ"), &selector);
+        r.click(QStringLiteral("Search"), &selector);
+        auto* patients = r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector);
+        ASSERT_GT(patients->rowCount(), 0);
+        r.clickCell(patients, 0, 1);
+        auto* sheets = r.find<QTableWidget>(QStringLiteral("MSHFlexKidneyList"), &selector);
+        const int row = rowWith(sheets, 4, QStringLiteral("TS000001"));
+        ASSERT_GE(row, 0);
+        r.clickCell(sheets, row, 1);
+        r.onModal(QStringLiteral("Treatment Sheet"), [&](QWidget& sheet) {
+            r.clickTab(r.find<QTabWidget>(QStringLiteral("sstabTreatment"), &sheet), 0);
+            hospNum = r.find<QLineEdit>(QStringLiteral("txtHospNum"), &sheet)->text();
+            weight = r.find<QLineEdit>(QStringLiteral("txtWT_Pre"), &sheet)->text();
+            primedBy = sheet.findChild<QLineEdit*>(QStringLiteral("txtPrimed"))->text();
+            r.closeWindow(sheet);
+        });
+        r.click(QStringLiteral("Select"), &selector);
+    });
+    r.menu({QStringLiteral("Results"), QStringLiteral("Result Inquiry")});
+    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+    EXPECT_EQ(hospNum.trimmed().toStdString(), "10020031");
+    EXPECT_EQ(weight.toStdString(), "63.0");
+    EXPECT_EQ(primedBy.toStdString(), "RN SANTOS");
+}
+
+} // namespace
