@@ -2,30 +2,17 @@
 #include "RoadHarness.h"
 
 #include <QLineEdit>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The text of the report a viewer shows (empty when it shows no pages).
-QString shownText(QWidget& viewer)
-{
-    QString text;
-    for (QPdfView* view : viewer.findChildren<QPdfView*>())
-        if (view->isVisible() && view->document())
-            for (int p = 0; p < view->document()->pageCount(); ++p)
-                text += view->document()->getAllText(p).text();
-    return text;
-}
-
 // Types each cell of a line into the entry box over the current cell, with Enter.
 void enterCells(road::Road& r, QWidget& charge, const QStringList& cells)
 {
     for (const QString& cell : cells) {
-        r.type(QStringLiteral("txtEntry"), cell, &charge);
+        r.keyIn(r.find(QStringLiteral("txtEntry"), &charge), cell);
         r.press(Qt::Key_Return);
     }
 }
@@ -107,6 +94,18 @@ TEST(ChargeRoads, EachKindOfLineThenPrintSave)
     r.onModal(QStringLiteral("Post Charges"), [&](QWidget& charge) {
         enterCells(r, charge, {QStringLiteral("ks"), QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("y")});
         enterCells(r, charge, {QStringLiteral("km"), QStringLiteral("000101"), QStringLiteral("2")});
+        // The supply's code opens the list of medicines and supplies: its row picked with Enter.
+        r.onModal(QStringLiteral("Medicines and Supplies"), [&](QWidget& list) {
+            auto* codes = r.find<QTableWidget>(QStringLiteral("grdCodes"), &list);
+            int row = -1;
+            for (int i = 0; i < codes->rowCount(); ++i)
+                for (int c = 0; c < codes->columnCount(); ++c)
+                    if (codes->item(i, c) && codes->item(i, c)->text().trimmed() == QStringLiteral("KU0001"))
+                        row = i;
+            ASSERT_GE(row, 0);
+            r.clickCell(codes, row, 0);
+            r.press(Qt::Key_Return);
+        });
         enterCells(r, charge, {QStringLiteral("ku"), QStringLiteral("KU0001"), QStringLiteral("1")});
         r.onModal(QStringLiteral("HEMODIALYSIS PACKAGES"), [&](QWidget& picker) {
             r.clickCell(r.find<QTableWidget>(QStringLiteral("mshflexPackage"), &picker), 2, 1);
@@ -115,7 +114,7 @@ TEST(ChargeRoads, EachKindOfLineThenPrintSave)
         r.click(QStringLiteral("Hemo Package"), &charge);
         r.validateUser();
         r.onModal(QStringLiteral("Print ChargeSlip"), [&](QWidget& viewer) {
-            shown = shownText(viewer);
+            shown = road::shownReportText(viewer);
             r.closeWindow(viewer);
         });
         r.click(QStringLiteral("Print/Save"), &charge);
@@ -144,7 +143,24 @@ TEST(ChargeRoads, EachKindOfLineThenPrintSave)
                    .arg(lines.at(i, QStringLiteral("Quantity")).toDouble())
                    .arg(lines.at(i, QStringLiteral("Amount")).toDouble())
                    .arg(lines.at(i, QStringLiteral("PackageCode")).toString());
-    EXPECT_EQ(got.join(u'\n').toStdString(), "");
+    // The stat service, a medicine and a supply at the in-patient's prices, the package's exams.
+    EXPECT_EQ(got.join(u'\n').toStdString(), "KM 000101 2 2300 \n"
+                                             "KS 1001 1 3640 \n"
+                                             "KU KU0001 1 1850 \n"
+                                             "LB CBC 1 250 AP363\n"
+                                             "LB CREA 1 180 AP363");
+    // The medicine and the supply leave their stock, each on its own card.
+    const db::Recordset cards =
+        r.rows(QStringLiteral("select ItemID, Quantity, LocationID from INVENTORY..tbInvStockCard "
+                              "where IdNum = '260140' and RefNum = ? order by ItemID"),
+               {slip});
+    QStringList stock;
+    for (int i = 0; i < cards.recordCount(); ++i)
+        stock << QStringLiteral("%1 %2 %3")
+                     .arg(cards.at(i, QStringLiteral("ItemID")).toString())
+                     .arg(cards.at(i, QStringLiteral("Quantity")).toDouble())
+                     .arg(cards.at(i, QStringLiteral("LocationID")).toString());
+    EXPECT_EQ(stock.join(u'\n').toStdString(), "000101 -2 199\nKU0001 -1 200");
 }
 
 // The visit's posted slips listed: one re-printed, a medicine line and a package
@@ -162,7 +178,7 @@ TEST(ChargeRoads, ReprintAndCancelPostedCharges)
 
         r.clickCell(list, medicine, 3);
         r.onModal(QStringLiteral("Print ChargeSlip"), [&](QWidget& viewer) {
-            reprinted = shownText(viewer);
+            reprinted = road::shownReportText(viewer);
             r.closeWindow(viewer);
         });
         r.click(QStringLiteral("Re-print ChargeSlip"), &charge);
