@@ -2,6 +2,7 @@
 // Maintenance > Assessment Status.
 #include "RoadHarness.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -18,47 +19,58 @@ QStringList assessmentsOf(road::Road& r, const QString& idNum)
     return out;
 }
 
-// The doctor by code, a session and a laboratory exam typed into the grid, then
-// Save/Print: the lines under a new assessment number, its slip shown.
-TEST(AssessmentRoads, CashAssessmentSavePrint)
+// The doctor by code, a session typed into the grid (department, code, quantity,
+// not stat), then Save (the number shown in its box) or Save/Print (the slip
+// shown): the line under a new assessment number, and the window closed.
+TEST(AssessmentRoads, CashAssessmentSaveAndSavePrint)
 {
     road::Road r;
-    const QStringList before = assessmentsOf(r, QStringLiteral("260143"));
-    QString shown;
     r.selectPatient(QStringLiteral("260143"));
-    r.onModal(QStringLiteral("Assessment Entry"), [&](QWidget& entry) {
-        EXPECT_EQ(road::Road::cutOff(&entry).join(u'\n').toStdString(), "");
-        r.type(QStringLiteral("txtDoctorID"), QStringLiteral("D010"), &entry);
-        r.press(Qt::Key_Return);
-        for (const QString& cell : {QStringLiteral("ks"), QStringLiteral("1001"), QStringLiteral("1")}) {
-            r.keyIn(r.find(QStringLiteral("txtEntry"), &entry), cell);
+    for (const bool print : {false, true}) {
+        SCOPED_TRACE(print ? "Save/Print" : "Save");
+        const QStringList before = assessmentsOf(r, QStringLiteral("260143"));
+        QString shown;
+        r.onModal(QStringLiteral("Assessment Entry"), [&](QWidget& entry) {
+            EXPECT_EQ(road::Road::cutOff(&entry).join(u'\n').toStdString(), "");
+            r.type(QStringLiteral("txtDoctorID"), QStringLiteral("D010"), &entry);
             r.press(Qt::Key_Return);
-        }
-        r.validateUser();
-        r.onModal(QStringLiteral("Print ChargeSlip"), [&](QWidget& viewer) {
-            shown = road::shownReportText(viewer);
-            r.closeWindow(viewer);
+            for (const QString& cell :
+                 {QStringLiteral("ks"), QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("N")}) {
+                r.keyIn(r.find(QStringLiteral("txtEntry"), &entry), cell);
+                r.press(Qt::Key_Return);
+            }
+            r.validateUser();
+            if (print)
+                r.onModal(QStringLiteral("Print ChargeSlip"), [&](QWidget& viewer) {
+                    shown = road::shownReportText(viewer);
+                    r.closeWindow(viewer);
+                });
+            else
+                r.onModal(QStringLiteral("Charge Slip"), [&](QWidget& slip) {
+                    shown = r.find<QLabel>(QStringLiteral("lblChargeSlip"), &slip)->text();
+                    r.press(Qt::Key_Return);
+                });
+            r.click(print ? QStringLiteral("Save/Print") : QStringLiteral("Save"), &entry);
         });
-        r.click(QStringLiteral("Save/Print"), &entry);
-    });
-    r.click(QStringLiteral("cmdCash"));
-    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+        r.click(QStringLiteral("cmdCash"));
+        EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
 
-    QStringList numbers = assessmentsOf(r, QStringLiteral("260143"));
-    for (const QString& old : before)
-        numbers.removeAll(old);
-    ASSERT_EQ(numbers.size(), 1) << numbers.join(u' ').toStdString();
-    const QString number = numbers.first();
-    EXPECT_TRUE(shown.contains(number)) << shown.toStdString();
-    const db::Recordset lines =
-        r.rows(QStringLiteral("select RevenueID, ItemID, Quantity, Amount, DoctorID, UserID "
-                              "from BILLING..tbCashAssessment where Refnum = ? order by ItemID"),
-               {number});
-    ASSERT_EQ(lines.recordCount(), 1);
-    EXPECT_EQ(lines.at(0, QStringLiteral("RevenueID")).toString().toStdString(), "KS");
-    EXPECT_EQ(lines.at(0, QStringLiteral("ItemID")).toString().toStdString(), "1001");
-    EXPECT_EQ(lines.at(0, QStringLiteral("Amount")).toDouble(), 2800.0);
-    EXPECT_EQ(lines.at(0, QStringLiteral("DoctorID")).toString().toStdString(), "D010");
+        QStringList numbers = assessmentsOf(r, QStringLiteral("260143"));
+        for (const QString& old : before)
+            numbers.removeAll(old);
+        ASSERT_EQ(numbers.size(), 1) << numbers.join(u' ').toStdString();
+        const QString number = numbers.first();
+        EXPECT_TRUE(shown.contains(number)) << shown.toStdString() << " " << number.toStdString();
+        const db::Recordset lines = r.rows(QStringLiteral("select RevenueID, ItemID, Quantity, Amount, DoctorID, IdNum "
+                                                          "from BILLING..tbCashAssessment where Refnum = ?"),
+                                           {number});
+        ASSERT_EQ(lines.recordCount(), 1);
+        EXPECT_EQ(lines.at(0, QStringLiteral("RevenueID")).toString().toStdString(), "KS");
+        EXPECT_EQ(lines.at(0, QStringLiteral("ItemID")).toString().toStdString(), "1001");
+        EXPECT_EQ(lines.at(0, QStringLiteral("Quantity")).toDouble(), 1.0);
+        EXPECT_EQ(lines.at(0, QStringLiteral("Amount")).toDouble(), 2800.0);
+        EXPECT_EQ(lines.at(0, QStringLiteral("DoctorID")).toString().toStdString(), "D010");
+    }
 }
 
 // The row of the status list showing that assessment number.
@@ -99,11 +111,10 @@ TEST(AssessmentRoads, AssessmentStatusReprintAndRevoke)
         r.click(QStringLiteral("Revoke"), &status);
 
         const int revoked = statusRow(grid, QStringLiteral("KS1019"));
-        if (revoked >= 0) { // the revoked ones listed
-            r.clickCell(grid, revoked, 2);
-            r.answer(QStringLiteral("Cannot Reprint Revoked Assessments."));
-            r.click(QStringLiteral("Print"), &status);
-        }
+        ASSERT_GE(revoked, 0);
+        r.clickCell(grid, revoked, 2);
+        r.answer(QStringLiteral("Cannot Reprint Revoked Assessments."));
+        r.click(QStringLiteral("Print"), &status);
         r.answer(QStringLiteral("Are you sure to close this program?"));
         r.click(QStringLiteral("Close"), &status);
     });
