@@ -11,12 +11,7 @@ namespace {
 
 QStringList assessmentsOf(road::Road& r, const QString& idNum)
 {
-    QStringList out;
-    const db::Recordset rs =
-        r.rows(QStringLiteral("select distinct Refnum from BILLING..tbCashAssessment where IdNum = ?"), {idNum});
-    for (int i = 0; i < rs.recordCount(); ++i)
-        out << rs.at(i, 0).toString();
-    return out;
+    return r.texts(QStringLiteral("select distinct Refnum from BILLING..tbCashAssessment where IdNum = ?"), {idNum});
 }
 
 // The doctor by code, a session typed into the grid (department, code, quantity,

@@ -31,12 +31,7 @@ int listedRow(QTableWidget* list, const QString& department, const QString& item
 // The charge slips an admission holds.
 QStringList slipsOf(road::Road& r, const QString& idNum)
 {
-    QStringList out;
-    const db::Recordset rs =
-        r.rows(QStringLiteral("select distinct RefNum from HEMODIALYSIS..tbHemoCharging where IdNum = ?"), {idNum});
-    for (int i = 0; i < rs.recordCount(); ++i)
-        out << rs.at(i, 0).toString();
-    return out;
+    return r.texts(QStringLiteral("select distinct RefNum from HEMODIALYSIS..tbHemoCharging where IdNum = ?"), {idNum});
 }
 
 void exitCharges(road::Road& r, QWidget& charge)

@@ -163,6 +163,15 @@ QVariant Road::scalar(const QString& sql, const QVariantList& params)
     return rs.isEmpty() ? QVariant() : rs.at(0, 0);
 }
 
+QStringList Road::texts(const QString& sql, const QVariantList& params)
+{
+    QStringList out;
+    const db::Recordset rs = rows(sql, params);
+    for (int i = 0; i < rs.recordCount(); ++i)
+        out << rs.at(i, 0).toString();
+    return out;
+}
+
 QString Road::unreachable(const QWidget* w)
 {
     if (!w)

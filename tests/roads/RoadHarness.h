@@ -57,6 +57,8 @@ public:
     // Reads the program's databases (hospital table names).
     db::Recordset rows(const QString& sql, const QVariantList& params = {});
     QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // The first column of every row, as texts.
+    QStringList texts(const QString& sql, const QVariantList& params = {});
 
     // Why a widget cannot be reached by a user (empty when it can).
     static QString unreachable(const QWidget* w);
