@@ -8,10 +8,18 @@
 #include "db/EmbeddedConnection.h"
 #include "db/Schema.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -78,15 +86,21 @@ QList<charges::PostingLine> fortyLines()
     return lines;
 }
 
-void BM_PostFortyLineSlip(benchmark::State& state)
+charges::PostingHeader slipHeader()
 {
-    Unit& u = unit();
     charges::PostingHeader h;
     h.hospNum = QStringLiteral("10020333");
     h.idNum = QStringLiteral("5001B");
     h.patientName = QStringLiteral("DOMINGO, CORAZON");
     h.roomId = QStringLiteral("OPD");
     h.doctorId = QStringLiteral("D010");
+    return h;
+}
+
+void BM_PostFortyLineSlip(benchmark::State& state)
+{
+    Unit& u = unit();
+    const charges::PostingHeader h = slipHeader();
     const QList<charges::PostingLine> lines = fortyLines();
     for (auto _ : state) {
         const charges::PostingResult r = charges::PostCharges(u.ctx, h, lines, QStringLiteral("DEMO"));
@@ -94,6 +108,126 @@ void BM_PostFortyLineSlip(benchmark::State& state)
     }
 }
 
+// --- A 20-line posting against bare SQLite replaying its statements ------------------------
+
+// The statements a connection runs, with their values, as SQLite ran them: trigger bodies,
+// attaching, savepoints, pragmas and the read-lock probe are the gateway's own and left out.
+int recordStatement(unsigned, void* context, void* p, void* x)
+{
+    const char* text = static_cast<const char*>(x);
+    const char* statement = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+    if (!text || !statement || std::strcmp(text, statement) != 0) // a trigger's program
+        return 0;
+    while (*text == ' ' || *text == '\n' || *text == '\t' || *text == '\r')
+        ++text;
+    static const char* const skipped[] = {
+        "ATTACH", "DETACH", "SAVEPOINT", "RELEASE", "PRAGMA", "ROLLBACK TO", "SELECT 1, (SELECT 1 FROM"};
+    for (const char* s : skipped)
+        if (sqlite3_strnicmp(text, s, int(std::strlen(s))) == 0)
+            return 0;
+    char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+    if (expanded)
+        static_cast<std::vector<QByteArray>*>(context)->push_back(QByteArray(expanded));
+    sqlite3_free(expanded);
+    return 0;
+}
+
+// Each round posts a 20-line slip through the program with its statements recorded, which
+// bare SQLite then replays, prepared beforehand, on a copy of the unit's files made before
+// the first round, on a connection of the program's own settings (journal, synchronous, page
+// cache, attached files, functions) bypassing its gateway; then the program posts the same
+// slip once more unrecorded (recording costs), and that one is timed against the replay.
+// Rows are checked: each replay adds what its recorded posting added.
+void BM_PostTwentyLinesAgainstReplay(benchmark::State& state)
+{
+    Unit& u = unit();
+    QTemporaryDir copy;
+    for (const QString& name : db::hospitalDatabases()) {
+        const QString file = name + QStringLiteral(".sqlite");
+        if (!QFile::copy(QDir(u.dir.path()).filePath(file), QDir(copy.path()).filePath(file))) {
+            state.SkipWithError("cannot copy the unit");
+            return;
+        }
+    }
+    db::EmbeddedConnection bareOwner(copy.path());
+    sqlite3* bare = bareOwner.handle();
+    const charges::PostingHeader h = slipHeader();
+    const QList<charges::PostingLine> forty = fortyLines();
+    const QList<charges::PostingLine> lines = forty.mid(0, 10) + forty.mid(20, 5) + forty.mid(30, 5);
+    const QString rowsOfSlip =
+        QStringLiteral("SELECT COUNT(*), SUM(Amount) FROM HEMODIALYSIS..tbHemoCharging WHERE RefNum = ?");
+    constexpr int rounds = 11;
+    std::vector<double> ratios, oursMs, bareMs;
+    size_t statements = 0;
+    bool failed = false;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        for (int r = 0; r < rounds && !failed; ++r) {
+            std::vector<QByteArray> trace;
+            sqlite3_trace_v2(u.conn->handle(), SQLITE_TRACE_STMT, recordStatement, &trace);
+            const charges::PostingResult recorded = charges::PostCharges(u.ctx, h, lines, QStringLiteral("DEMO"));
+            sqlite3_trace_v2(u.conn->handle(), 0, nullptr, nullptr);
+
+            std::vector<sqlite3_stmt*> prepared;
+            for (const QByteArray& sql : trace) {
+                sqlite3_stmt* stmt = nullptr;
+                if (sqlite3_prepare_v2(bare, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+                    std::fprintf(stderr, "replay: %s: %s\n", sql.constData(), sqlite3_errmsg(bare));
+                    failed = true;
+                }
+                prepared.push_back(stmt);
+            }
+            qint64 ours = 0, replay = 0;
+            for (int side = 0; side < 2; ++side) {
+                t.start();
+                if ((side + r) % 2 == 0) {
+                    const charges::PostingResult posted = charges::PostCharges(u.ctx, h, lines, QStringLiteral("DEMO"));
+                    ours = t.nsecsElapsed();
+                    benchmark::DoNotOptimize(posted.slip);
+                } else {
+                    for (sqlite3_stmt* stmt : prepared) {
+                        int rc;
+                        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+                        }
+                        if (rc != SQLITE_DONE) {
+                            std::fprintf(stderr, "replay: %s: %s\n", sqlite3_sql(stmt), sqlite3_errmsg(bare));
+                            failed = true;
+                        }
+                    }
+                    replay = t.nsecsElapsed();
+                }
+            }
+            for (sqlite3_stmt* stmt : prepared)
+                sqlite3_finalize(stmt);
+            const db::Recordset mine = u.conn->query(rowsOfSlip, {recorded.slip});
+            const db::Recordset theirs = bareOwner.query(rowsOfSlip, {recorded.slip});
+            if (mine.at(0, 0).toInt() != lines.size() || mine.at(0, 0) != theirs.at(0, 0) ||
+                mine.at(0, 1) != theirs.at(0, 1))
+                failed = true;
+            statements = trace.size();
+            oursMs.push_back(double(ours) / 1e6);
+            bareMs.push_back(double(replay) / 1e6);
+            ratios.push_back(double(ours) / double(replay));
+        }
+    }
+    if (failed || ratios.empty()) {
+        state.SkipWithError("the replay failed or did not add the rows of its posting");
+        return;
+    }
+    const auto med = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["ratio_median"] = med(ratios);
+    state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+    std::fprintf(stderr,
+                 "20-line posting (%zu statements) / bare SQLite replaying them prepared: ratio %.2f median, %.2f "
+                 "min (goal at most 1.1); ours %.2f ms, bare %.2f ms (medians), %d rounds\n",
+                 statements, med(ratios), *std::min_element(ratios.begin(), ratios.end()), med(oursMs), med(bareMs),
+                 rounds);
+}
+
 } // namespace
 
 BENCHMARK(BM_PostFortyLineSlip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostTwentyLinesAgainstReplay)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

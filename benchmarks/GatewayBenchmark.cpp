@@ -1,4 +1,5 @@
 // The embedded gateway against SQLite's own API: reading 100,000 rows.
+#include "BareSqlite.h"
 #include "Ratio.h"
 
 #include "db/EmbeddedConnection.h"
@@ -84,7 +85,8 @@ void BM_BareSelect100k(benchmark::State& state)
 {
     sqlite3* db = nullptr;
     const QByteArray path = (data().dir.path() + QStringLiteral("/HEMODIALYSIS.sqlite")).toUtf8();
-    sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr); // as the gateway
+    sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr); // as the gateway
+    bench::projectSettings(db);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, kSelect, -1, &stmt, nullptr);
     for (auto _ : state) {

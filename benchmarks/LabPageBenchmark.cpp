@@ -144,8 +144,8 @@ void BM_LabPageBare(benchmark::State& state)
 }
 BENCHMARK(BM_LabPageBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-[[maybe_unused]] const bool kLabReadsRatio =
-    hdbench::registerRatio("laboratory page / its reads", "BM_LabPageLoad", "BM_LabPageReads", 3.0);
+[[maybe_unused]] const bool kLabReadsRatio = hdbench::registerRatio(
+    "laboratory page / its reads (the window's own cost)", "BM_LabPageLoad", "BM_LabPageReads", 3.0);
 [[maybe_unused]] const bool kLabRatio =
     hdbench::registerRatio("laboratory page / bare queries", "BM_LabPageLoad", "BM_LabPageBare", 3.0);
 

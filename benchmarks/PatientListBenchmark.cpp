@@ -6,14 +6,17 @@
 #include "BenchData.h"
 #include "Ratio.h"
 
+#include "assessment/frmAssessStatus.h"
 #include "core/AppContext.h"
 #include "db/EmbeddedConnection.h"
 #include "db/Schema.h"
 #include "db/TextFolding.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
+#include "registration/frmRegistration.h"
 #include "shared/MainWindowControls.h"
 #include "ui/Messages.h"
+#include "workbench/frmFinal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -192,13 +195,9 @@ struct ListWindow {
     QMenu* entries = new QMenu(&host);
     std::unique_ptr<patients::frmHemoPatients> w;
 
-    ListWindow()
+    // The main window's controls the windows use, stood in for.
+    shared::MainWindowControls controls()
     {
-        conn = std::make_unique<db::EmbeddedConnection>(dataFolder());
-        ctx.session.gConnection = conn.get();
-        ctx.messages = &messages;
-        for (auto*& b : boxes)
-            b = new QLineEdit(&host);
         shared::MainWindowControls c;
         c.fraPat = &host;
         c.txtHospNum = boxes[0];
@@ -209,7 +208,17 @@ struct ListWindow {
         c.lblStatus = status;
         c.cmdDatasheet = datasheet;
         c.mnuEntries = entries;
-        w = std::make_unique<patients::frmHemoPatients>(ctx, c);
+        return c;
+    }
+
+    ListWindow()
+    {
+        conn = std::make_unique<db::EmbeddedConnection>(dataFolder());
+        ctx.session.gConnection = conn.get();
+        ctx.messages = &messages;
+        for (auto*& b : boxes)
+            b = new QLineEdit(&host);
+        w = std::make_unique<patients::frmHemoPatients>(ctx, controls());
         w->Timer1->stop();
         w->resize(1280, 800);
         w->show();
@@ -259,14 +268,7 @@ void BM_PatientListBareQuery(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 1; i <= sqlite3_bind_parameter_count(s); ++i)
             sqlite3_bind_text(s, i, "", 0, SQLITE_STATIC);
-        rows = 0;
-        const int columns = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-            ++rows;
-        }
-        sqlite3_reset(s);
+        rows = bench::drainBound(s);
     }
     sqlite3_finalize(s);
     state.counters["rows"] = rows;
@@ -275,14 +277,58 @@ void BM_PatientListBareQuery(benchmark::State& state)
 }
 BENCHMARK(BM_PatientListBareQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-const bool registered =
-    hdbench::registerRatio("patient list load", "BM_PatientListLoad", "BM_PatientListBareQuery", 3.0);
+const bool registered = hdbench::registerRatio("patient list load / its query (the window's own cost)",
+                                               "BM_PatientListLoad", "BM_PatientListBareQuery", 3.0);
+
+// The process's resident memory, in MiB.
+double residentMiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Resident memory with the patient list, Register, Clinical Procedures and Assessment Status
+// open over the million-people folder (the program holds one connection; run this alone, as
+// the process's other benchmarks add their own). Goal: at most 100 MB.
+void BM_FourWindowsResidentMemory(benchmark::State& state)
+{
+    ListWindow& lw = ListWindow::get();
+    lw.w->LoadPatientList();
+    QCoreApplication::processEvents();
+    const double listed = residentMiB();
+    const shared::MainWindowControls c = lw.controls();
+    double opened = 0;
+    for (auto _ : state) {
+        registration::frmRegistration registration(lw.ctx, c);
+        registration.show();
+        QCoreApplication::processEvents();
+        workbench::frmFinal& procedures = workbench::frmFinal::instance(lw.ctx);
+        procedures.show();
+        QCoreApplication::processEvents();
+        assessment::frmAssessStatus status(lw.ctx);
+        status.show();
+        QCoreApplication::processEvents();
+        opened = residentMiB();
+    }
+    state.counters["rss_list_MiB"] = listed;
+    state.counters["rss_four_MiB"] = opened;
+    std::fprintf(stderr, "resident memory: %.1f MiB with the list, %.1f MiB with the four windows (goal 100 MB)\n",
+                 listed, opened);
+}
+BENCHMARK(BM_FourWindowsResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The finder's search of the patient master by name prefixes, as typed (lower
-// case, beyond A-Z), against bare SQLite's own LIKE on the same index with the
-// text as stored (SQLite's LIKE does not fold 'ñ').
+// case, beyond A-Z), against bare SQLite running the same statement on the same
+// index (the prefix ranges added, the same folding).
 const char* const kNameSearch = "SELECT HospNum, LastName, FirstName, MiddleName FROM PATIENT_DATA..tbMaster "
                                 "WHERE LastName LIKE ? AND FirstName LIKE ? ORDER BY LastName, FirstName";
+
+int nameSearchRows = -1; // what the program's search found, for the bare side to match
 
 void BM_MasterNameSearch(benchmark::State& state)
 {
@@ -296,6 +342,7 @@ void BM_MasterNameSearch(benchmark::State& state)
             benchmark::DoNotOptimize(rs.value(1).constData());
     }
     state.counters["rows"] = rows;
+    nameSearchRows = rows;
     if (rows == 0)
         state.SkipWithError("the search found nobody named MUÑOZ, JO...");
 }
@@ -309,8 +356,8 @@ void BM_MasterNameSearchBare(benchmark::State& state)
     sqlite3_stmt* s = bare.prepare(sql.constData());
     int rows = 0;
     for (auto _ : state) {
-        sqlite3_bind_text(s, 1, "MUÑOZ%", -1, SQLITE_STATIC);
-        sqlite3_bind_text(s, 2, "JO%", -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 1, "muñoz%", -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 2, "jo%", -1, SQLITE_STATIC);
         rows = 0;
         while (sqlite3_step(s) == SQLITE_ROW) {
             for (int c = 0; c < 4; ++c)
@@ -321,15 +368,19 @@ void BM_MasterNameSearchBare(benchmark::State& state)
     }
     sqlite3_finalize(s);
     state.counters["rows"] = rows;
+    if (rows == 0 || (nameSearchRows >= 0 && rows != nameSearchRows))
+        state.SkipWithError("the bare search did not find the program's rows");
 }
 BENCHMARK(BM_MasterNameSearchBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 const bool registeredSearch =
     hdbench::registerRatio("master name search", "BM_MasterNameSearch", "BM_MasterNameSearchBare", 1.5);
 
+int masterSearchRows = -1; // what the procedure found, for the bare side to match
+
 // The master patient search as the registration clerk runs it: the embedded
 // procedure with a last and a first name prefix typed in lower case, every
-// other criterion empty, against the same bare reading.
+// other criterion empty, against bare SQLite running the procedure's statement.
 void BM_MasterPatientSearchProcedure(benchmark::State& state)
 {
     db::EmbeddedConnection conn(dataFolder());
@@ -343,12 +394,48 @@ void BM_MasterPatientSearchProcedure(benchmark::State& state)
             benchmark::DoNotOptimize(rs.value(1).constData());
     }
     state.counters["rows"] = rows;
+    masterSearchRows = rows;
     if (rows == 0)
         state.SkipWithError("the master search found nobody named MUÑOZ, JO...");
 }
 BENCHMARK(BM_MasterPatientSearchProcedure)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-const bool registeredMasterSearch =
-    hdbench::registerRatio("master patient search", "BM_MasterPatientSearchProcedure", "BM_MasterNameSearchBare", 2.0);
+void BM_MasterPatientSearchBare(benchmark::State& state)
+{
+    const QDir dir(dataFolder());
+    Bare hd(dir.filePath(QStringLiteral("HEMODIALYSIS.sqlite")));
+    for (const char* name : {"PATIENT_DATA", "BUILD_FILE"}) {
+        const QByteArray attach =
+            "ATTACH DATABASE '" +
+            QFile::encodeName(dir.filePath(QLatin1String(name) + QStringLiteral(".sqlite"))).replace("'", "''") +
+            "' AS " + name;
+        hd.exec(attach.constData());
+    }
+    QFile res(QStringLiteral(":/database/procedures/PATIENT_DATA/sp_Adm_MasterPatientSearch.sql"));
+    if (!res.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("sp_Adm_MasterPatientSearch.sql not found");
+        return;
+    }
+    const QByteArray sql = db::EmbeddedConnection::translate(QString::fromUtf8(res.readAll())).toUtf8();
+    sqlite3_stmt* s = hd.prepare(sql.constData());
+    const char* const values[] = {"muñoz", "jo", "", "", "", "", "0", "0"};
+    int rows = 0;
+    for (auto _ : state) {
+        for (int i = 1; i <= sqlite3_bind_parameter_count(s); ++i) {
+            const QByteArray name(sqlite3_bind_parameter_name(s, i));
+            const int p = name.mid(2).toInt();
+            sqlite3_bind_text(s, i, values[p - 1], -1, SQLITE_STATIC);
+        }
+        rows = bench::drainBound(s);
+    }
+    sqlite3_finalize(s);
+    state.counters["rows"] = rows;
+    if (rows == 0 || (masterSearchRows >= 0 && rows != masterSearchRows))
+        state.SkipWithError("the bare search did not find the procedure's rows");
+}
+BENCHMARK(BM_MasterPatientSearchBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+const bool registeredMasterSearch = hdbench::registerRatio(
+    "master patient search / bare SQLite", "BM_MasterPatientSearchProcedure", "BM_MasterPatientSearchBare", 2.0);
 
 } // namespace

@@ -185,7 +185,8 @@ void BM_PostedListBare(benchmark::State& state)
 
 // The component's read against the same statement on the connection, and against bare SQLite.
 const bool kRatios =
-    hdbench::registerRatio("posted list read / plain statement", "BM_PostedListRead", "BM_PostedListStatement", 2.0) &&
+    hdbench::registerRatio("posted list read / its statement through the gateway (the store's own cost)",
+                           "BM_PostedListRead", "BM_PostedListStatement", 2.0) &&
     hdbench::registerRatio("posted list read / bare SQLite", "BM_PostedListRead", "BM_PostedListBare", 2.0);
 
 } // namespace

@@ -255,8 +255,8 @@ BENCHMARK(BM_ResultsWardWorkBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The load against its procedure on the program's connection (as the workbench's patient load
 // is measured), and both reads against bare SQLite.
-[[maybe_unused]] const bool kXrayRatio =
-    hdbench::registerRatio("x-ray results load / procedure", "BM_ResultsXrayLoad", "BM_ResultsXrayProcedure", 3.0);
+[[maybe_unused]] const bool kXrayRatio = hdbench::registerRatio(
+    "x-ray results load / its procedure (the window's own cost)", "BM_ResultsXrayLoad", "BM_ResultsXrayProcedure", 3.0);
 [[maybe_unused]] const bool kXrayBareRatio =
     hdbench::registerRatio("x-ray results load / bare", "BM_ResultsXrayLoad", "BM_ResultsXrayBare", 3.0);
 [[maybe_unused]] const bool kWardRatio =

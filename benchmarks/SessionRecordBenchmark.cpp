@@ -1,6 +1,7 @@
 // The session record's counts against SQLite's own API: 500,000 log-book rows
 // and 100,000 stored flow sheets, counted as CheckHemologbook and
 // CheckHemoTBResult count them and as a bare COUNT(*) of the same rows does.
+#include "BareSqlite.h"
 #include "Ratio.h"
 
 #include "components/session/clsGlobal.h"
@@ -90,7 +91,8 @@ void bareCount(benchmark::State& state, const char* sql, qint64 expected)
 {
     sqlite3* db = nullptr;
     const QByteArray path = (data().dir.path() + QStringLiteral("/HEMODIALYSIS.sqlite")).toUtf8();
-    sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr); // as the gateway
+    bench::projectSettings(db);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
     qint64 count = -1;

@@ -162,7 +162,8 @@ void BM_WorkbenchBareQueries(benchmark::State& state)
 BENCHMARK(BM_WorkbenchBareQueries)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 [[maybe_unused]] const bool kRatio =
-    hdbench::registerRatio("workbench patient load", "BM_WorkbenchPatientLoad", "BM_WorkbenchBareQueries", 3.0);
+    hdbench::registerRatio("workbench patient load / its queries (the window's own cost)", "BM_WorkbenchPatientLoad",
+                           "BM_WorkbenchBareQueries", 3.0);
 
 // A click on an exam line: the pending check and the price look-up through
 // the ward's procedures, for the patient of a ward log book of a million rows,

@@ -4,6 +4,7 @@
 //  - 10,000 single-row transactions into an attached database: speed;
 //  - writes while another process loads the 100,000-patient list: waits and refusals.
 // Other processes are forks of this one that run one function and exit.
+#include "BareSqlite.h"
 #include "db/Connection.h"
 #include "db/EmbeddedConnection.h"
 #include "db/Error.h"
@@ -24,15 +25,16 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <sched.h>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 15000;
 constexpr int kListPatients = 100000;
 constexpr const char* kListDataVersion = "hd-bench-writelock-v1";
 
@@ -45,13 +47,11 @@ struct Bare {
         const QByteArray main = QFile::encodeName(QDir(folder).filePath(QStringLiteral("HEMODIALYSIS.sqlite")));
         if (sqlite3_open_v2(main.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
             throw std::runtime_error("open");
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        exec("PRAGMA main.journal_mode=DELETE; PRAGMA main.synchronous=FULL");
+        bench::projectSettings(db);
         for (const QString& name : attach) {
             const QByteArray path = QFile::encodeName(QDir(folder).filePath(name + QStringLiteral(".sqlite")));
             exec(("ATTACH DATABASE '" + QByteArray(path).replace("'", "''") + "' AS " + name.toUtf8()).constData());
-            exec(("PRAGMA " + name.toUtf8() + ".journal_mode=DELETE; PRAGMA " + name.toUtf8() + ".synchronous=FULL")
-                     .constData());
+            bench::projectSettings(db, name.toUtf8(), false);
         }
     }
     ~Bare() { sqlite3_close_v2(db); }
@@ -478,5 +478,138 @@ void BM_WriteLockWritesDuringListLoad(benchmark::State& state)
         state.SkipWithError("a list load failed");
 }
 BENCHMARK(BM_WriteLockWritesDuringListLoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// --- 8 writers without a hold, against an ideal FIFO queue of the same service times ---------
+
+// Runs `count` one-row transactions; writes (asked, acquired, done) monotonic nanoseconds of
+// each to `outFile`.
+int queueWorker(const QString& folder, int count, const QString& outFile)
+{
+    std::vector<qint64> out;
+    out.reserve(size_t(count) * 3);
+    const auto now = [] {
+        struct timespec ts;
+        ::clock_gettime(CLOCK_MONOTONIC, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    };
+    db::EmbeddedConnection c(folder);
+    const QString update = QStringLiteral("UPDATE STATION..tbLockBench SET lastNo = lastNo + 1 WHERE name = ?");
+    for (int i = 0; i < count; ++i) {
+        const qint64 asked = now();
+        auto tx = c.transaction();
+        const qint64 acquired = now();
+        c.execute(update, {QStringLiteral("queue")});
+        tx.commit();
+        out.insert(out.end(), {asked, acquired, now()});
+    }
+    QFile f(outFile);
+    if (!f.open(QIODevice::WriteOnly))
+        return 2;
+    f.write(reinterpret_cast<const char*>(out.data()), qint64(out.size() * sizeof(qint64)));
+    return 0;
+}
+
+// The first `cores` processors this process may use, for it and its children.
+bool pinTo(int cores, cpu_set_t* previous)
+{
+    if (::sched_getaffinity(0, sizeof *previous, previous) != 0)
+        return false;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    int taken = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu)
+        if (CPU_ISSET(cpu, previous)) {
+            CPU_SET(cpu, &set);
+            ++taken;
+        }
+    return taken == cores && ::sched_setaffinity(0, sizeof set, &set) == 0;
+}
+
+double median(std::vector<double> v)
+{
+    return percentile(std::move(v), 0.5);
+}
+
+// Each round: 8 processes run their transactions at once, no hold; the queue is compared with
+// an ideal FIFO queue serving the same transactions back to back in the order they were
+// served: its length is the sum of the service times, and each transaction waits there for
+// the service of the 7 served before it.
+void BM_WriteLockQueueNoHold(benchmark::State& state)
+{
+    const int cores = int(state.range(0));
+    constexpr int processes = 8, perProcess = 40, rounds = 9;
+    QTemporaryDir dir;
+    db::Schema::initialise(dir.path(), false);
+    {
+        db::EmbeddedConnection c(dir.path());
+        c.execute("CREATE TABLE STATION..tbLockBench(name TEXT PRIMARY KEY, lastNo INTEGER)");
+        c.execute("INSERT INTO STATION..tbLockBench(name, lastNo) VALUES ('queue', 0)");
+    }
+    cpu_set_t previous;
+    if (!pinTo(cores, &previous)) {
+        state.SkipWithError("not enough processors to pin to");
+        return;
+    }
+    std::vector<double> throughput, p99, serviceMs;
+    bool failed = false;
+    for (auto _ : state) {
+        for (int r = 0; r < rounds; ++r) {
+            std::vector<pid_t> pids;
+            for (int p = 0; p < processes; ++p) {
+                const QString out = dir.path() + QStringLiteral("/queue-%1").arg(p);
+                pids.push_back(startWorker([&, out] { return queueWorker(dir.path(), perProcess, out); }));
+            }
+            struct Tx {
+                qint64 asked, acquired, done;
+            };
+            std::vector<Tx> all;
+            for (int p = 0; p < processes; ++p) {
+                failed = !finished(pids[p]) || failed;
+                const QByteArray data = readAll(dir.path() + QStringLiteral("/queue-%1").arg(p));
+                const auto* v = reinterpret_cast<const qint64*>(data.constData());
+                // The first transaction of each process opens its connection's lock file: left out.
+                for (qsizetype i = 3; i + 2 < data.size() / qsizetype(sizeof(qint64)); i += 3)
+                    all.push_back({v[i], v[i + 1], v[i + 2]});
+            }
+            if (all.size() != size_t(processes * (perProcess - 1))) {
+                failed = true;
+                continue;
+            }
+            std::sort(all.begin(), all.end(), [](const Tx& a, const Tx& b) { return a.acquired < b.acquired; });
+            qint64 first = all.front().asked, last = 0, busy = 0;
+            std::vector<double> waits, ideal;
+            std::vector<qint64> service;
+            for (const Tx& t : all) {
+                first = std::min(first, t.asked);
+                last = std::max(last, t.done);
+                service.push_back(t.done - t.acquired);
+                busy += service.back();
+                waits.push_back(double(t.acquired - t.asked));
+            }
+            for (size_t k = 0; k < all.size(); ++k) {
+                qint64 ahead = 0;
+                for (size_t j = k >= size_t(processes - 1) ? k - (processes - 1) : 0; j < k; ++j)
+                    ahead += service[j];
+                ideal.push_back(double(ahead));
+            }
+            throughput.push_back(double(busy) / double(last - first));
+            p99.push_back(percentile(waits, 0.99) / std::max(1.0, percentile(ideal, 0.99)));
+            serviceMs.push_back(double(busy) / double(all.size()) / 1e6);
+        }
+    }
+    ::sched_setaffinity(0, sizeof previous, &previous);
+    const double minThroughput = *std::min_element(throughput.begin(), throughput.end());
+    const double minP99 = *std::min_element(p99.begin(), p99.end());
+    state.counters["throughput_vs_ideal"] = median(throughput);
+    state.counters["p99_wait_vs_ideal"] = median(p99);
+    state.counters["service_ms"] = median(serviceMs);
+    std::fprintf(stderr,
+                 "8 writers, no hold, %d cores, service %.2f ms: throughput %.2f x an ideal FIFO queue (min %.2f, "
+                 "goal at least 0.9), p99 wait %.2f x (min %.2f, goal at most 1.3), %d rounds\n",
+                 cores, median(serviceMs), median(throughput), minThroughput, median(p99), minP99, rounds);
+    if (failed)
+        state.SkipWithError("a writer failed");
+}
+BENCHMARK(BM_WriteLockQueueNoHold)->Arg(2)->Arg(8)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

@@ -10,6 +10,9 @@
 #include <QTemporaryFile>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <functional>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -167,6 +170,72 @@ bool holdsPatients(const QString& folder)
            tableHoldsRows(fileOf(folder, QStringLiteral("HEMODIALYSIS")), "SELECT EXISTS (SELECT 1 FROM tbHemoMaster)");
 }
 
+QStringList removeOrphanSuperJournals(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList superJournals =
+        dir.entryList({QStringLiteral("*.sqlite-mj*")}, QDir::Files | QDir::Hidden | QDir::System);
+    if (superJournals.isEmpty())
+        return {};
+    // A journal names its super-journal at its end, by the path it had then: matched here by
+    // the file name alone, as the folder may have moved since.
+    constexpr qint64 kTail = 64 * 1024;
+    QList<QByteArray> tails;
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.sqlite-journal")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return {}; // a journal that cannot be read could name any of them
+        f.seek(qMax<qint64>(0, f.size() - kTail));
+        tails.append(f.readAll());
+    }
+    QStringList removed;
+    for (const QString& name : superJournals) {
+        const QByteArray bytes = QFile::encodeName(name);
+        const bool named =
+            std::any_of(tails.begin(), tails.end(), [&](const QByteArray& t) { return t.contains(bytes); });
+        if (!named && QFile::remove(dir.filePath(name)))
+            removed.append(name);
+    }
+    return removed;
+}
+
+void requireIntact(const QString& folder)
+{
+    for (const QString& name : hospitalDatabases()) {
+        const QString path = fileOf(folder, name);
+        const QFileInfo info(path);
+        if (!info.isFile() || info.size() == 0)
+            continue;
+        Probe p;
+        QString why;
+        if (!openProbe(p, path)) {
+            why = p.error();
+        } else {
+            sqlite3_stmt* check = nullptr;
+            if (sqlite3_prepare_v2(p.db, "PRAGMA quick_check(5)", -1, &check, nullptr) != SQLITE_OK) {
+                why = p.error();
+            } else {
+                QStringList problems;
+                int rc;
+                while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+                    const QString line =
+                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
+                    if (line != u"ok")
+                        problems.append(line);
+                }
+                if (rc != SQLITE_DONE)
+                    problems.append(p.error());
+                why = problems.join(QStringLiteral("; "));
+            }
+            sqlite3_finalize(check);
+        }
+        if (!why.isEmpty())
+            refuse(path, QStringLiteral("The database file %1 is damaged (%2).\n\nRestore it from a backup.")
+                             .arg(native(path), why));
+    }
+}
+
 QString damagedFilesNote(sqlite3* connection)
 {
     // Checked on the connection itself: another one would wait for the locks it may hold.
@@ -197,6 +266,63 @@ QString damagedFilesNote(sqlite3* connection)
     if (damaged.isEmpty())
         return {};
     return QStringLiteral(" (damaged: %1)").arg(damaged.join(QStringLiteral(", ")));
+}
+
+QString filesNote(sqlite3* connection, int code, quint32 concerned)
+{
+    switch (code) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PERM:
+        break;
+    default:
+        return {};
+    }
+    const char* mainFile = sqlite3_db_filename(connection, "main");
+    if (!mainFile || !*mainFile)
+        return {};
+    const QString folder = QFileInfo(QString::fromUtf8(mainFile)).absolutePath();
+    const QStringList& names = hospitalDatabases();
+    // Schema names are the hospital database names ("main" for the first), never outside text.
+    const auto schema = [&](int i) { return i == 0 ? QByteArray("main") : names[i].toUtf8(); };
+    const auto state = [&](int i) { return sqlite3_txn_state(connection, schema(i).constData()); };
+    const auto attached = [&](int i) { return sqlite3_db_filename(connection, schema(i).constData()) != nullptr; };
+    const auto pick = [&](const std::function<bool(int)>& which) {
+        QStringList files;
+        for (int i = 0; i < names.size(); ++i)
+            if (which(i))
+                files.append(native(fileOf(folder, names[i])));
+        return files;
+    };
+    quint32 involved = concerned;
+    for (int i = 0; i < names.size(); ++i)
+        if (attached(i) && state(i) >= SQLITE_TXN_WRITE)
+            involved |= 1u << i;
+    QStringList files;
+    if (code == SQLITE_READONLY) {
+        const auto readOnly = [&](int i) {
+            const QByteArray path = QFile::encodeName(fileOf(folder, names[i]));
+            return (attached(i) && sqlite3_db_readonly(connection, schema(i).constData()) == 1) ||
+                   ::access(path.constData(), W_OK) != 0;
+        };
+        files = pick([&](int i) { return (involved & (1u << i)) && readOnly(i); });
+        if (files.isEmpty())
+            files = pick([&](int i) { return attached(i) && readOnly(i); });
+    }
+    if (files.isEmpty())
+        files = pick([&](int i) { return attached(i) && state(i) >= SQLITE_TXN_WRITE; });
+    if (files.isEmpty())
+        files = pick([&](int i) { return (concerned & (1u << i)) != 0; });
+    if (files.isEmpty())
+        files = pick([&](int i) { return attached(i) && state(i) >= SQLITE_TXN_READ; });
+    if (files.isEmpty())
+        files = pick([](int i) { return i == 0; });
+    return QStringLiteral(" (%1: %2)")
+        .arg(files.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"), files.join(QStringLiteral(", ")));
 }
 
 } // namespace db::datafolder

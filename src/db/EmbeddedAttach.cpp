@@ -44,7 +44,7 @@ void EmbeddedConnection::Impl::attach(int index, const QString& action)
     sqlite3_reset(attachStmt);
     sqlite3_clear_bindings(attachStmt);
     if (rc != SQLITE_DONE)
-        throw Error(action, QStringLiteral("ATTACH DATABASE %1").arg(name), driverText(db));
+        throw Error(action, QStringLiteral("ATTACH DATABASE %1").arg(name), driverText(db, 1u << index));
     attached |= 1u << index;
     sizePageCache(index);
     pendingPragmas |= 1u << index;
@@ -73,6 +73,7 @@ bool EmbeddedConnection::Impl::detach(int index)
     if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         return false; // in use by the open transaction
     attached &= ~(1u << index);
+    scripts.removeIf([index](const auto& it) { return (it.value()->names & (1u << index)) != 0; });
     for (auto it = cache.begin(); it != cache.end();) {
         if (it->needs & (1u << index)) {
             sqlite3_finalize(it->stmt);

@@ -20,12 +20,18 @@ const QStringList& hospitalDatabases()
     return names;
 }
 
-QString driverText(sqlite3* db)
+QString driverText(sqlite3* db, quint32 concerned)
 {
-    QString text = QString::fromUtf8(sqlite3_errmsg(db));
     const int code = sqlite3_errcode(db) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        return QStringLiteral("Another workstation or copy of the program is saving or reading, so nothing was "
+                              "saved. Try again in a moment.") +
+               datafolder::filesNote(db, code, concerned);
+    QString text = QString::fromUtf8(sqlite3_errmsg(db));
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) // say which file
         text += datafolder::damagedFilesNote(db);
+    else
+        text += datafolder::filesNote(db, code, concerned);
     return text;
 }
 
@@ -35,6 +41,10 @@ EmbeddedConnection::Impl::~Impl()
     for (auto& c : cache)
         sqlite3_finalize(c.stmt);
     cache.clear();
+    scripts.clear();
+    for (sqlite3_stmt* stmt : std::as_const(controls))
+        sqlite3_finalize(stmt);
+    controls.clear();
     sqlite3_finalize(attachStmt);
     if (db)
         sqlite3_close_v2(db);
@@ -50,10 +60,35 @@ void EmbeddedConnection::Impl::exec(const char* sql, const QString& action)
 {
     char* msg = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
-        const QString text = msg ? QString::fromUtf8(msg) : driverText(db);
         sqlite3_free(msg);
+        const QString text = driverText(db, concerned);
         throw Error(action, QString::fromUtf8(sql), text);
     }
+}
+
+void EmbeddedConnection::Impl::control(const QByteArray& sql, const QString& action)
+{
+    sqlite3_stmt*& stmt = controls[sql];
+    if (!stmt && sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+        const QString text = driverText(db, concerned);
+        controls.remove(sql);
+        throw Error(action, QString::fromUtf8(sql), text);
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        const QString text = driverText(db, concerned);
+        sqlite3_reset(stmt);
+        throw Error(action, QString::fromUtf8(sql), text);
+    }
+    sqlite3_reset(stmt);
+}
+
+EmbeddedConnection::Impl::Script::~Script()
+{
+    for (ScriptStep& step : steps)
+        sqlite3_finalize(step.stmt);
 }
 
 // --- Connection -------------------------------------------------------------------
@@ -140,7 +175,7 @@ int EmbeddedConnection::doExecute(const QString& sql, const QVariantList& params
     while ((rc = sqlite3_step(c.stmt)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE)
-        throw Error(action, sql, driverText(d->db));
+        throw Error(action, sql, driverText(d->db, c.needs));
     return sqlite3_total_changes64(d->db) == before ? 0 : int(sqlite3_changes64(d->db));
 }
 

@@ -23,6 +23,11 @@ const QStringList& hospitalDatabases();
 // read transaction.
 class EmbeddedConnection : public Connection {
 public:
+    // Page cache per database file, in KiB (a limit; it fills as pages are read). A larger one
+    // (64 MiB) held 67 MB of the person master's pages after one list load at a million
+    // people, for no speed a desktop client could see: the system's file cache keeps them too.
+    static constexpr int kPageCacheKiB = 16 * 1024;
+
     // Opens the folder; the files must exist (see Schema::initialise).
     explicit EmbeddedConnection(const QString& folder);
     ~EmbeddedConnection() override;

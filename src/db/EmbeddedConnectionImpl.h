@@ -20,18 +20,22 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace db {
 
 constexpr int kStatementCacheSize = 64;
+constexpr int kScriptCacheSize = 128;
 constexpr int kBusyTimeoutMs = 15000;
-// Page cache per database file, in KiB (a limit; it fills as pages are read): the name
-// and number indexes of a person master of a million people stay in memory between searches.
-constexpr int kPageCacheKiB = 64 * 1024;
+constexpr int kPageCacheKiB = EmbeddedConnection::kPageCacheKiB;
 
-QString driverText(sqlite3* db);
+// The driver's text of the last error; a fault of a file (read-only, cannot open, I/O,
+// full disk, damaged, busy, locked) names the file, found among the databases of
+// `concerned` (bit i: hospitalDatabases()[i]) when the connection's state does not tell.
+QString driverText(sqlite3* db, quint32 concerned = 0);
 
 // "yyyy-MM-dd HH:mm:ss.zzz" and "yyyy-MM-dd", the stored forms.
 QByteArray formatDateTime(const QDateTime& t);
@@ -61,6 +65,7 @@ struct EmbeddedConnection::Impl {
     quint32 pendingPragmas = 0;
     quint64 lastUse[32] = {};
     sqlite3_stmt* attachStmt = nullptr;
+    quint32 concerned = 0; // the databases of the statement run last, for error texts
 
     mutable QMutex clockLock;
     QDateTime pinned;
@@ -78,6 +83,7 @@ struct EmbeddedConnection::Impl {
     quint64 tick = 0;
 
     std::unique_ptr<WriteLock> writeLock; // the folder's, see EmbeddedWriteLock.h
+    bool superJournalsSwept = false;      // orphans are removed at the first write
 
     QHash<QString, NativeProcedure> natives; // "database..name" lower case
     QStringList procedureFolders;
@@ -87,11 +93,34 @@ struct EmbeddedConnection::Impl {
     QHash<QString, QString> cachedProcedures;
     bool resourcesIndexed = false;
 
+    // The program's other procedure scripts, translated and prepared once: each statement is
+    // reset and unbound right after use, and a script is dropped with a database it names
+    // when that one is detached ("database..name" lower case).
+    struct ScriptStep {
+        sqlite3_stmt* stmt = nullptr;
+        QString text;
+        QStringList fields;
+        QList<int> kinds;
+        int prepares = 0;
+        qsizetype lastRows = 0;
+    };
+    struct Script {
+        std::vector<ScriptStep> steps;
+        quint32 names = 0; // the databases it names, main included
+        bool readOnly = true;
+        ~Script();
+    };
+    QHash<QString, std::shared_ptr<Script>> scripts;
+    // SAVEPOINT, RELEASE, BEGIN, COMMIT ... prepared once (they name no database).
+    QHash<QByteArray, sqlite3_stmt*> controls;
+
     ~Impl();
 
     // EmbeddedConnection.cpp
     QDateTime now() const;
     void exec(const char* sql, const QString& action);
+    // A transaction control statement, from `controls`.
+    void control(const QByteArray& sql, const QString& action);
 
     // EmbeddedSqlFunctions.cpp: registers the SQL Server functions on the new connection.
     void registerFunctions();
@@ -150,6 +179,9 @@ struct EmbeddedConnection::Impl {
     QByteArray prepareScript(const QString& sql, const QString& action, quint32* names = nullptr);
     // Takes the read locks of the given databases in one statement, in SQLite's order.
     void readLockAtOnce(quint32 databases, const QString& action);
+    Recordset runPrepared(EmbeddedConnection& self, Script& script, const QString& action,
+                          const std::function<void(sqlite3_stmt*, const QString&)>& bindArgs,
+                          const std::function<void(Recordset&, bool)>& setOutputs);
     void indexResources();
     QString findScript(const QString& database, const QString& name);
 };

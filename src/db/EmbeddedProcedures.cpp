@@ -41,7 +41,7 @@ void EmbeddedConnection::Impl::runStatement(const QByteArray& sql, const QString
 {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
-        throw Error(action, QString::fromUtf8(sql).trimmed(), driverText(db));
+        throw Error(action, QString::fromUtf8(sql).trimmed(), driverText(db, concerned));
     if (!stmt)
         return; // comment only
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
@@ -50,7 +50,7 @@ void EmbeddedConnection::Impl::runStatement(const QByteArray& sql, const QString
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE)
-        throw Error(action, QString::fromUtf8(sql).trimmed(), driverText(db));
+        throw Error(action, QString::fromUtf8(sql).trimmed(), driverText(db, concerned));
 }
 
 // Translates a script and attaches what it names (noted in `names`, main included).
@@ -58,6 +58,7 @@ QByteArray EmbeddedConnection::Impl::prepareScript(const QString& sql, const QSt
 {
     quint32 needs = 0;
     QByteArray text = translateNames(sql, &needs).toUtf8();
+    concerned = needs;
     ensure(needs, action, sql);
     if (names)
         *names = needs | 1u;
@@ -160,7 +161,7 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
             }
             const QVariant v = index >= 1 && index <= args.size() ? args[index - 1].value : QVariant();
             if (Impl::bind(stmt, i, v) != SQLITE_OK)
-                throw Error(action, statement, driverText(d->db));
+                throw Error(action, statement, driverText(d->db, d->concerned));
         }
     };
     auto setOutputs = [&args](Recordset& result, bool haveResult) {
@@ -184,6 +185,14 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
         Recordset result = d->collect(c.stmt, c.fields, c.kinds, -1, action, full, &c.lastRows, &c.prepares);
         setOutputs(result, !c.fields.isEmpty());
         return result;
+    }
+
+    // A script of the program prepared before: run from its statements.
+    if (const auto known = d->scripts.constFind(key); known != d->scripts.constEnd()) {
+        const std::shared_ptr<Impl::Script> script = *known; // kept while it runs
+        d->concerned = script->names;
+        d->ensure(script->names, action, full);
+        return d->runPrepared(*this, *script, action, bindArgs, setOutputs);
     }
 
     const QString script = d->findScript(database, name);
@@ -218,12 +227,35 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
         ahead.push_back({Statement(stmt, sqlite3_finalize), statement});
     }
 
+    if (pos >= end) {
+        // Every statement prepared: kept for the next call when the script is the program's
+        // own (one from a folder may change). A single reading statement goes to the
+        // statement cache instead, as a query.
+        auto prepared = std::make_shared<Impl::Script>();
+        prepared->names = names;
+        prepared->readOnly = readOnly;
+        for (Prepared& p : ahead) {
+            Impl::ScriptStep step;
+            step.stmt = p.stmt.release();
+            step.text = p.text;
+            Impl::describe(step.stmt, step.fields, step.kinds);
+            step.prepares = sqlite3_stmt_status(step.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+            prepared->steps.push_back(std::move(step));
+        }
+        const bool program = d->resourceProcedures.contains(key);
+        const bool single = readOnly && prepared->steps.size() == 1 && !prepared->steps[0].fields.isEmpty();
+        if (program && !single) {
+            if (d->scripts.size() >= kScriptCacheSize)
+                d->scripts.clear();
+            d->scripts.insert(key, prepared);
+        }
+        Recordset result = d->runPrepared(*this, *prepared, action, bindArgs, setOutputs);
+        if (program && single)
+            d->cachedProcedures.insert(key, script);
+        return result;
+    }
+
     auto tx = transaction(readOnly ? TransactionMode::Deferred : TransactionMode::Immediate);
-    // Statement by statement, a read transaction would take its read locks in the script's
-    // order, and could meet a writer committing the same files in another order, each
-    // waiting for the other: the read locks are taken together, as one statement takes them.
-    if (readOnly && ahead.size() > 1)
-        d->readLockAtOnce(names, action);
     Recordset result;
     bool haveResult = false;
     for (size_t k = 0; k < ahead.size() || pos < end; ++k) {
@@ -236,7 +268,7 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
             sqlite3_stmt* stmt = nullptr;
             const char* tail = nullptr;
             if (sqlite3_prepare_v2(d->db, pos, int(end - pos), &stmt, &tail) != SQLITE_OK)
-                throw Error(action, QString::fromUtf8(pos, end - pos).trimmed(), driverText(d->db));
+                throw Error(action, QString::fromUtf8(pos, end - pos).trimmed(), driverText(d->db, d->concerned));
             statement = QString::fromUtf8(pos, tail - pos).trimmed();
             pos = tail;
             if (!stmt)
@@ -257,9 +289,36 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
     }
     setOutputs(result, haveResult);
     tx.commit();
-    // A script of the program (not of a folder, which may change) is read once.
-    if (readOnly && haveResult && ahead.size() == 1 && pos >= end && d->resourceProcedures.contains(key))
-        d->cachedProcedures.insert(key, script);
+    return result;
+}
+
+// Runs a script whose statements are all prepared, in its own transaction or savepoint.
+Recordset EmbeddedConnection::Impl::runPrepared(EmbeddedConnection& self, Script& script, const QString& action,
+                                                const std::function<void(sqlite3_stmt*, const QString&)>& bindArgs,
+                                                const std::function<void(Recordset&, bool)>& setOutputs)
+{
+    Impl* d = this;
+    auto tx = self.transaction(script.readOnly ? TransactionMode::Deferred : TransactionMode::Immediate);
+    // Statement by statement, a read transaction would take its read locks in the script's
+    // order, and could meet a writer committing the same files in another order, each
+    // waiting for the other: the read locks are taken together, as one statement takes them.
+    if (script.readOnly && script.steps.size() > 1)
+        d->readLockAtOnce(script.names, action);
+    Recordset result;
+    bool haveResult = false;
+    for (ScriptStep& step : script.steps) {
+        WriteTurn turn(*d, step.stmt, action, step.text);
+        StatementUse use{step.stmt};
+        bindArgs(step.stmt, step.text);
+        Recordset rows =
+            d->collect(step.stmt, step.fields, step.kinds, -1, action, step.text, &step.lastRows, &step.prepares);
+        if (!step.fields.isEmpty()) {
+            result = std::move(rows);
+            haveResult = true;
+        }
+    }
+    setOutputs(result, haveResult);
+    tx.commit();
     return result;
 }
 

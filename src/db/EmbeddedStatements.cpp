@@ -89,6 +89,7 @@ EmbeddedConnection::Impl::Cached& EmbeddedConnection::Impl::prepare(const QStrin
     auto it = cache.find(sql);
     if (it != cache.end()) {
         it->used = ++tick;
+        concerned = it->needs;
         touch(it->needs);
         if (!(it->needs & ~attached))
             return *it;
@@ -97,12 +98,13 @@ EmbeddedConnection::Impl::Cached& EmbeddedConnection::Impl::prepare(const QStrin
     }
     quint32 needs = 0;
     QByteArray text = translateNames(sql, &needs).toUtf8();
+    concerned = needs;
     ensure(needs, action, sql);
     text = foldPrefixSearches(db, text); // letter case: LIKE keeps its index (TextFolding.h)
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK)
-        throw Error(action, sql, driverText(db));
+        throw Error(action, sql, driverText(db, concerned));
     if (!stmt)
         throw Error(action, sql, QStringLiteral("the statement is empty"));
     if (tail && *tail) {
@@ -218,7 +220,7 @@ void EmbeddedConnection::Impl::bindAll(sqlite3_stmt* stmt, const QVariantList& p
                     QStringLiteral("the statement takes %1 values, %2 were given").arg(expected).arg(params.size()));
     for (int i = 0; i < params.size(); ++i)
         if (bind(stmt, i + 1, params[i]) != SQLITE_OK)
-            throw Error(action, sql, driverText(db));
+            throw Error(action, sql, driverText(db, concerned));
 }
 
 // Appends one value of the current row. The value is read through sqlite3_column_value,
@@ -319,7 +321,7 @@ Recordset EmbeddedConnection::Impl::collect(sqlite3_stmt* stmt, QStringList& fie
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW)
-            throw Error(action, sql, driverText(db));
+            throw Error(action, sql, driverText(db, concerned));
         for (int i = 0; i < n; ++i)
             appendValue(values, sqlite3_column_value(stmt, i), kinds[i]);
         ++count;

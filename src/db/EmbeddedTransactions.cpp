@@ -1,5 +1,6 @@
 #include "db/EmbeddedConnectionImpl.h"
 
+#include "db/DataFolder.h"
 #include "db/Error.h"
 
 namespace db {
@@ -7,7 +8,8 @@ namespace db {
 namespace {
 
 const QString kRolledBack = QStringLiteral("the transaction was rolled back by the database");
-const QString kLocked = QStringLiteral("database is locked");
+const QString kLocked = QStringLiteral("Another workstation or copy of the program is saving and has not "
+                                       "finished, so nothing was saved. Try again in a moment.");
 const QString kDeadlock = QStringLiteral("database is locked: the writer in turn is committing what this "
                                          "transaction has read, so this transaction must end first");
 
@@ -62,6 +64,10 @@ void EmbeddedConnection::Impl::takeWriteLock(const QString& action, const QStrin
         blocked = [read](quint32 committing) { return (committing & read) != 0; };
     switch (writeLock->acquire(busyTimeout(), blocked)) {
     case WriteLock::Outcome::Acquired:
+        if (!superJournalsSwept) { // once per connection, while nobody else can be writing
+            superJournalsSwept = true;
+            datafolder::removeOrphanSuperJournals(folder.path());
+        }
         return;
     case WriteLock::Outcome::TimedOut:
         throw Error(action, statement, kLocked);
@@ -132,7 +138,7 @@ void EmbeddedConnection::doBegin(int level, TransactionMode mode)
     if (level > 0)
         requireOpenTransaction(action, QString());
     const QByteArray n = QByteArray::number(level);
-    d->exec(level == 0 ? QByteArray("BEGIN").constData() : QByteArray("SAVEPOINT lv" + n).constData(), action);
+    d->control(level == 0 ? QByteArray("BEGIN") : "SAVEPOINT lv" + n, action);
     if (mode != TransactionMode::Immediate)
         return;
     // Not BEGIN IMMEDIATE: it would lock every attached file, and a locked file cannot be
@@ -154,13 +160,14 @@ void EmbeddedConnection::doCommit(int level)
 {
     const QString action = QStringLiteral("commit the transaction");
     if (level == 0) {
+        d->concerned = d->databasesIn(SQLITE_TXN_WRITE);
         if (d->writeLock->held())
-            d->writeLock->publishCommit(d->databasesIn(SQLITE_TXN_WRITE));
-        d->exec("COMMIT", action);
+            d->writeLock->publishCommit(d->concerned);
+        d->control("COMMIT", action);
         d->endOfTransaction();
         d->applyPragmas();
     } else {
-        d->exec(QByteArray("RELEASE lv" + QByteArray::number(level)).constData(), action);
+        d->control("RELEASE lv" + QByteArray::number(level), action);
     }
 }
 
@@ -173,7 +180,7 @@ void EmbeddedConnection::doRollback(int level)
     const QString action = QStringLiteral("roll back the transaction");
     if (level == 0) {
         try {
-            d->exec("ROLLBACK", action);
+            d->control("ROLLBACK", action);
         } catch (...) {
             d->endOfTransaction();
             throw;
@@ -182,8 +189,8 @@ void EmbeddedConnection::doRollback(int level)
         d->applyPragmas();
     } else {
         const QByteArray n = QByteArray::number(level);
-        d->exec(QByteArray("ROLLBACK TO lv" + n).constData(), action);
-        d->exec(QByteArray("RELEASE lv" + n).constData(), action);
+        d->control("ROLLBACK TO lv" + n, action);
+        d->control("RELEASE lv" + n, action);
     }
 }
 

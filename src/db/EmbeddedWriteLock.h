@@ -49,6 +49,8 @@ private:
     void open();
     void close();
     std::atomic_ref<quint64> word(int index) const;
+    quint32* wakeWord() const;
+    void repairCounts();
     quint64 drawTicket();
     bool predecessorsGone(quint64 ticket);
 

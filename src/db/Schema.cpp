@@ -177,6 +177,16 @@ bool isUnfinished(const QString& folder)
     return marked;
 }
 
+// A new file of the folder gets the folder's permissions without the execute bits: 0600 in
+// a new folder (0700), 0660 in one shared with a group (0770).
+void takeFolderPermissions(const QString& path)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    const QFileDevice::Permissions executable =
+        QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QFile::setPermissions(path, folder.permissions() & ~executable);
+}
+
 // Creates a database file whole: it is written under another name and renamed into
 // place, so the folder never holds an empty or half-made file of it.
 void createFile(const QString& path, bool markUnfinished, const QString& action)
@@ -187,6 +197,8 @@ void createFile(const QString& path, bool markUnfinished, const QString& action)
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(QDir::toNativeSeparators(temporary)).constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK)
+        takeFolderPermissions(temporary); // before anything is written; its journal takes them from it
     QString text;
     if (rc != SQLITE_OK) {
         text = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
@@ -226,6 +238,8 @@ Schema::Report Schema::initialise(const QString& folder, bool demo)
         if (!QDir().mkpath(folder))
             throw Error(action, QDir::toNativeSeparators(folder),
                         QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder)));
+        // Its files hold patients and passwords: for this account alone (see the README to share it).
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         report.created = true;
     }
     datafolder::requireWritable(folder);
@@ -243,6 +257,7 @@ Schema::Report Schema::initialise(const QString& folder, bool demo)
         else
             missing.append(name);
     }
+    datafolder::requireIntact(folder);
     for (const QString& name : missing) { // the main file first
         createFile(datafolder::fileOf(folder, name), fresh && name == hospitalDatabases().first(), action);
         report.actions.append(QStringLiteral("created ") + name + QStringLiteral(".sqlite"));
@@ -250,6 +265,10 @@ Schema::Report Schema::initialise(const QString& folder, bool demo)
     }
 
     EmbeddedConnection c(folder);
+    {
+        auto turn = c.transaction(); // the write lock, which clears what killed commits left behind
+        turn.commit();
+    }
     report.actions += migrate(c);
     if (unfinished)
         c.execute(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(QString::fromLatin1(kUnfinished)));

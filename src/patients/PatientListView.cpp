@@ -1,10 +1,12 @@
 #include "patients/PatientListView.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -201,8 +203,15 @@ void PatientListView::widenToFit(int column, int firstRow, int rowCount)
 {
     int need = header()->sectionSizeHint(column);
     const int last = std::min(int(d->model->rows.size()), firstRow + rowCount);
+    // A cell is plain text: its width as the item delegate sizes it (the text and the
+    // style's text margins), measured without building a style option per cell.
+    const QFontMetrics metrics(font());
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    int widest = 0;
     for (int r = firstRow; r < last; ++r)
-        need = std::max(need, sizeHintForIndex(d->model->index(r, column)).width());
+        widest = std::max(widest, metrics.horizontalAdvance(d->model->rows[r].value(column)));
+    if (last > firstRow)
+        need = std::max(need, widest + margins);
     if (need > header()->sectionSize(column))
         header()->resizeSection(column, need);
 }

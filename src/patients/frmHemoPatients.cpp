@@ -287,9 +287,12 @@ void frmHemoPatients::LoadPatientList()
     });
     ShowLoadingPanel();
 
-    ListView1->clearColumns();
-    for (const auto& c : kColumns)
-        ListView1->addColumn(QString::fromLatin1(c.caption), c.widthTwips);
+    // The columns are made once; each load's reset gives them their widths again.
+    if (ListView1->columnCountTotal() != kColumnCount) {
+        ListView1->clearColumns();
+        for (const auto& c : kColumns)
+            ListView1->addColumn(QString::fromLatin1(c.caption), c.widthTwips);
+    }
 
     const db::Recordset rs =
         ctx_.db().callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spHemo_LoadPatientList"),

@@ -290,6 +290,8 @@ void frmRegistration::buildWindow()
     Frame14 = new QGroupBox(QStringLiteral("PWD Details"), personal);
     auto* g14 = new QGridLayout(Frame14);
     txtPWDID = box("txtPWDID");
+    // Room for a whole card number such as "PWD-0349-2024-001234".
+    txtPWDID->setMinimumWidth(txtPWDID->fontMetrics().horizontalAdvance(QStringLiteral("PWD-0000-0000-000000")) + 12);
     txtPWDIDExpiration = dateBox(Frame14);
     txtPWDIDExpiration->setObjectName(QStringLiteral("txtPWDIDExpiration"));
     labelled(g14, 0, 0, QStringLiteral("Card ID Number: "), txtPWDID);

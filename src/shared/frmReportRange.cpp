@@ -172,6 +172,12 @@ void frmReportRange::Form_Load()
     dtpEndDate->setDate(QDate::currentDate());
 }
 
+void frmReportRange::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    setWindowTitle(QStringLiteral("Range"));
+}
+
 void frmReportRange::cmdView_Click()
 {
     if (dtpStartDate->date() > dtpEndDate->date()) {

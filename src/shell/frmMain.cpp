@@ -24,6 +24,7 @@
 #include "shell/UserRights.h"
 #include "shell/frmSplash.h"
 #include "treatment/frmHemoResultEntry.h"
+#include "ui/AccessKeys.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
@@ -124,6 +125,7 @@ bool isMenuEnabled(const QMenu* menu)
 frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx)
 {
     setObjectName(QStringLiteral("frmMain"));
+    ui::installAccessKeyScopes();
     setWindowTitle(QStringLiteral("KELVOR - Hemodialysis"));
     const QIcon icon = picture(QStringLiteral("hemodialysis"));
     if (!icon.isNull())
@@ -603,6 +605,8 @@ void frmMain::setAnnouncer(std::unique_ptr<Announcer> agent)
     agent_ = std::move(agent);
     if (!agent_)
         return;
+    // Above the main window only: the program's dialogs and other windows cover it.
+    agent_->setParent(this, agent_->windowFlags());
     connect(agent_.get(), &Announcer::doubleClicked, this, [this](const QString& name) {
         if (name.compare(QStringLiteral("merlin"), Qt::CaseInsensitive) != 0)
             return;

@@ -18,6 +18,7 @@
 #include "shared/StartupReadings.h"
 #include "shared/TextHelpers.h"
 #include "shared/frmUserValidation.h"
+#include "ui/AccessKeys.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
@@ -180,6 +181,7 @@ QLineEdit* frmFinal::BannerDiet(core::AppContext& ctx)
 frmFinal::frmFinal(core::AppContext& ctx) : ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Clinical Procedures"));
+    ui::installAccessKeyScopes();
     // The whole window scrolls where the screen is smaller than it (a 1024 x 768 station).
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -240,6 +242,120 @@ TEST(DataFolder, DamageFoundWhileRunningNamesTheFile)
         EXPECT_TRUE(e.userMessage().contains(QDir::toNativeSeparators(path))) << e.userMessage().toStdString();
         EXPECT_FALSE(e.userMessage().contains("HEMODIALYSIS.sqlite")) << e.userMessage().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(DataFolder, AFileFaultMetWhileRunningNamesTheFile)
+{
+    test::TestDatabase db;
+    auto& c = db.conn();
+    c.execute("CREATE TABLE BILLING..tbProbe(id INTEGER PRIMARY KEY)");
+    c.execute("CREATE TABLE REPORTS..tbProbe(id INTEGER PRIMARY KEY)");
+    const QString billing = QDir::toNativeSeparators(fileIn(db.folder(), "BILLING.sqlite"));
+    const QString reports = QDir::toNativeSeparators(fileIn(db.folder(), "REPORTS.sqlite"));
+
+    // Busy: a reader keeps the file a commit must write.
+    auto reader = db.openAnother();
+    auto reading = reader->transaction(db::TransactionMode::Deferred);
+    reader->query("SELECT COUNT(*) FROM BILLING..tbProbe");
+    auto writer = db.openAnother();
+    sqlite3_busy_timeout(writer->handle(), 100);
+    const QString busy = refusal([&] {
+        auto tx = writer->transaction();
+        writer->execute("INSERT INTO BILLING..tbProbe(id) VALUES (1)");
+        tx.commit();
+    });
+    EXPECT_TRUE(busy.contains("nothing was saved")) << busy.toStdString();
+    EXPECT_TRUE(busy.contains("(file: " + billing + ")")) << busy.toStdString();
+    reading.rollback();
+
+    // Read-only after the start: the file is opened when a statement first names it.
+    writer.reset();
+    auto late = db.openAnother();
+    test::ReadOnlyFolder readOnly(fileIn(db.folder(), "REPORTS.sqlite"));
+    if (!readOnly.ok())
+        GTEST_SKIP() << readOnly.why().toStdString();
+    const QString denied = refusal([&] { late->execute("INSERT INTO REPORTS..tbProbe(id) VALUES (1)"); });
+    EXPECT_TRUE(denied.contains("readonly")) << denied.toStdString();
+    EXPECT_TRUE(denied.contains("(file: " + reports + ")")) << denied.toStdString();
+}
+
+TEST(DataFolder, OrphanSuperJournalsAreRemovedAtTheFirstWriteAndAtInit)
+{
+    test::TestDatabase db;
+    const QString folder = db.folder();
+    const QString orphan = fileIn(folder, "HEMODIALYSIS.sqlite-mj1A2B3C94F");
+    const QString named = fileIn(folder, "HEMODIALYSIS.sqlite-mj77EE0091D");
+    writeBytes(orphan, QByteArray("/elsewhere/PATIENT_DATA.sqlite-journal\0", 40));
+    writeBytes(named, QByteArray("/elsewhere/BILLING.sqlite-journal\0", 35));
+    // A journal (not hot: its first byte is 0) that names its super-journal by the path it
+    // had before the folder moved.
+    writeBytes(fileIn(folder, "BILLING.sqlite-journal"),
+               QByteArray(512, '\0') + "/old/place/HEMODIALYSIS.sqlite-mj77EE0091D" + QByteArray(20, '\0'));
+
+    auto c = db.openAnother();
+    c->query("SELECT COUNT(*) FROM tbHemoMaster");
+    EXPECT_TRUE(QFileInfo::exists(orphan)) << "removed by a read";
+    c->execute("CREATE TABLE tbProbe(id INTEGER)");
+    EXPECT_FALSE(QFileInfo::exists(orphan));
+    EXPECT_TRUE(QFileInfo::exists(named));
+
+    c.reset();
+    writeBytes(orphan, "left by a kill");
+    db::Schema::initialise(folder, false);
+    EXPECT_FALSE(QFileInfo::exists(orphan));
+    EXPECT_TRUE(QFileInfo::exists(named));
+}
+
+TEST(DataFolder, InitRefusesAFileWithDamagedPagesNamingIt)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    db::Schema::initialise(folder, true);
+    const QString path = fileIn(folder, "PATIENT_DATA.sqlite");
+    qint64 root = 0, pageSize = 0;
+    {
+        db::EmbeddedConnection c(folder);
+        root = c.query("SELECT rootpage FROM PATIENT_DATA.sqlite_master WHERE name = ?", {"tbMaster"})
+                   .at(0, 0)
+                   .toLongLong();
+        pageSize = c.query("PRAGMA PATIENT_DATA.page_size").at(0, 0).toLongLong();
+    }
+    ASSERT_GT(root, 1);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek((root - 1) * pageSize);
+        f.write(QByteArray(int(pageSize), '\x7f'));
+    }
+    const QString message = refusal([&] { db::Schema::initialise(folder, false); });
+    EXPECT_TRUE(message.contains("The database file " + QDir::toNativeSeparators(path) + " is damaged"))
+        << message.toStdString();
+}
+
+TEST(DataFolder, NewFilesTakeTheFolderPermissionsWithoutExecute)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/new";
+    db::Schema::initialise(folder, false);
+    const auto mode = [](const QString& path) {
+        struct stat st;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    EXPECT_EQ(mode(folder), 0700);
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_EQ(mode(fileIn(folder, name)), 0600) << name.toStdString();
+
+    // Shared with a group on purpose: what is made again there is shared as well.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 02770), 0);
+    QFile::remove(fileIn(folder, "HEMODIALYSIS.writelock"));
+    QFile::remove(fileIn(folder, "REPORTS.sqlite"));
+    db::Schema::initialise(folder, false);
+    EXPECT_EQ(mode(fileIn(folder, "REPORTS.sqlite")), 0660);
+    EXPECT_EQ(mode(fileIn(folder, "HEMODIALYSIS.writelock")), 0660);
 }
 
 } // namespace

@@ -661,4 +661,35 @@ TEST_F(EmbeddedTest, ADatabaseInUseIsNotTheOneDetached)
     EXPECT_FALSE(attached.contains(names[2])) << attached.join(", ").toStdString();
 }
 
+TEST_F(EmbeddedTest, AProgramScriptKeptPreparedBindsAfreshHoldsNoLockAndSurvivesADetach)
+{
+    const QString rows = "SELECT IDNum, DietID, Remarks FROM STATION..tbNurseDiet ORDER BY rowid";
+    const auto append = [&](const char* diet, const QVariant& remarks) {
+        conn->callProcedure("STATION", "Nurse_AppendDiet",
+                            {"A1", "H1", diet, QDateTime(QDate(2026, 3, 2), QTime(9, 0)), remarks, "NURSE", ""});
+    };
+    append("D1", "first");
+    append("D2", QVariant()); // from its prepared statements: the remarks of the first call are gone
+    db::Recordset rs = conn->query(rows);
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.at(1, "DietID"), "D2");
+    EXPECT_TRUE(rs.at(1, "Remarks").isNull());
+
+    // Nothing of the call is left stepping: another workstation commits at once.
+    auto other = std::make_unique<db::EmbeddedConnection>(folder());
+    sqlite3_busy_timeout(other->handle(), 0);
+    EXPECT_NO_THROW(other->execute("INSERT INTO STATION..tbNurseDiet(IDNum, DietID) VALUES ('B1', 'D9')"));
+    other.reset();
+
+    // Its databases detached to make room for the others, and attached again.
+    const QStringList names = db::hospitalDatabases();
+    for (int i = 3; i < names.size(); ++i)
+        conn->query("SELECT COUNT(*) FROM " + names[i] + ".._migrations");
+    append("D3", "after");
+    rs = conn->query(rows);
+    ASSERT_EQ(rs.recordCount(), 4);
+    EXPECT_EQ(rs.at(3, "DietID"), "D3");
+    EXPECT_EQ(rs.at(3, "Remarks"), "after");
+}
+
 } // namespace

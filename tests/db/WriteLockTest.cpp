@@ -3,6 +3,7 @@
 #include "db/EmbeddedConnection.h"
 #include "db/Error.h"
 #include "db/Schema.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,10 +17,14 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -115,16 +120,17 @@ TEST_F(WriteLockTest, WritersAreServedInTheOrderTheyAsked)
 
 TEST_F(WriteLockTest, AMovingQueueNeverTimesOutAStalledOneDoes)
 {
-    // Four writers hold 150 ms each with a 250 ms timeout: the last waits about 450 ms, but
-    // the writer in turn changes every 150 ms.
+    // Four writers hold 300 ms each with a 500 ms timeout: the last waits about 900 ms, but
+    // the writer in turn changes every 300 ms (the margin leaves room for a commit on a busy
+    // machine).
     Results results;
     std::vector<std::thread> writers;
     for (int k = 0; k < 4; ++k)
         writers.emplace_back([&] {
             try {
-                auto c = open(250);
+                auto c = open(500);
                 for (int i = 0; i < 3; ++i)
-                    results.add(drawHolding(*c, 150));
+                    results.add(drawHolding(*c, 300));
             } catch (const std::exception& e) {
                 results.fail(e);
             }
@@ -134,7 +140,7 @@ TEST_F(WriteLockTest, AMovingQueueNeverTimesOutAStalledOneDoes)
     EXPECT_TRUE(results.errors.isEmpty()) << results.errors.join("\n").toStdString();
     EXPECT_EQ(QSet<qint64>(results.drawn.begin(), results.drawn.end()).size(), 12);
 
-    // A holder that does not move: the waiter gives up after its timeout, with SQLite's words.
+    // A holder that does not move: the waiter gives up after its timeout, saying plainly why.
     auto stuck = conn->transaction();
     auto waiter = open(200);
     QElapsedTimer waited;
@@ -143,7 +149,8 @@ TEST_F(WriteLockTest, AMovingQueueNeverTimesOutAStalledOneDoes)
         draw(*waiter);
         ADD_FAILURE() << "drew while the lock was held";
     } catch (const db::Error& e) {
-        EXPECT_EQ(e.driverText(), "database is locked");
+        EXPECT_EQ(e.userMessage(), "Could not start a transaction.\n\nAnother workstation or copy of the program is "
+                                   "saving and has not finished, so nothing was saved. Try again in a moment.");
     }
     EXPECT_GE(waited.elapsed(), 190);
     EXPECT_LT(waited.elapsed(), 2000);
@@ -335,3 +342,132 @@ TEST_F(WriteLockTest, ClosingAConnectionKeepsTheStatisticsItsQueriesAskedFor)
 }
 
 } // namespace
+
+namespace {
+
+// Overwrites the start of the lock file in place, as a bad copy or a disk fault leaves it.
+void overwriteLockFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray counts(quint64 lastTicket, quint64 inTurn)
+{
+    QByteArray b(16, '\0');
+    std::memcpy(b.data(), &lastTicket, 8);
+    std::memcpy(b.data() + 8, &inTurn, 8);
+    return b;
+}
+
+QString writeFailure(db::Connection& c)
+{
+    try {
+        c.execute("INSERT INTO tbT(v) VALUES ('after junk')");
+    } catch (const db::Error& e) {
+        return e.userMessage();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(WriteLockTest, JunkInTheLockFileIsRepairedInPlaceOnlyWhileNoWriterHoldsATicket)
+{
+    const QString lock = QDir(dir.path()).filePath("HEMODIALYSIS.writelock");
+    std::mt19937_64 random(50);
+    QByteArray noise(4096, '\0');
+    for (char& c : noise)
+        c = char(random());
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"last ticket beyond the range", counts(0xF3A1000000000001ull, 0)},
+        {"in turn beyond the range", counts(5, 0x8000000000000000ull)},
+        {"in turn past the last ticket", counts(5, 9)},
+        {"a page of noise", noise},
+    };
+    struct stat before;
+    ASSERT_EQ(::stat(QFile::encodeName(lock).constData(), &before), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        overwriteLockFile(lock, c.bytes);
+        auto other = open();
+        EXPECT_EQ(writeFailure(*other), "");
+        EXPECT_EQ(writeFailure(*conn), ""); // the connection that mapped the file before goes on
+        struct stat after;
+        ASSERT_EQ(::stat(QFile::encodeName(lock).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the lock file was made anew";
+    }
+
+    // A writer holds a ticket: the counts are left alone and the lock file is named.
+    auto held = conn->transaction();
+    overwriteLockFile(lock, counts(0xF3A1000000000001ull, 0));
+    auto other = open(0);
+    const QString refused = writeFailure(*other);
+    EXPECT_TRUE(refused.contains(QDir::toNativeSeparators(lock))) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("damaged")) << refused.toStdString();
+    held.rollback();
+    EXPECT_EQ(writeFailure(*other), "");
+}
+
+TEST_F(WriteLockTest, AFaultyLockFileIsNamedNotTheFolder)
+{
+    conn.reset(); // nothing keeps the lock file open
+    const QString lock = QDir(dir.path()).filePath("HEMODIALYSIS.writelock");
+    const QString named = QDir::toNativeSeparators(lock);
+    ASSERT_TRUE(QFile::remove(lock));
+    ASSERT_TRUE(QDir().mkdir(lock));
+    QString message = writeFailure(*open());
+    EXPECT_TRUE(message.contains("The lock file " + named + " is not a file")) << message.toStdString();
+    EXPECT_TRUE(message.contains("Remove it")) << message.toStdString();
+    EXPECT_FALSE(message.contains("data folder")) << message.toStdString();
+    ASSERT_TRUE(QDir().rmdir(lock));
+
+    {
+        QFile f(lock);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    test::ReadOnlyFolder readOnly(lock);
+    if (!readOnly.ok())
+        GTEST_SKIP() << readOnly.why().toStdString();
+    message = writeFailure(*open());
+    EXPECT_TRUE(message.contains("The lock file " + named + " is read-only")) << message.toStdString();
+    EXPECT_FALSE(message.contains("data folder")) << message.toStdString();
+}
+
+TEST_F(WriteLockTest, AWaiterMovesUpSoonAfterTheHolderIsKilled)
+{
+    conn.reset(); // no connection crosses the fork
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        db::EmbeddedConnection c(dir.path());
+        auto tx = c.transaction();
+        draw(c);
+        const char byte = 1;
+        (void)!::write(ready[1], &byte, 1);
+        ::pause(); // killed holding the lock
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    conn = open();
+    std::thread killer([pid] {
+        QThread::msleep(300);
+        ::kill(pid, SIGKILL);
+    });
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(draw(*conn), 1);
+    EXPECT_GE(waited.elapsed(), 250);
+    EXPECT_LT(waited.elapsed(), 1500) << "the waiter noticed the dead holder late";
+    killer.join();
+    ::waitpid(pid, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+}

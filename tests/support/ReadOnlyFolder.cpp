@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryFile>
 
@@ -25,6 +26,13 @@ bool run(const QString& program, const QStringList& args, QString* why)
 
 void setWritable(const QString& folder, bool writable)
 {
+    if (QFileInfo(folder).isFile()) {
+        QFile::Permissions p = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (writable)
+            p |= QFile::WriteOwner;
+        QFile::setPermissions(folder, p);
+        return;
+    }
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
         QFile::Permissions p = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
@@ -41,7 +49,7 @@ void setWritable(const QString& folder, bool writable)
 
 } // namespace
 
-ReadOnlyFolder::ReadOnlyFolder(const QString& folder) : folder_(QDir(folder).absolutePath())
+ReadOnlyFolder::ReadOnlyFolder(const QString& path) : folder_(QFileInfo(path).absoluteFilePath())
 {
     if (::geteuid() != 0) {
         setWritable(folder_, false);
@@ -51,10 +59,11 @@ ReadOnlyFolder::ReadOnlyFolder(const QString& folder) : folder_(QDir(folder).abs
         ok_ = run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), folder_}, &why_);
     }
     if (ok_) { // make sure it took
+        QFile file(folder_);
         QTemporaryFile trial(QDir(folder_).filePath(QStringLiteral("trial-XXXXXX")));
-        if (trial.open()) {
+        if (QFileInfo(folder_).isFile() ? file.open(QIODevice::ReadWrite) : trial.open()) {
             ok_ = false;
-            why_ = QStringLiteral("the folder stays writable");
+            why_ = QStringLiteral("it stays writable");
         }
     }
     if (!ok_ && why_.isEmpty())
