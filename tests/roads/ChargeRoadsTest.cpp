@@ -158,8 +158,9 @@ TEST(ChargeRoads, EachKindOfLineThenPrintSave)
     EXPECT_EQ(stock.join(u'\n').toStdString(), "000101 -2 199\nKU0001 -1 200");
 }
 
-// The visit's posted slips listed: one re-printed, a medicine line and a package
-// cancelled, each with its reason; the reversing rows negate what was charged.
+// The visit's posted slips listed: one re-printed, a medicine line cancelled with
+// Cancel Charges and a package with a double click, each with its reason; the
+// reversing rows negate what was charged and carry the reason.
 TEST(ChargeRoads, ReprintAndCancelPostedCharges)
 {
     road::Road r;
@@ -188,7 +189,8 @@ TEST(ChargeRoads, ReprintAndCancelPostedCharges)
             });
         };
         signWithReason(QStringLiteral("WRONG DOSE"));
-        r.doubleClick(list, medicine, 3);
+        r.clickCell(list, medicine, 3);
+        r.click(QStringLiteral("Cancel Charges"), &charge);
         EXPECT_LT(listedRow(list, QStringLiteral("KM"), QStringLiteral("KM0001"), QStringLiteral("C3101K")), 0);
 
         r.clickTab(r.find<QTabWidget>(QStringLiteral("SSTab1"), &charge), 1);
@@ -215,11 +217,12 @@ TEST(ChargeRoads, ReprintAndCancelPostedCharges)
         const char* item;
         double quantity, amount;
         const char* reason;
+        bool remarkWaits; // the service's reversal, written by the procedure, waits for its reason
     };
     const Case cases[] = {
-        {"C3101K", "KM", "KM0001", 1, 1200, "WRONG DOSE"},
-        {"C3102K", "KS", "1001", 1, 2500, "NOT GIVEN"},
-        {"C3102K", "KU", "KU0001", 1, 700, "NOT GIVEN"},
+        {"C3101K", "KM", "KM0001", 1, 1200, "WRONG DOSE", false},
+        {"C3102K", "KS", "1001", 1, 2500, "NOT GIVEN", true},
+        {"C3102K", "KU", "KU0001", 1, 700, "NOT GIVEN", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.slip) + " " + c.item);
@@ -234,12 +237,15 @@ TEST(ChargeRoads, ReprintAndCancelPostedCharges)
         EXPECT_EQ(original.at(0, QStringLiteral("CancelledBy")).toString().toStdString(), "DEMO");
         EXPECT_EQ(original.at(0, QStringLiteral("CancelReason")).toString().toStdString(), c.reason);
         const db::Recordset reversal =
-            r.rows(QStringLiteral("select Quantity, Amount from HEMODIALYSIS..tbHemoCharging where IdNum = '5007B' and "
-                                  "RefNum = ? and RevenueID = ? and ItemID = ? and Status = 'C'"),
+            r.rows(QStringLiteral(
+                       "select Quantity, Amount, Remarks from HEMODIALYSIS..tbHemoCharging where IdNum = '5007B' and "
+                       "RefNum = ? and RevenueID = ? and ItemID = ? and Status = 'C'"),
                    key);
         ASSERT_EQ(reversal.recordCount(), 1);
         EXPECT_EQ(reversal.at(0, QStringLiteral("Quantity")).toDouble(), -c.quantity);
         EXPECT_EQ(reversal.at(0, QStringLiteral("Amount")).toDouble(), -c.amount);
+        if (!c.remarkWaits)
+            EXPECT_EQ(reversal.at(0, QStringLiteral("Remarks")).toString().toStdString(), c.reason);
     }
     // The session line of C3101K stays.
     EXPECT_EQ(r.scalar(QStringLiteral("select count(*) from HEMODIALYSIS..tbHemoCharging where IdNum = '5007B' and "
