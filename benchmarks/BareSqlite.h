@@ -14,8 +14,13 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -113,6 +118,156 @@ inline int drain(sqlite3_stmt* s, const QByteArray& key)
 {
     bindText(s, 1, key);
     return drainBound(s);
+}
+
+// A trace callback (SQLITE_TRACE_STMT, the context a std::vector<QByteArray>) that records the
+// statements a connection runs, with their values, as SQLite ran them: trigger bodies,
+// attaching, savepoints, pragmas and the read-lock probe are the gateway's own and left out.
+inline int recordStatement(unsigned, void* context, void* p, void* x)
+{
+    const char* text = static_cast<const char*>(x);
+    const char* statement = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+    if (!text || !statement || std::strcmp(text, statement) != 0) // a trigger's program
+        return 0;
+    while (*text == ' ' || *text == '\n' || *text == '\t' || *text == '\r')
+        ++text;
+    static const char* const skipped[] = {
+        "ATTACH", "DETACH", "SAVEPOINT", "RELEASE", "PRAGMA", "ROLLBACK TO", "SELECT 1, (SELECT 1 FROM"};
+    for (const char* s : skipped)
+        if (sqlite3_strnicmp(text, s, int(std::strlen(s))) == 0)
+            return 0;
+    char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+    if (expanded)
+        static_cast<std::vector<QByteArray>*>(context)->push_back(QByteArray(expanded));
+    sqlite3_free(expanded);
+    return 0;
+}
+
+// What a connection ran: its statements as recordStatement keeps them, with the rows each gave.
+struct Recording {
+    std::vector<QByteArray> sql;
+    std::vector<int> rows;
+    std::map<void*, size_t> last; // a statement's latest run among sql
+};
+
+inline int recordWithRows(unsigned type, void* context, void* p, void* x)
+{
+    auto* r = static_cast<Recording*>(context);
+    if (type == SQLITE_TRACE_ROW) {
+        const auto it = r->last.find(p);
+        if (it != r->last.end())
+            ++r->rows[it->second];
+        return 0;
+    }
+    const size_t before = r->sql.size();
+    recordStatement(type, &r->sql, p, x);
+    if (r->sql.size() > before) {
+        r->rows.push_back(0);
+        r->last[p] = before;
+    } else {
+        r->last.erase(p);
+    }
+    return 0;
+}
+
+// The statements `work` runs on a connection, with their values and the rows they gave.
+inline Recording record(sqlite3* db, const std::function<void()>& work)
+{
+    Recording r;
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, recordWithRows, &r);
+    try {
+        work();
+    } catch (...) {
+        sqlite3_trace_v2(db, 0, nullptr, nullptr);
+        throw;
+    }
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    r.last.clear();
+    return r;
+}
+
+// Recorded statements prepared once on a bare connection and run again, every column read as
+// text; run() answers whether each statement gave the rows it gave when recorded.
+class Replay {
+public:
+    Replay(sqlite3* db, Recording recorded) : recorded_(std::move(recorded))
+    {
+        for (const QByteArray& sql : recorded_.sql) {
+            sqlite3_stmt* s = nullptr;
+            check(sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &s, nullptr), db, sql.constData());
+            statements_.push_back(s);
+        }
+    }
+    ~Replay()
+    {
+        for (sqlite3_stmt* s : statements_)
+            sqlite3_finalize(s);
+    }
+    Replay(const Replay&) = delete;
+    Replay& operator=(const Replay&) = delete;
+
+    // Each statement stepped through the rows the program read from it, and once more (to its
+    // end, where the program read all); false, the first time told, when one gave fewer.
+    bool run()
+    {
+        bool same = !statements_.empty();
+        for (size_t i = 0; i < statements_.size(); ++i) {
+            sqlite3_stmt* s = statements_[i];
+            const int columns = sqlite3_column_count(s);
+            int n = 0;
+            while (n < recorded_.rows[i] && sqlite3_step(s) == SQLITE_ROW) {
+                for (int c = 0; c < columns; ++c)
+                    benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+                ++n;
+            }
+            if (n == recorded_.rows[i]) {
+                const int rc = sqlite3_step(s);
+                if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+                    n = -1;
+            }
+            sqlite3_reset(s);
+            if (n != recorded_.rows[i]) {
+                if (same && !told_)
+                    std::fprintf(stderr, "replay: %d of %d rows: %s\n", n, recorded_.rows[i], sqlite3_sql(s));
+                told_ = true;
+                same = false;
+            }
+        }
+        return same;
+    }
+    size_t statements() const { return statements_.size(); }
+    int rows() const
+    {
+        int n = 0;
+        for (int r : recorded_.rows)
+            n += r;
+        return n;
+    }
+
+private:
+    Recording recorded_;
+    std::vector<sqlite3_stmt*> statements_;
+    bool told_ = false;
+};
+
+// The benchmark's loop: bare SQLite replaying what `work` ran on the program's connection
+// `program`, on a connection of the program's settings over `folder` used bare. Answers the
+// rows the program read, with the rows and statements as counters; -1 (the benchmark skipped)
+// when a replay gave fewer rows than the program read.
+inline int replayLoop(benchmark::State& state, const QString& folder, sqlite3* program,
+                      const std::function<void()>& work)
+{
+    db::EmbeddedConnection owner(folder);
+    Replay replay(owner.handle(), record(program, work));
+    bool same = true;
+    for (auto _ : state)
+        same = replay.run() && same;
+    state.counters["rows"] = replay.rows();
+    state.counters["statements"] = double(replay.statements());
+    if (same)
+        return replay.rows();
+    state.SkipWithError("bare SQLite did not read the program's rows");
+    return -1;
 }
 
 } // namespace bench

@@ -1,9 +1,12 @@
 // The posted-charges list of one admission (its 50 lines, a package among
 // them) over a unit that holds 1,000,000 charging rows: the component's read
-// and gathering against its bare statement on the same connection. Goals: under 50 ms, and
-// within 2 times the bare query.
+// and gathering against bare SQLite running the statements it ran (recorded
+// with their values, prepared once, the same rows checked) on a connection of
+// the program's settings. Goals: under 50 ms, and within 2 times bare SQLite.
 
+#include "BareSqlite.h"
 #include "Ratio.h"
+
 #include "charges/ChargeCancellation.h"
 #include "core/AppContext.h"
 #include "db/EmbeddedConnection.h"
@@ -17,11 +20,6 @@
 namespace {
 
 constexpr int kRows = 1000000;
-const QString kBare =
-    QStringLiteral("SELECT HospNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, LocationID, "
-                   "PackageCode, PackageName, RequestNum, LineNo FROM HEMODIALYSIS..tbHemoCharging WHERE IdNum = ? "
-                   "AND COALESCE(Status, '') <> 'C' AND CancelledBy IS NULL ORDER BY TransDate, RefNum, LineNo");
-
 struct Unit {
     QTemporaryDir dir;
     std::unique_ptr<db::EmbeddedConnection> conn;
@@ -46,9 +44,8 @@ struct Unit {
         tx.commit();
         ctx.session.gConnection = conn.get();
         ctx.session.gLoginEmployeeCode = QStringLiteral("DEMO");
-        // Both statements prepared and the pages read once before timing.
+        // The statements prepared and the pages read once before timing.
         charges::ListPostedCharges(ctx, QStringLiteral("A777"), QStringLiteral("HP"));
-        conn->query(kBare, {QStringLiteral("A777")});
     }
 };
 
@@ -69,18 +66,19 @@ void BM_ChargeList(benchmark::State& state)
     }
 }
 
-void BM_ChargeListBareQuery(benchmark::State& state)
+void BM_ChargeListBare(benchmark::State& state)
 {
     Unit& u = unit();
-    for (auto _ : state) {
-        const db::Recordset rs = u.conn->query(kBare, {QStringLiteral("A777")});
-        benchmark::DoNotOptimize(rs.recordCount());
-    }
+    const int rows = bench::replayLoop(state, u.dir.path(), u.conn->handle(), [&] {
+        charges::ListPostedCharges(u.ctx, QStringLiteral("A777"), QStringLiteral("HP"));
+    });
+    if (rows >= 0 && rows < 40)
+        state.SkipWithError("bare SQLite did not read the list's rows");
 }
 
-const bool kRatio = hdbench::registerRatio("charge list / bare query", "BM_ChargeList", "BM_ChargeListBareQuery", 2.0);
+const bool kRatio = hdbench::registerRatio("charge list / bare SQLite", "BM_ChargeList", "BM_ChargeListBare", 2.0);
 
 } // namespace
 
 BENCHMARK(BM_ChargeList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChargeListBareQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChargeListBare)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,8 @@
 // rows: the slip number's check, the stock-card package stamp and the
 // charging rows must not grow with the tables. Goal: under 300 ms a slip.
 
+#include "BareSqlite.h"
+
 #include "charges/ChargePosting.h"
 #include "core/AppContext.h"
 #include "db/EmbeddedConnection.h"
@@ -17,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -110,28 +111,6 @@ void BM_PostFortyLineSlip(benchmark::State& state)
 
 // --- A 20-line posting against bare SQLite replaying its statements ------------------------
 
-// The statements a connection runs, with their values, as SQLite ran them: trigger bodies,
-// attaching, savepoints, pragmas and the read-lock probe are the gateway's own and left out.
-int recordStatement(unsigned, void* context, void* p, void* x)
-{
-    const char* text = static_cast<const char*>(x);
-    const char* statement = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
-    if (!text || !statement || std::strcmp(text, statement) != 0) // a trigger's program
-        return 0;
-    while (*text == ' ' || *text == '\n' || *text == '\t' || *text == '\r')
-        ++text;
-    static const char* const skipped[] = {
-        "ATTACH", "DETACH", "SAVEPOINT", "RELEASE", "PRAGMA", "ROLLBACK TO", "SELECT 1, (SELECT 1 FROM"};
-    for (const char* s : skipped)
-        if (sqlite3_strnicmp(text, s, int(std::strlen(s))) == 0)
-            return 0;
-    char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
-    if (expanded)
-        static_cast<std::vector<QByteArray>*>(context)->push_back(QByteArray(expanded));
-    sqlite3_free(expanded);
-    return 0;
-}
-
 // Each round posts a 20-line slip through the program with its statements recorded, which
 // bare SQLite then replays, prepared beforehand, on a copy of the unit's files made before
 // the first round, on a connection of the program's own settings (journal, synchronous, page
@@ -164,7 +143,7 @@ void BM_PostTwentyLinesAgainstReplay(benchmark::State& state)
     for (auto _ : state) {
         for (int r = 0; r < rounds && !failed; ++r) {
             std::vector<QByteArray> trace;
-            sqlite3_trace_v2(u.conn->handle(), SQLITE_TRACE_STMT, recordStatement, &trace);
+            sqlite3_trace_v2(u.conn->handle(), SQLITE_TRACE_STMT, bench::recordStatement, &trace);
             const charges::PostingResult recorded = charges::PostCharges(u.ctx, h, lines, QStringLiteral("DEMO"));
             sqlite3_trace_v2(u.conn->handle(), 0, nullptr, nullptr);
 

@@ -1,6 +1,6 @@
 // The workbench's laboratory page for an admission with 500 results among a
 // million result rows: the list and the tabular view built together, against
-// bare SQLite running the page's three queries.
+// the page's reads on the program's connection and on bare SQLite.
 
 #include "BareSqlite.h"
 #include "BenchData.h"
@@ -36,7 +36,6 @@ constexpr int kPatients = 20000;
 using bench::Bare;
 using bench::bindText;
 using bench::check;
-using bench::drain;
 
 const QByteArray kAdmission = "777777";
 const char* kSections[8] = {"BLOOD CHEMISTRY", "HEMATOLOGY", "SEROLOGY", "HISTOPATHOLOGY",
@@ -123,30 +122,20 @@ void BM_LabPageReads(benchmark::State& state)
 }
 BENCHMARK(BM_LabPageReads)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The page's three reads on bare SQLite: the list, the day span, the table's records.
+// Bare SQLite running the statements the page's load ran (recorded with their values, prepared
+// once, on a connection of the program's settings, the same rows checked).
 void BM_LabPageBare(benchmark::State& state)
 {
-    static Bare* db = new Bare(QDir(dataFolder()).filePath(QStringLiteral("STATION.sqlite")));
-    static sqlite3_stmt* list = db->prepare(
-        "SELECT RequestNum, ResultDate, LabExamID, LabExam, SectionName, Reference, Result, Unit, NormalValues FROM "
-        "tbNurseLabResult WHERE IdNum = ?1 AND COALESCE(RecordStatus, '') <> 'R' ORDER BY ResultDate, rowid");
-    static sqlite3_stmt* span = db->prepare(
-        "SELECT CAST(julianday(date(MAX(ResultDate))) - julianday(date(MIN(ResultDate))) AS INTEGER) + 1, "
-        "date(MIN(ResultDate)) FROM tbNurseLabResult WHERE IdNum = ?1 AND COALESCE(RecordStatus, '') <> 'R' AND "
-        "ResultDate IS NOT NULL");
-    static sqlite3_stmt* records = db->prepare(
-        "SELECT SectionName, LabExam, NormalValues, LabExamID, ResultDate, Result FROM tbNurseLabResult WHERE IdNum = "
-        "?1 AND COALESCE(RecordStatus, '') <> 'R' ORDER BY TRIM(SectionName), LabExam, ResultDate, rowid");
-    int rows = 0;
-    for (auto _ : state)
-        rows = drain(list, kAdmission) + drain(span, kAdmission) + drain(records, kAdmission);
-    state.counters["rows"] = rows;
+    bench::Workbench& b = Bench::get();
+    const int rows = bench::replayLoop(state, dataFolder(), b.conn->handle(), [&] { b.w->Get_LabResults(); });
+    if (rows >= 0 && rows < kMine)
+        state.SkipWithError("bare SQLite did not read the page's rows");
 }
 BENCHMARK(BM_LabPageBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 [[maybe_unused]] const bool kLabReadsRatio = hdbench::registerRatio(
     "laboratory page / its reads (the window's own cost)", "BM_LabPageLoad", "BM_LabPageReads", 3.0);
-[[maybe_unused]] const bool kLabRatio =
-    hdbench::registerRatio("laboratory page / bare queries", "BM_LabPageLoad", "BM_LabPageBare", 3.0);
+[[maybe_unused]] const bool kLabRatio = hdbench::registerRatio(
+    "laboratory page / its reads on bare SQLite (the window's own cost)", "BM_LabPageLoad", "BM_LabPageBare", 3.0);
 
 } // namespace

@@ -128,30 +128,21 @@ void BM_PackageBreakdownRead(benchmark::State& state)
     }
 }
 
-// The package's stock lines read by the slip's index, without the program.
+// Bare SQLite running the statements the procedure ran (recorded with their values, prepared
+// once, on a connection of the program's settings, the same rows checked).
 void BM_PackageBreakdownBare(benchmark::State& state)
 {
-    Bare inv(QDir(dataFolder()).filePath(QStringLiteral("INVENTORY.sqlite")));
-    sqlite3_stmt* s = inv.prepare("SELECT ItemID, Description, Quantity, Amount FROM tbInvStockCard "
-                                  "WHERE RefNum = ?1 AND IdNum = ?2 AND PackageID = ?3");
-    for (auto _ : state) {
-        bindText(s, 1, kSlip);
-        bindText(s, 2, kAdmission);
-        bindText(s, 3, kPackage);
-        int rows = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < 4; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-            ++rows;
-        }
-        sqlite3_reset(s);
-        if (rows != kLinesPerSlip)
-            state.SkipWithError("wrong number of lines");
-    }
-    sqlite3_finalize(s);
+    Bench& b = Bench::get();
+    const int rows = bench::replayLoop(state, dataFolder(), b.conn->handle(), [&] {
+        b.conn->callProcedure(
+            QStringLiteral("HEMODIALYSIS"), QStringLiteral("spKidney_GetPackageCharges"),
+            {QString::fromLatin1(kAdmission), QString::fromLatin1(kSlip), QString::fromLatin1(kPackage)});
+    });
+    if (rows >= 0 && rows < kLinesPerSlip)
+        state.SkipWithError("bare SQLite did not read the package's lines");
 }
 
-const bool kRatio = hdbench::registerRatio("package breakdown / bare indexed query", "BM_PackageBreakdownRead",
+const bool kRatio = hdbench::registerRatio("package breakdown / bare SQLite", "BM_PackageBreakdownRead",
                                            "BM_PackageBreakdownBare", 3.0);
 
 } // namespace

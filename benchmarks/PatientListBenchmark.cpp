@@ -1,9 +1,12 @@
 // The patient list as a nurse waits for it: the unit's current registrations
 // over a hospital-size patient master, loaded into the window, against the bare
-// SQLite reading of the same SELECT.
+// SQLite reading of the same SELECT; and a unit's list of 1,020 over 10,000 and
+// over a million people shown in a maximised window, against a bare Qt program
+// running the same SELECT into a plain view of the same size.
 
 #include "BareSqlite.h"
 #include "BenchData.h"
+#include "PlainModel.h"
 #include "Ratio.h"
 
 #include "assessment/frmAssessStatus.h"
@@ -28,23 +31,32 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-// Bump when the generated data changes shape.
-constexpr const char* kDataVersion = "patientlist-v1";
-constexpr int kPeople = 1000000;
-constexpr int kCurrent = 10000;    // open registrations: the list
-constexpr int kDischarged = 30000; // earlier registrations, closed
-constexpr int kOtherVisits = 200000;
+// The shape of a generated data folder; bump the version when the data changes shape.
+struct Shape {
+    const char* version;
+    int people;
+    int current;    // open registrations: the list
+    int discharged; // earlier registrations, closed
+    int otherVisits;
+};
+constexpr Shape kLarge{"patientlist-v1", 1000000, 10000, 30000, 200000};
+constexpr Shape kUnitSmall{"patientlist-unit10k-v1", 10000, 1020, 3000, 6000};
+constexpr Shape kUnitLarge{"patientlist-unit1m-v1", 1000000, 1020, 3000, 200000};
+constexpr int kPeople = kLarge.people;
+constexpr int kCurrent = kLarge.current;
 
 using bench::Bare;
 using bench::bindText;
@@ -63,8 +75,10 @@ QString admDate(int k)
     return base.addSecs(qint64(k % 150) * 86400 + (k * 37 % 720) * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-void generate(const QString& folder)
+void generate(const QString& folder, const Shape& shape)
 {
+    const int kPeople = shape.people, kCurrent = shape.current, kDischarged = shape.discharged,
+              kOtherVisits = shape.otherVisits;
     db::Schema::initialise(folder, false);
     const QDir dir(folder);
 
@@ -147,26 +161,22 @@ void generate(const QString& folder)
     }
 }
 
-// The data folder, generated on first use and kept under /tmp between runs.
+// A data folder, generated on first use and kept under /tmp between runs.
+QString generatedFolder(const Shape& shape)
+{
+    static std::map<const Shape*, QString> folders;
+    QString& folder = folders[&shape];
+    if (folder.isEmpty()) {
+        const QString what = QStringLiteral("%1 people and %2 registrations").arg(shape.people).arg(shape.current);
+        folder = bench::generatedFolder(shape.version, qPrintable(what),
+                                        [&](const QString& path) { generate(path, shape); });
+    }
+    return folder;
+}
+
 QString dataFolder()
 {
-    static const QString folder = [] {
-        const QString path = QDir::temp().filePath(QStringLiteral("hd-bench-") + QLatin1String(kDataVersion));
-        const QString marker = QDir(path).filePath(QStringLiteral("generated.ok"));
-        if (!QFileInfo::exists(marker)) {
-            std::fprintf(stderr, "Generating %d people and %d registrations in %s ...\n", kPeople, kCurrent,
-                         qPrintable(path));
-            QDir(path).removeRecursively();
-            QDir().mkpath(path);
-            generate(path);
-            QFile f(marker);
-            if (!f.open(QIODevice::WriteOnly))
-                throw std::runtime_error("cannot write the data marker");
-        } else {
-            db::Schema::initialise(path, false); // applies migrations added since
-        }
-        return path;
-    }();
+    static const QString folder = generatedFolder(kLarge);
     return folder;
 }
 
@@ -181,6 +191,17 @@ QString procedureText()
     if (!src.open(QIODevice::ReadOnly))
         throw std::runtime_error("spHemo_LoadPatientList.sql not found");
     return QString::fromUtf8(src.readAll());
+}
+
+// The list's statement on bare SQLite over the folder's two files.
+sqlite3_stmt* prepareList(Bare& hd, const QDir& dir)
+{
+    const QByteArray attach =
+        "ATTACH DATABASE '" +
+        QFile::encodeName(dir.filePath(QStringLiteral("PATIENT_DATA.sqlite"))).replace("'", "''") + "' AS PATIENT_DATA";
+    hd.exec(attach.constData());
+    const QByteArray sql = db::EmbeddedConnection::translate(procedureText()).toUtf8();
+    return hd.prepare(sql.constData());
 }
 
 // The window, created once over the generated data.
@@ -211,25 +232,32 @@ struct ListWindow {
         return c;
     }
 
-    ListWindow()
+    explicit ListWindow(const QString& folder)
     {
-        conn = std::make_unique<db::EmbeddedConnection>(dataFolder());
+        conn = std::make_unique<db::EmbeddedConnection>(folder);
         ctx.session.gConnection = conn.get();
         ctx.messages = &messages;
         for (auto*& b : boxes)
             b = new QLineEdit(&host);
         w = std::make_unique<patients::frmHemoPatients>(ctx, controls());
         w->Timer1->stop();
-        w->resize(1280, 800);
-        w->show();
+        w->showMaximized();
         QCoreApplication::processEvents();
     }
     static ListWindow& get()
     {
         // Left to the process's end: its widgets must not outlive the application,
         // which main() destroys before static objects.
-        static ListWindow* instance = new ListWindow;
+        static ListWindow* instance = new ListWindow(dataFolder());
         return *instance;
+    }
+    static ListWindow& get(const Shape& shape)
+    {
+        static std::map<const Shape*, ListWindow*> windows;
+        ListWindow*& w = windows[&shape];
+        if (!w)
+            w = new ListWindow(generatedFolder(shape));
+        return *w;
     }
 };
 
@@ -258,12 +286,7 @@ void BM_PatientListBareQuery(benchmark::State& state)
 {
     const QDir dir(dataFolder());
     Bare hd(dir.filePath(QStringLiteral("HEMODIALYSIS.sqlite")));
-    const QByteArray attach =
-        "ATTACH DATABASE '" +
-        QFile::encodeName(dir.filePath(QStringLiteral("PATIENT_DATA.sqlite"))).replace("'", "''") + "' AS PATIENT_DATA";
-    hd.exec(attach.constData());
-    const QByteArray sql = db::EmbeddedConnection::translate(procedureText()).toUtf8();
-    sqlite3_stmt* s = hd.prepare(sql.constData());
+    sqlite3_stmt* s = prepareList(hd, dir);
     int rows = 0;
     for (auto _ : state) {
         for (int i = 1; i <= sqlite3_bind_parameter_count(s); ++i)
@@ -279,6 +302,110 @@ BENCHMARK(BM_PatientListBareQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 const bool registered = hdbench::registerRatio("patient list load / its query (the window's own cost)",
                                                "BM_PatientListLoad", "BM_PatientListBareQuery", 3.0);
+
+// The unit's list shown: the load, the model and the paint of the maximised window.
+void patientListShown(benchmark::State& state, const Shape* shape)
+{
+    ListWindow& lw = ListWindow::get(*shape);
+    for (auto _ : state) {
+        lw.w->LoadPatientList();
+        QCoreApplication::processEvents(); // the rows painted
+    }
+    const int rows = lw.w->ListView1->rowCountTotal();
+    state.counters["rows"] = rows;
+    if (rows != shape->current || lw.messages.shown)
+        state.SkipWithError("the list did not load the current registrations");
+}
+
+// The bare Qt program: the same SELECT on bare SQLite with the project's settings, its
+// texts into a plain model, shown in a plain view of the same size with the same columns.
+void patientListShownBareQt(benchmark::State& state, const Shape* shape)
+{
+    const QDir dir(generatedFolder(*shape));
+    Bare hd(dir.filePath(QStringLiteral("HEMODIALYSIS.sqlite")));
+    sqlite3_stmt* s = prepareList(hd, dir);
+    const char* const fields[] = {"Hospital #",   "Admission #",  "Patient Name", "admission date", "Discharged Date",
+                                  "Billing Date", "Patient Type", "Status",       "pwdid"};
+    int columns[std::size(fields)];
+    for (size_t c = 0; c < std::size(fields); ++c) {
+        columns[c] = -1;
+        for (int k = 0; k < sqlite3_column_count(s); ++k)
+            if (sqlite3_stricmp(sqlite3_column_name(s, k), fields[c]) == 0)
+                columns[c] = k;
+        if (columns[c] < 0) {
+            state.SkipWithError("the query has not the list's columns");
+            return;
+        }
+    }
+    bench::PlainModel model;
+    model.captions = {QStringLiteral("Hospital #"),
+                      QStringLiteral("Admission #"),
+                      QStringLiteral("Patient Name"),
+                      QStringLiteral("Admission Date"),
+                      QStringLiteral("Discharge Date"),
+                      QStringLiteral("Billing Date"),
+                      QStringLiteral("Patient Type"),
+                      QString(),
+                      QString()};
+    QTreeView view;
+    view.setRootIsDecorated(false);
+    view.setUniformRowHeights(true);
+    view.setModel(&model);
+    const int twips[] = {1500, 1500, 3800, 2200, 2000, 2000, 1500};
+    for (int c = 0; c < int(std::size(twips)); ++c)
+        view.setColumnWidth(c, twips[c] / 15);
+    view.setColumnHidden(7, true);
+    view.setColumnHidden(8, true);
+    view.showMaximized();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        for (int i = 1; i <= sqlite3_bind_parameter_count(s); ++i)
+            sqlite3_bind_text(s, i, "", 0, SQLITE_STATIC);
+        QList<QStringList> rows;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            QStringList cells;
+            cells.reserve(int(std::size(fields)));
+            for (int c : columns)
+                cells.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c))));
+            rows.append(std::move(cells));
+        }
+        sqlite3_reset(s);
+        model.reset(std::move(rows));
+        QCoreApplication::processEvents(); // the rows painted
+    }
+    sqlite3_finalize(s);
+    state.counters["rows"] = model.rowCount({});
+    if (model.rowCount({}) != shape->current)
+        state.SkipWithError("the bare program did not read the current registrations");
+}
+// Named apart (the ratios strip a benchmark's arguments from its name).
+void BM_PatientListShown10k(benchmark::State& state)
+{
+    patientListShown(state, &kUnitSmall);
+}
+void BM_PatientListShownBareQt10k(benchmark::State& state)
+{
+    patientListShownBareQt(state, &kUnitSmall);
+}
+void BM_PatientListShown1M(benchmark::State& state)
+{
+    patientListShown(state, &kUnitLarge);
+}
+void BM_PatientListShownBareQt1M(benchmark::State& state)
+{
+    patientListShownBareQt(state, &kUnitLarge);
+}
+BENCHMARK(BM_PatientListShown10k)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PatientListShownBareQt10k)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PatientListShown1M)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PatientListShownBareQt1M)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+const bool registeredShown[] = {
+    hdbench::registerRatio("patient list shown, 1,020 rows over 10k people / bare Qt", "BM_PatientListShown10k",
+                           "BM_PatientListShownBareQt10k", 1.5),
+    hdbench::registerRatio("patient list shown, 1,020 rows over 1M people / bare Qt", "BM_PatientListShown1M",
+                           "BM_PatientListShownBareQt1M", 1.5),
+};
 
 // The process's resident memory, in MiB.
 double residentMiB()

@@ -125,28 +125,19 @@ void BM_SummaryOfMedicinesCheck(benchmark::State& state)
 }
 BENCHMARK(BM_SummaryOfMedicinesCheck)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// Bare SQLite running the statements the page's load ran (recorded with their values,
+// prepared once, on a connection of the program's settings, the same rows checked).
 void BM_SummaryOfMedicinesBare(benchmark::State& state)
 {
-    static Bare* hd = new Bare(QDir(dataFolder()).filePath(QStringLiteral("HEMODIALYSIS.sqlite")));
-    static sqlite3_stmt* s =
-        hd->prepare("SELECT RefNum, RequestDate, ItemDescription, Dosage, '', RequestDate FROM tbHemodialysisLogbook "
-                    "WHERE Idnum = ?1 AND RevenueID = 'PH' AND COALESCE(RecordStatus, '') <> 'R' ORDER BY RequestDate");
-    int rows = 0;
-    for (auto _ : state) {
-        bindText(s, 1, kAdmission);
-        rows = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(s); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-            ++rows;
-        }
-        sqlite3_reset(s);
-    }
-    state.counters["rows"] = rows;
+    bench::Workbench& b = Bench::get();
+    const int rows = bench::replayLoop(state, dataFolder(), b.conn->handle(), [&] { b.w->Load_SummaryOfMedicines(); });
+    if (rows >= 0 && rows < kPatientRows)
+        state.SkipWithError("bare SQLite did not read the summary's rows");
 }
 BENCHMARK(BM_SummaryOfMedicinesBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-[[maybe_unused]] const bool kSummaryRatio = hdbench::registerRatio(
-    "summary of medicines load / bare", "BM_SummaryOfMedicinesLoad", "BM_SummaryOfMedicinesBare", 3.0);
+[[maybe_unused]] const bool kSummaryRatio =
+    hdbench::registerRatio("summary of medicines load / its reads on bare SQLite (the page's own cost)",
+                           "BM_SummaryOfMedicinesLoad", "BM_SummaryOfMedicinesBare", 3.0);
 
 } // namespace

@@ -1,9 +1,12 @@
 // The look-ups of one Enter in the request entries over 100,000 items in five
 // locations: the drug list's name search at the pharmacy and the stock read of
-// an item. Each must answer in under 20 ms and within 2 times the bare query
-// (the same rows read by a plain statement on the connection).
+// an item. Each must answer in under 20 ms and within 2 times bare SQLite running
+// the statements the program ran (recorded with their values, prepared once, on a
+// connection of the program's settings, the same rows checked).
 
+#include "BareSqlite.h"
 #include "Ratio.h"
+
 #include "components/pharmapick/DrugListing.h"
 #include "db/EmbeddedConnection.h"
 #include "db/Schema.h"
@@ -13,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -63,14 +67,19 @@ void BM_RequestNameSearch(benchmark::State& state)
 
 void BM_RequestNameSearchBare(benchmark::State& state)
 {
-    db::Connection& c = *items().conn;
-    for (auto _ : state) {
-        const db::Recordset rs = c.firstRows(
-            QStringLiteral("SELECT ItemID, DrugName, SellingPriceIn, SellingPriceOut FROM INVENTORY..tbInvLocationItem "
-                           "WHERE LocationID = ? AND DrugName >= 'CAL' AND DrugName < 'CAM' ORDER BY DrugName, ItemID"),
-            components::DrugListing::kMaxRows, {QStringLiteral("20")});
-        benchmark::DoNotOptimize(rs.recordCount());
-    }
+    Items& it = items();
+    const int rows = bench::replayLoop(state, it.dir.path(), it.conn->handle(), [&] {
+        components::DrugListing::searchItems(*it.conn, QStringLiteral("20"), QStringLiteral("cal"));
+    });
+    if (rows == 0)
+        state.SkipWithError("bare SQLite found nothing");
+}
+
+constexpr int kStockCodes = 200; // the items whose stock both sides read in turn
+
+QString stockCode(int i)
+{
+    return QStringLiteral("%1").arg((i % kStockCodes) * 5, 6, 10, QLatin1Char('0'));
 }
 
 void BM_RequestStockRead(benchmark::State& state)
@@ -78,27 +87,32 @@ void BM_RequestStockRead(benchmark::State& state)
     db::Connection& c = *items().conn;
     int i = 0;
     for (auto _ : state) {
-        const QString code = QStringLiteral("%1").arg((i++ * 5) % kItems, 6, 10, QLatin1Char('0'));
-        benchmark::DoNotOptimize(requests::StockOnHand(c, code, QStringLiteral("20")));
+        benchmark::DoNotOptimize(requests::StockOnHand(c, stockCode(i++), QStringLiteral("20")));
     }
 }
 
 void BM_RequestStockReadBare(benchmark::State& state)
 {
-    db::Connection& c = *items().conn;
+    Items& it = items();
+    db::EmbeddedConnection owner(it.dir.path()); // the program's settings, used bare
+    std::vector<std::unique_ptr<bench::Replay>> replays;
+    for (int i = 0; i < kStockCodes; ++i)
+        replays.push_back(std::make_unique<bench::Replay>(owner.handle(), bench::record(it.conn->handle(), [&] {
+                                                              requests::StockOnHand(*it.conn, stockCode(i),
+                                                                                    QStringLiteral("20"));
+                                                          })));
+    bool same = true;
     int i = 0;
-    for (auto _ : state) {
-        const QString code = QStringLiteral("%1").arg((i++ * 5) % kItems, 6, 10, QLatin1Char('0'));
-        const db::Recordset rs =
-            c.query(QStringLiteral("SELECT OnHand FROM INVENTORY..tbinvent WHERE ItemID = ? AND LocationID = ?"),
-                    {code, QStringLiteral("20")});
-        benchmark::DoNotOptimize(rs.recordCount());
-    }
+    for (auto _ : state)
+        same = replays[size_t(i++ % kStockCodes)]->run() && same;
+    if (!same)
+        state.SkipWithError("bare SQLite did not read the stock rows");
 }
 
 const bool kRatios =
-    hdbench::registerRatio("request name search / bare", "BM_RequestNameSearch", "BM_RequestNameSearchBare", 2.0) &&
-    hdbench::registerRatio("request stock read / bare", "BM_RequestStockRead", "BM_RequestStockReadBare", 2.0);
+    hdbench::registerRatio("request name search / bare SQLite", "BM_RequestNameSearch", "BM_RequestNameSearchBare",
+                           2.0) &&
+    hdbench::registerRatio("request stock read / bare SQLite", "BM_RequestStockRead", "BM_RequestStockReadBare", 2.0);
 
 } // namespace
 

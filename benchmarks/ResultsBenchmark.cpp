@@ -26,6 +26,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -39,7 +40,6 @@ constexpr int kPatients = 25000;
 using bench::Bare;
 using bench::bindText;
 using bench::check;
-using bench::drain;
 
 const QByteArray kAdmission = "888888";
 const QByteArray kHospNum = "H888888";
@@ -193,73 +193,45 @@ void BM_ResultsWardWorkReads(benchmark::State& state)
 }
 BENCHMARK(BM_ResultsWardWorkReads)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Bare SQLite: the same rows read by the same indexes, every column fetched.
-struct BareReads {
-    Bare hd;
-    sqlite3_stmt* xray;
-    sqlite3_stmt* vitals;
-    sqlite3_stmt* labs;
-    sqlite3_stmt* stays;
-    sqlite3_stmt* meds;
-    sqlite3_stmt* radiology[3];
-    BareReads() : hd(QDir(dataFolder()).filePath(QStringLiteral("HEMODIALYSIS.sqlite")))
-    {
-        const QDir dir(dataFolder());
-        for (const char* name : {"STATION", "BUILD_FILE", "PATIENT_DATA"}) {
-            const QByteArray sql =
-                "ATTACH '" + QFile::encodeName(dir.filePath(QString::fromLatin1(name) + QStringLiteral(".sqlite"))) +
-                "' AS " + name;
-            hd.exec(sql.constData());
-        }
-        xray = hd.prepare("SELECT r.TransNum, r.ExamName, r.TransDate, r.ResultDate, d.LastName, d.FirstName, "
-                          "d.MiddleName, r.Interpretation, r.IdNum FROM tbKidneyRadioResult r LEFT JOIN "
-                          "BUILD_FILE.tbCoDoctor d ON d.DoctorID = r.DoctorID WHERE r.HospNum = ?1 AND "
-                          "r.SectionCode = 'XR' AND COALESCE(r.RecordStatus, '') <> 'R' ORDER BY r.TransDate DESC");
-        vitals = hd.prepare("SELECT * FROM STATION.tbNurseVitalSigns WHERE IdNum = ?1 ORDER BY VitalDate");
-        labs = hd.prepare("SELECT * FROM STATION.tbNurseLabResult WHERE IdNum = ?1 ORDER BY ResultDate");
-        stays = hd.prepare("SELECT Idnum, AdmDate, DcrDate, Roomid FROM PATIENT_DATA.tbPatient WHERE HospNum = ?1");
-        meds = hd.prepare("SELECT RequestDate, ItemDescription, Dosage, Quantity FROM tbHemodialysisLogbook "
-                          "WHERE Idnum = ?1 AND RevenueID = 'PH' ORDER BY RequestDate");
-        const char* sections[3] = {"XR", "UL", "CT"};
-        for (int i = 0; i < 3; ++i)
-            radiology[i] = hd.prepare((QByteArray("SELECT ExamName, TransDate, Interpretation FROM tbKidneyRadioResult "
-                                                  "WHERE IdNum = ?1 AND SectionCode = '") +
-                                       sections[i] + "' ORDER BY TransDate")
-                                          .constData());
-    }
-};
+// Bare SQLite running what `work` ran on the program's connection (its statements recorded
+// with their values, prepared once, on a connection of the program's settings, the same rows
+// checked).
+void bareReplay(benchmark::State& state, const std::function<void(bench::Workbench&)>& work)
+{
+    bench::Workbench& b = Bench::get();
+    const int rows = bench::replayLoop(state, dataFolder(), b.conn->handle(), [&] { work(b); });
+    if (rows >= 0 && rows < kPatientRows)
+        state.SkipWithError("bare SQLite did not read the program's rows");
+}
 
 void BM_ResultsXrayBare(benchmark::State& state)
 {
-    static BareReads* b = new BareReads;
-    int rows = 0;
-    for (auto _ : state)
-        rows = drain(b->xray, kHospNum);
-    state.counters["rows"] = rows;
+    bareReplay(state, [](bench::Workbench& b) { b.w->Get_XrayResults(); });
 }
 BENCHMARK(BM_ResultsXrayBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_ResultsWardWorkBare(benchmark::State& state)
 {
-    static BareReads* b = new BareReads;
-    int rows = 0;
-    for (auto _ : state) {
-        rows = drain(b->vitals, kAdmission) + drain(b->labs, kAdmission) + drain(b->stays, kHospNum);
-        rows += drain(b->meds, kAdmission);
-        for (sqlite3_stmt* r : b->radiology)
-            rows += drain(r, kAdmission);
-    }
-    state.counters["rows"] = rows;
+    bareReplay(state, [](bench::Workbench& b) {
+        db::Connection& c = *b.conn;
+        const QString id = QString::fromLatin1(kAdmission);
+        components::RequestList::instance(b.ctx).GetRequests(c, id, QStringLiteral("4"));
+        components::ResultList::instance(b.ctx).GetResults(c, id, QStringLiteral("4"));
+        components::StayList::instance(b.ctx).GetConfinementPeriod(c, QString::fromLatin1(kHospNum), QDateTime());
+        for (const char* kind : {"1", "2", "3", "4"})
+            components::StayResultList::instance(b.ctx).GetConfinementResults(c, id, QString::fromLatin1(kind));
+    });
 }
 BENCHMARK(BM_ResultsWardWorkBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The load against its procedure on the program's connection (as the workbench's patient load
-// is measured), and both reads against bare SQLite.
+// is measured), and both against bare SQLite running their statements.
 [[maybe_unused]] const bool kXrayRatio = hdbench::registerRatio(
     "x-ray results load / its procedure (the window's own cost)", "BM_ResultsXrayLoad", "BM_ResultsXrayProcedure", 3.0);
 [[maybe_unused]] const bool kXrayBareRatio =
-    hdbench::registerRatio("x-ray results load / bare", "BM_ResultsXrayLoad", "BM_ResultsXrayBare", 3.0);
+    hdbench::registerRatio("x-ray results load / its reads on bare SQLite (the window's own cost)",
+                           "BM_ResultsXrayLoad", "BM_ResultsXrayBare", 3.0);
 [[maybe_unused]] const bool kWardRatio =
-    hdbench::registerRatio("ward-work reads", "BM_ResultsWardWorkReads", "BM_ResultsWardWorkBare", 3.0);
+    hdbench::registerRatio("ward-work reads / bare SQLite", "BM_ResultsWardWorkReads", "BM_ResultsWardWorkBare", 3.0);
 
 } // namespace

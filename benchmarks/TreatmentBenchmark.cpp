@@ -1,7 +1,9 @@
 // The result selector's reads on hospital-size data: the entry list over a log
 // book of 1,000,000 rows (1,000 requests a day) and the inquiry search on a key
-// press over 100,000 stored treatment sheets, each against the bare indexed
-// query of the same rows.
+// press over 100,000 stored treatment sheets, each against bare SQLite running the
+// procedure's statements as the program ran them (recorded with their values,
+// prepared once, on a connection of the program's settings, the same rows checked).
+#include "BareSqlite.h"
 #include "Ratio.h"
 
 #include "db/EmbeddedConnection.h"
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -86,19 +89,19 @@ void BM_EntryList1M(benchmark::State& state)
 }
 BENCHMARK(BM_EntryList1M)->Unit(benchmark::kMillisecond);
 
+// Bare SQLite running what `work` ran on the program's connection.
+void bareReplay(benchmark::State& state, const std::function<void()>& work)
+{
+    if (bench::replayLoop(state, data().dir.path(), data().conn->handle(), work) == 0)
+        state.SkipWithError("no rows");
+}
+
 void BM_BareEntryRows1M(benchmark::State& state)
 {
-    db::EmbeddedConnection& c = *data().conn;
-    for (auto _ : state) {
-        const db::Recordset rs =
-            c.query(QStringLiteral("SELECT l.Idnum, l.RefNum, l.ItemID, l.ItemDescription, l.RequestDate, m.LastName "
-                                   "FROM HEMODIALYSIS..tbHemodialysisLogbook l "
-                                   "JOIN PATIENT_DATA..tbPatient p ON p.Idnum = l.Idnum "
-                                   "JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-                                   "WHERE l.RequestDate >= ? AND l.RequestDate < ?"),
-                    {kDay, kDay.addDays(1)});
-        benchmark::DoNotOptimize(rs.recordCount());
-    }
+    bareReplay(state, [] {
+        data().conn->callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spKidney_ListKidneyPatient"),
+                                   {QStringLiteral("0"), QString(), kDay});
+    });
 }
 BENCHMARK(BM_BareEntryRows1M)->Unit(benchmark::kMillisecond);
 
@@ -120,21 +123,18 @@ BENCHMARK(BM_InquirySearch100k)->Unit(benchmark::kMillisecond);
 
 void BM_BareInquiryRows100k(benchmark::State& state)
 {
-    db::EmbeddedConnection& c = *data().conn;
-    for (auto _ : state) {
-        const db::Recordset rs = c.query(
-            QStringLiteral("SELECT m.HospNum, m.LastName, m.FirstName FROM PATIENT_DATA..tbMaster m "
-                           "WHERE m.LastName LIKE ? AND EXISTS (SELECT 1 FROM HEMODIALYSIS..tbHemoTreatmentSheet s "
-                           "WHERE s.HospNum = m.HospNum)"),
-            {QStringLiteral("MENDOZA 1%")});
-        benchmark::DoNotOptimize(rs.recordCount());
-    }
+    bareReplay(state, [] {
+        data().conn->callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spSearchPatientsWithResult"),
+                                   {QStringLiteral("MENDOZA 1")});
+    });
 }
 BENCHMARK(BM_BareInquiryRows100k)->Unit(benchmark::kMillisecond);
 
 const bool kRatios = [] {
-    hdbench::registerRatio("Entry list, 1,000,000 log-book rows", "BM_EntryList1M", "BM_BareEntryRows1M", 2.0);
-    hdbench::registerRatio("Inquiry search, 100,000 sheets", "BM_InquirySearch100k", "BM_BareInquiryRows100k", 2.0);
+    hdbench::registerRatio("Entry list, 1,000,000 log-book rows / bare SQLite", "BM_EntryList1M", "BM_BareEntryRows1M",
+                           2.0);
+    hdbench::registerRatio("Inquiry search, 100,000 sheets / bare SQLite", "BM_InquirySearch100k",
+                           "BM_BareInquiryRows100k", 2.0);
     return true;
 }();
 

@@ -161,9 +161,26 @@ void BM_WorkbenchBareQueries(benchmark::State& state)
 }
 BENCHMARK(BM_WorkbenchBareQueries)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// Bare SQLite running the statements one tick's load ran (recorded with their values, prepared
+// once, on a connection of the program's settings, the same rows checked).
+void BM_WorkbenchBare(benchmark::State& state)
+{
+    bench::Workbench& b = Bench::get();
+    const int rows = bench::replayLoop(state, dataFolder(), b.conn->handle(), [&] {
+        b.w->Timer1_Timer();
+        QCoreApplication::processEvents();
+    });
+    if (rows >= 0 && rows < kPatientRows)
+        state.SkipWithError("bare SQLite did not read the patient's requests");
+}
+BENCHMARK(BM_WorkbenchBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 [[maybe_unused]] const bool kRatio =
     hdbench::registerRatio("workbench patient load / its queries (the window's own cost)", "BM_WorkbenchPatientLoad",
                            "BM_WorkbenchBareQueries", 3.0);
+[[maybe_unused]] const bool kBareRatio =
+    hdbench::registerRatio("workbench patient load / its reads on bare SQLite (the window's own cost)",
+                           "BM_WorkbenchPatientLoad", "BM_WorkbenchBare", 3.0);
 
 // A click on an exam line: the pending check and the price look-up through
 // the ward's procedures, for the patient of a ward log book of a million rows,

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace patients {
 
@@ -142,6 +143,12 @@ frmDischargeMenu::frmDischargeMenu(core::AppContext& ctx, const shared::MainWind
         connect(cmdOptions[i], &QPushButton::clicked, this, [this, i] { cmdOptions_Click(i); });
     }
     layout->addLayout(buttons);
+
+    const std::pair<QWidget*, const char*> names[] = {
+        {dtpDCR0, "dtpDCR0"},       {dtpDCR1, "dtpDCR1"}, {cmbResult, "cmbResult"}, {cmbDisposition, "cmbDisposition"},
+        {txtRemarks, "txtRemarks"}, {dtpDOD, "dtpDOD"},   {dtpTOD, "dtpTOD"}};
+    for (const auto& [w, name] : names)
+        w->setObjectName(QString::fromLatin1(name));
 
     // The name lists drive their ID lists; choosing a name shows or hides the death details.
     connect(cmbResult, &QComboBox::currentIndexChanged, this, [this](int i) {

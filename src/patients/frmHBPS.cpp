@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include <algorithm>
 
@@ -154,6 +155,17 @@ frmHBPS::frmHBPS(core::AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
 
     for (QLineEdit* b : {dtpOrder, dtpOperation, dtpOrderTime, dtpOperTime})
         b->installEventFilter(this);
+    const std::pair<QWidget*, const char*> names[] = {{dtpOrder, "dtpOrder"},
+                                                      {dtpOrderTime, "dtpOrderTime"},
+                                                      {dtpBill, "dtpBill"},
+                                                      {dtpOperation, "dtpOperation"},
+                                                      {dtpOperTime, "dtpOperTime"},
+                                                      {txtOperation, "txtOperation"},
+                                                      {txtMedicalFees, "txtMedicalFees"},
+                                                      {txtMedDiagnosis, "txtMedDiagnosis"},
+                                                      {txtRemarks, "txtRemarks"}};
+    for (const auto& [w, name] : names)
+        w->setObjectName(QString::fromLatin1(name));
 }
 
 bool frmHBPS::isBlankDate(const QLineEdit* box)

@@ -393,7 +393,10 @@ bool frmSearchPatient::eventFilter(QObject* watched, QEvent* event)
         else if (event->type() == QEvent::Leave)
             lblEdit->setStyleSheet(QStringLiteral("background: rgb(192, 192, 255); color: rgb(0, 0, 128);"));
         else if (event->type() == QEvent::MouseButtonRelease)
-            lblEdit_Click();
+            // After the release: the search runs modally, and a registration saved
+            // from it closes (and deletes) this window and the link.
+            QMetaObject::invokeMethod(
+                this, [this] { lblEdit_Click(); }, Qt::QueuedConnection);
     }
     for (int i = 0; i < 3; ++i) {
         if (watched == Label7[i] && event->type() == QEvent::MouseButtonRelease)

@@ -371,20 +371,39 @@ void Road::choose(QComboBox* box, const QString& item)
     QApplication::processEvents();
 }
 
-void Road::press(int key, Qt::KeyboardModifiers modifiers)
+QWidget* Road::keyTarget() const
 {
     // The widget with the focus, or the one that keeps it in the window in front.
-    QWidget* target = QApplication::focusWidget();
-    if (!target) {
-        QWidget* front = QApplication::activeModalWidget();
-        if (!front)
-            front = QApplication::activeWindow();
-        if (!front)
-            front = &main();
-        target = front->focusWidget() ? front->focusWidget() : front;
-    }
-    QTest::keyClick(target, Qt::Key(key), modifiers);
+    if (QWidget* focused = QApplication::focusWidget())
+        return focused;
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = QApplication::activeWindow();
+    if (!front)
+        front = &main();
+    return front->focusWidget() ? front->focusWidget() : front;
+}
+
+void Road::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(keyTarget(), Qt::Key(key), modifiers);
     QApplication::processEvents();
+}
+
+void Road::typeKeys(const QString& text)
+{
+    // Each key goes where the focus is when it is pressed.
+    for (QChar c : text) {
+        test::typeText(keyTarget(), QString(c));
+        QApplication::processEvents();
+    }
+}
+
+void Road::activate(QWidget& window)
+{
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    waitFor([&window] { return QApplication::activeWindow() == &window; }, 1000);
 }
 
 void Road::menu(const QStringList& path)

@@ -96,10 +96,15 @@ public:
     void choose(QComboBox* box, const QString& item);
     // A key to the widget with the focus (or the active window).
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Characters typed where the focus is, without a click first.
+    void typeKeys(const QString& text);
     void pressAlt(QChar accessKey) { press(accessKey.toUpper().unicode(), Qt::AltModifier); }
     // A menu item of the main window through the menu bar: {"Reports", "Census Report"}.
     void menu(const QStringList& path);
 
+    // Brings a window to the front as the window manager does when the window above it
+    // closes (the offscreen screen leaves no window active then).
+    void activate(QWidget& window);
     // The close box of a window's title bar (the window manager's close).
     void closeWindow(QWidget& window);
     // Selects the patient list's row of an admission number with a click.
@@ -130,6 +135,7 @@ private:
         QString expected;
         Handler act;
     };
+    QWidget* keyTarget() const;
     void poll();
     void run(QWidget& modal);
     void closeUnanswered(QWidget& modal);
