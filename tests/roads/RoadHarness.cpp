@@ -23,6 +23,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPdfDocument>
+#include <QPdfView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -159,6 +161,15 @@ QVariant Road::scalar(const QString& sql, const QVariantList& params)
 {
     const db::Recordset rs = rows(sql, params);
     return rs.isEmpty() ? QVariant() : rs.at(0, 0);
+}
+
+QStringList Road::texts(const QString& sql, const QVariantList& params)
+{
+    QStringList out;
+    const db::Recordset rs = rows(sql, params);
+    for (int i = 0; i < rs.recordCount(); ++i)
+        out << rs.at(i, 0).toString();
+    return out;
 }
 
 QString Road::unreachable(const QWidget* w)
@@ -333,6 +344,28 @@ void Road::type(QWidget* box, const QString& text)
     else
         test::typeText(target, text);
     QApplication::processEvents();
+}
+
+void Road::keyIn(QWidget* box, const QString& text)
+{
+    click(box);
+    auto* line = qobject_cast<QLineEdit*>(box);
+    for (qsizetype i = line ? line->text().size() : 0; i > 0; --i) {
+        press(Qt::Key_Backspace);
+        press(Qt::Key_Delete);
+    }
+    test::typeText(QApplication::focusWidget() ? QApplication::focusWidget() : box, text);
+    QApplication::processEvents();
+}
+
+QString shownReportText(QWidget& viewer)
+{
+    QString text;
+    for (QPdfView* view : viewer.findChildren<QPdfView*>())
+        if (view->isVisible() && view->document())
+            for (int p = 0; p < view->document()->pageCount(); ++p)
+                text += view->document()->getAllText(p).text();
+    return text;
 }
 
 void Road::choose(QComboBox* box, const QString& item)

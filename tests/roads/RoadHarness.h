@@ -57,6 +57,8 @@ public:
     // Reads the program's databases (hospital table names).
     db::Recordset rows(const QString& sql, const QVariantList& params = {});
     QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // The first column of every row, as texts.
+    QStringList texts(const QString& sql, const QVariantList& params = {});
 
     // Why a widget cannot be reached by a user (empty when it can).
     static QString unreachable(const QWidget* w);
@@ -89,6 +91,9 @@ public:
     // Clicks into a box, selects what it holds and types over it.
     void type(QWidget* box, const QString& text);
     void type(const QString& name, const QString& text, QWidget* within = nullptr) { type(find(name, within), text); }
+    // Clicks into a box, erases what it holds with Backspace and Delete and types:
+    // for boxes whose keys are the grid's (Ctrl+A, End, Home), like an entry grid's.
+    void keyIn(QWidget* box, const QString& text);
     // Picks an item of a drop-down list through its pop-up.
     void choose(QComboBox* box, const QString& item);
     // A key to the widget with the focus (or the active window).
@@ -149,6 +154,9 @@ private:
     qint64 waitingSince_ = 0;
     std::unique_ptr<QObject> poller_;
 };
+
+// The text of the pages a report viewer shows (empty when it shows none).
+QString shownReportText(QWidget& viewer);
 
 // A widget's caption without the access key marker.
 QString captionOf(const QWidget* w);
