@@ -72,7 +72,7 @@ TEST(WorkbenchRoads, FunctionKeysOpenTheirWindows)
         {Qt::Key_F6, "Pharmacy Request Entry", nullptr, true},
         {Qt::Key_F7, "Central Supply Request Entry", nullptr, true},
         {Qt::Key_F8, "Name: DELA CRUZ", "Cancel", true},
-        {Qt::Key_F9, "Discharge Order", "Close", false, "Are you sure to close"},
+        {Qt::Key_F9, "Discharge Order", "Close", true, "Are you sure to close"},
         {Qt::Key_F10, "Diagnosis Codes", nullptr, true},
         {Qt::Key_F11, "StatementOfAccountPatientsLedger", nullptr, true},
     };
