@@ -64,7 +64,7 @@ AssessGrid::AssessGrid(core::AppContext& ctx, ui::EntryGridModel& model) : ctx_(
     m_.keyDown = [this](int key) { return KeyDown(key); };
     m_.keyPress = [this](int key) { return KeyPress(key); };
     m_.cellChanged = [this](int row, int col) { UserMovedTo(row, col); };
-    m_.columns.amount = Amount;
+    m_.columns = {Department, Code, Quantity, Price, Amount};
     InitAssessGrid();
 }
 
@@ -103,11 +103,7 @@ void AssessGrid::EnterCell()
         HideEditor();
         return;
     }
-    m_.box.text = m_.cell(row, col);
-    m_.box.row = row;
-    m_.box.col = col;
-    m_.box.visible = true;
-    m_.box.focus = true;
+    m_.openBox();
     if (focusEditor)
         focusEditor();
     // The focus rule: a known price, and an amount whose with-items flag is the
@@ -134,7 +130,7 @@ void AssessGrid::EditorChanged(const QString& text)
 void AssessGrid::setEditor(const QString& text)
 {
     m_.box.text = text;
-    m_.setCell(m_.row(), m_.col(), text);
+    m_.storeBox();
 }
 
 void AssessGrid::emptyCurrentCell()
@@ -277,26 +273,15 @@ void AssessGrid::departmentStep(bool& packageLoaded)
 
 bool AssessGrid::MoveToNextCell()
 {
-    const int row = m_.row();
-    const int col = m_.col();
-    if (col != Amount)
-        for (int c = col + 1; c < kColumns; ++c)
-            if (!SkipColumns[c]) {
-                m_.setCurrent(row, c);
-                return true;
-            }
-    int first = Department;
-    while (first < kColumns && SkipColumns[first])
-        ++first;
-    if (row == m_.rows() - 1) {
+    const auto addRow = [this] {
         if (!firstWrap) {
             firstWrap = true;
             return false;
         }
         m_.appendRow();
-    }
-    m_.setCurrent(row + 1, first);
-    return true;
+        return true;
+    };
+    return m_.moveToNextOpenCell(SkipColumns, addRow, m_.col() == Amount);
 }
 
 // --- lookups --------------------------------------------------------------------
@@ -478,7 +463,7 @@ bool AssessGrid::LookupAssessSupply(const QString& code)
 bool AssessGrid::takeItem(int row, const QString& code, const QString& name, const Money& price,
                           const QString& duplicateText)
 {
-    if (alreadySelected(m_.cell(row, Department), code, row)) {
+    if (m_.IsItemInOtherRow(row, m_.cell(row, Department), code)) {
         ctx_.messages->show(parent, duplicateText, kAssessmentTitle, ui::Icon::Warning, ui::Buttons::Ok);
         emptyCurrentCell();
         EnterCell();
@@ -489,14 +474,6 @@ bool AssessGrid::takeItem(int row, const QString& code, const QString& name, con
     m_.setCell(row, Price, shared::AmountText(price));
     m_.setCell(row, ZeroPrice, yesNo(price.isZero()));
     return true;
-}
-
-bool AssessGrid::alreadySelected(const QString& department, const QString& code, int row) const
-{
-    for (int r = 1; r < m_.rows(); ++r)
-        if (r != row && m_.cell(r, Department) == department && m_.cell(r, Code) == code)
-            return true;
-    return false;
 }
 
 bool AssessGrid::Check_Code(const QString& code) const
@@ -517,9 +494,7 @@ QString AssessGrid::Validate_RoomClassID(const QString& idNum)
 
 void AssessGrid::ComputeRowAmount()
 {
-    const int row = m_.row();
-    m_.setCell(row, Amount,
-               shared::AmountText(ui::leadingNumber(m_.cell(row, Price)) * ui::leadingNumber(m_.cell(row, Quantity))));
+    m_.ComputeRowAmount(m_.row());
 }
 
 void AssessGrid::ComputeGrandTotal()

@@ -162,11 +162,7 @@ void AssessmentGrid::InitAssessmentGrid()
 
 void AssessmentGrid::PlaceEntryBox()
 {
-    m_.box.text = m_.cell(m_.row(), m_.col());
-    m_.box.row = m_.row();
-    m_.box.col = m_.col();
-    m_.box.visible = true;
-    m_.box.focus = true;
+    m_.openBox();
 }
 
 void AssessmentGrid::EnterCell()
@@ -218,17 +214,8 @@ void AssessmentGrid::CellChanged(int row, int col)
 
 bool AssessmentGrid::MoveToNextEntryCell()
 {
-    const int row = m_.row();
-    for (int c = m_.col() + 1; c < kColumnCount; ++c)
-        if (!ExemptColumns[c]) {
-            m_.setCurrent(row, c);
-            return true;
-        }
-    int first = kDepartment;
-    while (first < kColumnCount && ExemptColumns[first])
-        ++first;
-    if (row == m_.rows() - 1) {
-        if (row == kMaxEntryRows) {
+    const auto addRow = [this] {
+        if (m_.row() == kMaxEntryRows) {
             ctx_.messages->show(parent, QStringLiteral("Data entry is limited to 8 items only."), QString(),
                                 ui::Icon::Information, ui::Buttons::Ok);
             m_.box.focus = false;
@@ -238,9 +225,9 @@ bool AssessmentGrid::MoveToNextEntryCell()
             return false;
         }
         m_.appendRow();
-    }
-    m_.setCurrent(row + 1, first);
-    return true;
+        return true;
+    };
+    return m_.moveToNextOpenCell(ExemptColumns, addRow);
 }
 
 void AssessmentGrid::moveOn()
@@ -257,7 +244,7 @@ void AssessmentGrid::MoveToPriceCell()
 
 void AssessmentGrid::storeBox()
 {
-    m_.setCell(m_.row(), m_.col(), m_.box.text);
+    m_.storeBox();
 }
 
 // --- keys ---------------------------------------------------------------------
@@ -627,15 +614,7 @@ bool AssessmentGrid::LookupDrugOrSupply(QString& code)
 
 bool AssessmentGrid::Check_Code(const QString& code) const
 {
-    const int current = m_.row();
-    for (int i = 1; i <= m_.rows() - 2; ++i) {
-        if (i == current)
-            continue;
-        if (m_.cell(i, kDepartment).trimmed() == m_.cell(current, kDepartment).trimmed() &&
-            m_.cell(i, kCode).trimmed() == code.trimmed())
-            return true;
-    }
-    return false;
+    return m_.Check_Code(code);
 }
 
 bool AssessmentGrid::Check_LocationID(const QString& revenueId)
@@ -674,10 +653,7 @@ void AssessmentGrid::GetStockOnHand(const QString& itemId, const QString& locati
 
 bool AssessmentGrid::IsAlreadySelected(const QString& department, const QString& code, int row) const
 {
-    for (int r = 1; r <= m_.rows() - 1; ++r)
-        if (r != row && m_.cell(r, kDepartment) == department && m_.cell(r, kCode) == code)
-            return true;
-    return false;
+    return m_.IsItemInOtherRow(row, department, code);
 }
 
 // --- totals, rows, delete -----------------------------------------------------

@@ -77,20 +77,11 @@ void PackageGrid::Init()
 
 // --- the box ------------------------------------------------------------------
 
-void PackageGrid::placeBox()
-{
-    m_.box.text = m_.cell(m_.row(), m_.col());
-    m_.box.row = m_.row();
-    m_.box.col = m_.col();
-    m_.box.visible = true;
-    m_.box.focus = true;
-}
-
 void PackageGrid::EnterCell()
 {
     if (s_.ExemptColumns[m_.col()])
         return;
-    placeBox();
+    m_.openBox();
     if (boxHasFocus_)
         return;
     boxHasFocus_ = true; // the box gains the focus: the skip rules run
@@ -138,25 +129,16 @@ void PackageGrid::CellChanged(int row, int col)
 
 bool PackageGrid::MoveToNextEntryCell()
 {
-    const int row = m_.row();
-    for (int c = m_.col() + 1; c < kColumnCount; ++c)
-        if (!s_.ExemptColumns[c]) {
-            m_.setCurrent(row, c);
-            return true;
-        }
-    int first = kDepartment;
-    while (first < kColumnCount && s_.ExemptColumns[first])
-        ++first;
-    if (row == m_.rows() - 1) {
+    const auto addRow = [this] {
         if (!s_.RowAddArmed) {
             s_.RowAddArmed = true;
             return false;
         }
         m_.appendRow();
         m_.setCell(m_.rows() - 1, 0, QString());
-    }
-    m_.setCurrent(row + 1, first);
-    return true;
+        return true;
+    };
+    return m_.moveToNextOpenCell(s_.ExemptColumns, addRow);
 }
 
 void PackageGrid::nextCell()
@@ -164,11 +146,6 @@ void PackageGrid::nextCell()
     LeaveCell();
     MoveToNextEntryCell();
     EnterCell();
-}
-
-void PackageGrid::storeBox()
-{
-    m_.setCell(m_.row(), m_.col(), m_.box.text);
 }
 
 bool PackageGrid::IsQuantityEntered(int /*row*/) const
@@ -219,7 +196,7 @@ int PackageGrid::KeyPress(int keyAscii)
 
 void PackageGrid::enter()
 {
-    storeBox(); // the cell follows the box at every change
+    m_.storeBox(); // the cell follows the box at every change
     const int row = m_.row();
     switch (m_.col()) {
     case kDepartment:
@@ -389,18 +366,12 @@ bool PackageGrid::Check_Code(const QString& code) const
 
 bool PackageGrid::IsItemInOtherRow(int row, const QString& department, const QString& code) const
 {
-    for (int i = 1; i <= m_.rows() - 1; ++i)
-        if (i != row && m_.cell(i, kCode) == code && m_.cell(i, kDepartment) == department)
-            return true;
-    return false;
+    return m_.IsItemInOtherRow(row, department, code);
 }
 
 void PackageGrid::ComputeRowAmount()
 {
-    const int row = m_.row();
-    m_.setCell(
-        row, kAmount,
-        shared::AmountText(ui::leadingNumber(m_.cell(row, kPrice)) * ui::leadingNumber(m_.cell(row, kQuantity))));
+    m_.ComputeRowAmount(m_.row());
 }
 
 void PackageGrid::ComputePackageTotal()

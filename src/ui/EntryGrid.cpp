@@ -281,6 +281,55 @@ bool EntryGridModel::QualifiedRow(int introw) const
     return false;
 }
 
+void EntryGridModel::openBox()
+{
+    box.text = cell(row_, col_);
+    box.row = row_;
+    box.col = col_;
+    box.visible = true;
+    box.focus = true;
+}
+
+void EntryGridModel::storeBox()
+{
+    setCell(row_, col_, box.text);
+}
+
+bool EntryGridModel::moveToNextOpenCell(std::span<const bool> closed, const std::function<bool()>& addRow,
+                                        bool wrapOnly)
+{
+    const int count = int(closed.size());
+    const int row = row_;
+    if (!wrapOnly)
+        for (int c = col_ + 1; c < count; ++c)
+            if (!closed[c]) {
+                setCurrent(row, c);
+                return true;
+            }
+    int first = columns.department;
+    while (first < count && closed[first])
+        ++first;
+    if (row == rows() - 1 && !addRow())
+        return false;
+    setCurrent(row + 1, first);
+    return true;
+}
+
+bool EntryGridModel::IsItemInOtherRow(int row, const QString& department, const QString& item) const
+{
+    for (int r = 1; r < rows(); ++r)
+        if (r != row && cell(r, columns.department) == department && cell(r, columns.item) == item)
+            return true;
+    return false;
+}
+
+void EntryGridModel::ComputeRowAmount(int row)
+{
+    setCell(row, columns.amount,
+            (leadingNumber(cell(row, columns.unitPrice)) * leadingNumber(cell(row, columns.quantity)))
+                .format(QStringLiteral("0.00")));
+}
+
 core::Money EntryGridModel::grandTotal() const
 {
     core::Money sum;

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <span>
 
 class QLabel;
 class QLineEdit;
@@ -148,6 +149,22 @@ public:
     int KeyPress(int keyAscii);
     // F3: deletes the current row, renumbers and totals.
     void F3();
+
+    // The shared steps of the item grids, whose windows keep a table of closed
+    // columns and plug in their own rule for a row added past the last one.
+    // openBox shows the box over the current cell with the focus; storeBox
+    // writes the box's text into the current cell.
+    void openBox();
+    void storeBox();
+    // Moves to the next open column of the row, else (or at once with
+    // wrapOnly) to the first open column from the department on of the next
+    // row; at the last row addRow adds one (true) or refuses (false, the
+    // cursor stays).
+    bool moveToNextOpenCell(std::span<const bool> closed, const std::function<bool()>& addRow, bool wrapOnly = false);
+    // The department and item stand on another data row than row.
+    bool IsItemInOtherRow(int row, const QString& department, const QString& item) const;
+    // Amount = unit price x quantity, "0.00".
+    void ComputeRowAmount(int row);
 
     // True when the cursor passes over the column: a skipped column, and with
     // allowEditAmount a locked one (or one beyond the lock table), so that it
