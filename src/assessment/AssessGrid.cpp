@@ -9,6 +9,7 @@
 #include "core/AppContext.h"
 #include "db/Error.h"
 #include "shared/ChargePricing.h"
+#include "shared/ItemLines.h"
 #include "shared/TextHelpers.h"
 #include "shared/clsRevenueCode.h"
 #include "ui/Messages.h"
@@ -23,12 +24,9 @@ namespace {
 
 const QString kAssessmentTitle = QStringLiteral("Assessment");
 
-components::CodeDialog& codeDialog(core::AppContext& ctx)
-{
-    if (!ctx.gCodeDialog)
-        throw std::runtime_error("the code search component is not available");
-    return *ctx.gCodeDialog;
-}
+const shared::ItemLineColumns kLine = {AssessGrid::Department, AssessGrid::Code,      AssessGrid::Particular,
+                                       AssessGrid::Price,      AssessGrid::Quantity,  AssessGrid::WithItems,
+                                       AssessGrid::ZeroPrice,  AssessGrid::Inventory, AssessGrid::Location};
 
 // The rate of a room class "A" to "E"; no value for any other class.
 std::optional<Money> roomClassRate(const components::codefinder::OtherRevenueRecord& r, const QString& roomClass)
@@ -45,11 +43,6 @@ std::optional<Money> roomClassRate(const components::codefinder::OtherRevenueRec
     if (c == u"E")
         return r.RateE;
     return std::nullopt;
-}
-
-QString yesNo(bool v)
-{
-    return v ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
 } // namespace
@@ -168,18 +161,7 @@ bool AssessGrid::KeyDown(int keyCode)
 
 int AssessGrid::KeyPress(int keyAscii)
 {
-    int key = keyAscii;
-    switch (KeyKinds[m_.col()]) {
-    case 1:
-        key = shared::UpperCaseKey(keyAscii);
-        break;
-    case 2:
-        if (keyAscii >= 32 && !QStringLiteral("1234567890.").contains(QChar(keyAscii)))
-            key = 0;
-        break;
-    default:
-        break;
-    }
+    const int key = shared::FilterItemKey(KeyKinds[m_.col()], keyAscii, QStringLiteral("1234567890."));
     if (keyHandled)
         keyHandled();
     return key;
@@ -254,20 +236,14 @@ void AssessGrid::departmentStep(bool& packageLoaded)
         EnterCell();
         return;
     }
-    m_.setCell(row, Department, r.RevenueID());
-    m_.setCell(row, Particular, r.Revenue());
-    m_.setCell(row, WithItems, r.WithItems());
-    m_.setCell(row, ZeroPrice, QStringLiteral("N"));
+    shared::WriteDepartmentLine(m_, row, kLine, r);
     m_.setCell(row, Quantity, QStringLiteral("1"));
-    m_.setCell(row, Inventory, yesNo(r.SearchInventory()));
-    m_.setCell(row, Location, r.LocationID());
     m_.setCell(row, PackageCode, QString());
     m_.setCell(row, PackageName, QString());
     m_.setCell(row, PackageAmount, QStringLiteral("0"));
     rememberedDepartment = r.RevenueID();
     ++ctx_.flow.gEnteredRowCount;
-    const bool toCode = r.WithItems() == u"Y" || r.SearchInventory() || r.RevenueID() == u"MD";
-    m_.setCurrent(row, toCode ? Code : Amount);
+    m_.setCurrent(row, shared::DepartmentTakesCode(r) ? Code : Amount);
     EnterCell();
 }
 
@@ -346,23 +322,17 @@ void AssessGrid::LookupAssessCode(const QString& code, bool doctorRow)
 
 bool AssessGrid::LookupAssessDoctor(const QString& code)
 {
-    components::CodeDialog& d = codeDialog(ctx_);
+    components::CodeDialog& d = shared::CodeSearch(ctx_);
     if (!d.SearchListing(code, 1))
         return false;
-    const int row = m_.row();
-    const auto& doctor = d.DoctorRecord();
-    m_.setCell(row, Code, doctor.ResultCode);
-    m_.setCell(row, Particular,
-               QStringLiteral("(PF) DR. ") + doctor.LastName + QStringLiteral(", ") + doctor.FirstName);
-    m_.setCell(row, Price, QString());
-    m_.setCell(row, Quantity, QString());
+    shared::WriteDoctorLine(m_, m_.row(), kLine, d.DoctorRecord(), QString());
     return true;
 }
 
 bool AssessGrid::LookupAssessItem(const QString& code)
 {
     const int row = m_.row();
-    components::CodeDialog& d = codeDialog(ctx_);
+    components::CodeDialog& d = shared::CodeSearch(ctx_);
     d.SearchMode = true;
     bool found = false;
     QString foundCode;
@@ -469,10 +439,7 @@ bool AssessGrid::takeItem(int row, const QString& code, const QString& name, con
         EnterCell();
         return false;
     }
-    m_.setCell(row, Code, code);
-    m_.setCell(row, Particular, name);
-    m_.setCell(row, Price, shared::AmountText(price));
-    m_.setCell(row, ZeroPrice, yesNo(price.isZero()));
+    shared::WriteItemLine(m_, row, kLine, code, name, price, price.isZero());
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "shared/ChargePricing.h"
+#include "shared/ItemLines.h"
 #include "shared/PatientLookups.h"
 #include "shared/SurchargeRules.h"
 #include "shared/TextHelpers.h"
@@ -30,6 +31,9 @@ namespace {
 const QString kAssessment = QStringLiteral("Assessment");
 const QString kInformation = QStringLiteral("Information");
 const QString kInvalidCode = QStringLiteral("Invalid Code");
+
+const shared::ItemLineColumns kLine = {kDepartment, kCode,      kParticular, kPrice,   kQuantity,
+                                       kWithItems,  kOpenPrice, kStockFlag,  kLocation};
 
 // Departments whose Enter in Department leads to Code even without an item list.
 const QStringList kCodeDepartments = {"LB", "XR", "CT", "US", "HS", "AU", "PA",
@@ -102,18 +106,6 @@ Money roomClassRate(const components::codefinder::OtherRevenueRecord& r, const Q
     if (c == u"F")
         return r.RateF;
     return Money();
-}
-
-components::CodeDialog& codeDialog(core::AppContext& ctx)
-{
-    if (!ctx.gCodeDialog)
-        throw std::runtime_error("the code search component is not available");
-    return *ctx.gCodeDialog;
-}
-
-QString twoDecimals(const QString& text)
-{
-    return shared::AmountText(ui::leadingNumber(text));
 }
 
 } // namespace
@@ -271,16 +263,7 @@ int AssessmentGrid::KeyPress(int keyAscii)
 {
     if (keyAscii == 39 || keyAscii == 27)
         return 0; // the apostrophe is dropped; Escape stores and moves nothing
-    switch (ColumnKeyKinds[m_.col()]) {
-    case 1:
-        return shared::UpperCaseKey(keyAscii);
-    case 2:
-        if (keyAscii >= 32 && !(keyAscii >= '0' && keyAscii <= '9'))
-            return 0;
-        return keyAscii;
-    default:
-        return keyAscii;
-    }
+    return shared::FilterItemKey(ColumnKeyKinds[m_.col()], keyAscii, QStringLiteral("0123456789"));
 }
 
 void AssessmentGrid::enter()
@@ -320,14 +303,8 @@ void AssessmentGrid::departmentStep()
     int next = kDepartment;
     if (revenueCode_->ValidateRevenue(m_.cell(row, kDepartment), parent)) {
         const shared::clsRevenueCode& r = *revenueCode_;
-        m_.setCell(row, kDepartment, r.RevenueID());
-        m_.setCell(row, kParticular, r.Revenue());
-        m_.setCell(row, kWithItems, r.WithItems());
-        m_.setCell(row, kOpenPrice, QStringLiteral("N"));
-        m_.setCell(row, kStockFlag, r.SearchInventory() ? QStringLiteral("Y") : QStringLiteral("N"));
-        m_.setCell(row, kLocation, r.LocationID());
-        const QString dept = r.RevenueID();
-        if (r.WithItems() != u"Y" && !r.SearchInventory() && dept != u"MD" && !kCodeDepartments.contains(dept)) {
+        shared::WriteDepartmentLine(m_, row, kLine, r);
+        if (!shared::DepartmentTakesCode(r) && !kCodeDepartments.contains(r.RevenueID())) {
             ExemptColumns[kAmount] = false;
             next = kAmount;
         } else {
@@ -342,7 +319,7 @@ void AssessmentGrid::priceStep()
 {
     const int row = m_.row();
     storeBox();
-    m_.setCell(row, kPrice, twoDecimals(m_.cell(row, kPrice)));
+    m_.setCell(row, kPrice, shared::AmountCellText(m_.cell(row, kPrice)));
     const QString q = m_.cell(row, kQuantity);
     const Money quantity = q.isEmpty() ? Money(1) : ui::leadingNumber(q);
     m_.setCell(row, kAmount, shared::AmountText(ui::leadingNumber(m_.cell(row, kPrice)) * quantity));
@@ -390,7 +367,7 @@ void AssessmentGrid::quantityStep()
 void AssessmentGrid::amountStep()
 {
     storeBox();
-    m_.setCell(m_.row(), kAmount, twoDecimals(m_.cell(m_.row(), kAmount)));
+    m_.setCell(m_.row(), kAmount, shared::AmountCellText(m_.cell(m_.row(), kAmount)));
     ComputeGrandTotal();
     moveOn();
 }
@@ -438,17 +415,11 @@ void AssessmentGrid::EnterItemCode(const QString& code, bool doctorRow)
 
 bool AssessmentGrid::LookupDoctorFee(const QString& code)
 {
-    components::CodeDialog& d = codeDialog(ctx_);
+    components::CodeDialog& d = shared::CodeSearch(ctx_);
     d.SearchMode = true;
     if (!d.SearchListing(code, 1))
         return false;
-    const int row = m_.row();
-    m_.setCell(row, kCode, d.DoctorRecord().ResultCode);
-    m_.setCell(row, kParticular,
-               QStringLiteral("(PF) DR. ") + d.DoctorRecord().LastName + QStringLiteral(", ") +
-                   d.DoctorRecord().FirstName);
-    m_.setCell(row, kPrice, QString());
-    m_.setCell(row, kQuantity, QStringLiteral("1"));
+    shared::WriteDoctorLine(m_, m_.row(), kLine, d.DoctorRecord(), QStringLiteral("1"));
     return true;
 }
 
@@ -457,7 +428,7 @@ bool AssessmentGrid::LookupChargeItem(QString& code)
     StockItemFound = false;
     stockRefused_ = false;
     const int row = m_.row();
-    components::CodeDialog& d = codeDialog(ctx_);
+    components::CodeDialog& d = shared::CodeSearch(ctx_);
     d.SearchMode = true;
     d.OtherSectionID = m_.cell(row, kDepartment);
     const QString dept = m_.cell(row, kDepartment);
@@ -556,10 +527,7 @@ bool AssessmentGrid::LookupChargeItem(QString& code)
             PlaceEntryBox();
             return false;
         }
-        m_.setCell(row, kCode, foundCode);
-        m_.setCell(row, kParticular, description);
-        m_.setCell(row, kPrice, shared::AmountText(price));
-        m_.setCell(row, kOpenPrice, zeroPrice ? QStringLiteral("Y") : QStringLiteral("N"));
+        shared::WriteItemLine(m_, row, kLine, foundCode, description, price, zeroPrice);
         m_.setCell(row, kQuantity, QStringLiteral("1"));
         if (dept == u"LB" && ctx_.surcharge.gIsAllowOPDShowLabSpecimen)
             m_.setCell(row, kSpecimen, specimenStep ? specimenStep(m_.cell(row, kCode)) : QString());
@@ -605,10 +573,7 @@ bool AssessmentGrid::LookupDrugOrSupply(QString& code)
         PlaceEntryBox();
         return false;
     }
-    m_.setCell(row, kCode, drugCode);
-    m_.setCell(row, kParticular, name);
-    m_.setCell(row, kPrice, shared::AmountText(price));
-    m_.setCell(row, kOpenPrice, price.isZero() ? QStringLiteral("Y") : QStringLiteral("N"));
+    shared::WriteItemLine(m_, row, kLine, drugCode, name, price, price.isZero());
     return true;
 }
 

@@ -5,11 +5,11 @@
 #include "components/pharmapick/DrugListing.h"
 #include "core/AppContext.h"
 #include "shared/ChargePricing.h"
+#include "shared/ItemLines.h"
 #include "shared/TextHelpers.h"
 #include "shared/clsRevenueCode.h"
 #include "ui/Messages.h"
 
-#include <stdexcept>
 
 namespace packages {
 
@@ -20,17 +20,8 @@ namespace {
 const QString kInvalidCode = QStringLiteral("Invalid Code");
 const QString kZero = QStringLiteral("0.00");
 
-components::CodeDialog& codeDialog(core::AppContext& ctx)
-{
-    if (!ctx.gCodeDialog)
-        throw std::runtime_error("the code search component is not available");
-    return *ctx.gCodeDialog;
-}
-
-QString twoDecimals(const QString& text)
-{
-    return shared::AmountText(ui::leadingNumber(text));
-}
+const shared::ItemLineColumns kLine = {kDepartment, kCode,      kParticular, kPrice,   kQuantity,
+                                       kWithItems,  kZeroPrice, kStockFlag,  kLocation};
 
 } // namespace
 
@@ -182,16 +173,7 @@ int PackageGrid::KeyPress(int keyAscii)
     }
     if (keyAscii == ui::kKeyEnter)
         return keyAscii;
-    switch (s_.ColumnKeyKinds[m_.col()]) {
-    case 1:
-        return shared::UpperCaseKey(keyAscii);
-    case 2:
-        if (keyAscii >= 32 && !QStringLiteral("1234567890.").contains(QChar(keyAscii)))
-            return 0;
-        return keyAscii;
-    default:
-        return keyAscii;
-    }
+    return shared::FilterItemKey(s_.ColumnKeyKinds[m_.col()], keyAscii, QStringLiteral("1234567890."));
 }
 
 void PackageGrid::enter()
@@ -206,7 +188,7 @@ void PackageGrid::enter()
         EnterItemCode(m_.cell(row, kCode), m_.cell(row, kDepartment) == u"MD");
         break;
     case kPrice:
-        m_.setCell(row, kPrice, twoDecimals(m_.cell(row, kPrice)));
+        m_.setCell(row, kPrice, shared::AmountCellText(m_.cell(row, kPrice)));
         nextCell();
         break;
     case kQuantity:
@@ -223,7 +205,7 @@ void PackageGrid::enter()
         }
         break;
     case kAmount:
-        m_.setCell(row, kAmount, twoDecimals(m_.cell(row, kAmount)));
+        m_.setCell(row, kAmount, shared::AmountCellText(m_.cell(row, kAmount)));
         ComputePackageTotal();
         nextCell();
         break;
@@ -240,16 +222,10 @@ void PackageGrid::departmentStep()
     int next = kDepartment;
     const shared::clsRevenueCode& r = *s_.revenueCode;
     if (s_.revenueCode->ValidateRevenue(m_.cell(row, kDepartment), parent)) {
-        const QString dept = r.RevenueID();
-        m_.setCell(row, kDepartment, dept);
-        s_.CurrentDepartment = dept;
-        m_.setCell(row, kParticular, r.Revenue());
-        m_.setCell(row, kWithItems, r.WithItems());
-        m_.setCell(row, kZeroPrice, QStringLiteral("N"));
+        s_.CurrentDepartment = r.RevenueID();
+        shared::WriteDepartmentLine(m_, row, kLine, r);
         m_.setCell(row, kQuantity, QStringLiteral("1"));
-        m_.setCell(row, kStockFlag, r.SearchInventory() ? QStringLiteral("Y") : QStringLiteral("N"));
-        m_.setCell(row, kLocation, r.LocationID());
-        next = (r.WithItems() == u"Y" || r.SearchInventory() || dept == u"MD") ? kCode : kAmount;
+        next = shared::DepartmentTakesCode(r) ? kCode : kAmount;
     }
     m_.setCurrent(row, next);
     EnterCell();
@@ -286,24 +262,18 @@ void PackageGrid::EnterItemCode(const QString& code, bool doctorRow)
 
 bool PackageGrid::LookupPackageDoctor(const QString& code)
 {
-    components::CodeDialog& d = codeDialog(ctx_);
+    components::CodeDialog& d = shared::CodeSearch(ctx_);
     d.SearchMode = true;
     if (!d.SearchListing(code, 1))
         return false;
-    const int row = m_.row();
-    m_.setCell(row, kCode, d.DoctorRecord().ResultCode);
-    m_.setCell(row, kParticular,
-               QStringLiteral("(PF) DR. ") + d.DoctorRecord().LastName + QStringLiteral(", ") +
-                   d.DoctorRecord().FirstName);
-    m_.setCell(row, kPrice, QString());
-    m_.setCell(row, kQuantity, QString());
+    shared::WriteDoctorLine(m_, m_.row(), kLine, d.DoctorRecord(), QString());
     return true;
 }
 
 bool PackageGrid::LookupPackageItem(QString& code)
 {
     const int row = m_.row();
-    components::CodeDialog& d = codeDialog(ctx_);
+    components::CodeDialog& d = shared::CodeSearch(ctx_);
     d.SearchMode = true;
     bool found = false;
     QString foundCode;
@@ -350,10 +320,7 @@ bool PackageGrid::LookupPackageItem(QString& code)
         EnterCell();
         return false;
     }
-    m_.setCell(row, kCode, foundCode);
-    m_.setCell(row, kParticular, name);
-    m_.setCell(row, kPrice, shared::AmountText(price));
-    m_.setCell(row, kZeroPrice, price.isZero() ? QStringLiteral("Y") : QStringLiteral("N"));
+    shared::WriteItemLine(m_, row, kLine, foundCode, name, price, price.isZero());
     return true;
 }
 
