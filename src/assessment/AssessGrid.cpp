@@ -143,20 +143,8 @@ void AssessGrid::UserMovedTo(int row, int col)
 
 bool AssessGrid::KeyDown(int keyCode)
 {
-    switch (keyCode) {
-    case ui::kKeyEnter:
-        enter();
-        return true;
-    case ui::kKeyUp:
-    case ui::kKeyDown:
-        if (const int row = m_.rowStep(keyCode == ui::kKeyUp ? -1 : 1); row >= 0) {
-            m_.setCurrent(row, m_.col());
-            EnterCell();
-        }
-        return true;
-    default:
-        return false;
-    }
+    return m_.itemKeyDown(
+        keyCode, [this] { enter(); }, [this] { EnterCell(); });
 }
 
 int AssessGrid::KeyPress(int keyAscii)

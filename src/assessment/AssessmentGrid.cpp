@@ -243,20 +243,8 @@ void AssessmentGrid::storeBox()
 
 bool AssessmentGrid::KeyDown(int keyCode)
 {
-    switch (keyCode) {
-    case ui::kKeyEnter:
-        enter();
-        return true;
-    case ui::kKeyUp:
-    case ui::kKeyDown:
-        if (const int row = m_.rowStep(keyCode == ui::kKeyUp ? -1 : 1); row >= 0) {
-            m_.setCurrent(row, m_.col());
-            EnterCell();
-        }
-        return true;
-    default:
-        return false;
-    }
+    return m_.itemKeyDown(
+        keyCode, [this] { enter(); }, [this] { EnterCell(); });
 }
 
 int AssessmentGrid::KeyPress(int keyAscii)
@@ -630,10 +618,7 @@ void AssessmentGrid::ComputeGrandTotal()
 
 bool AssessmentGrid::QualifiedRow(int introw) const
 {
-    for (int c = 1; c < kColumnCount; ++c)
-        if (!m_.cell(introw, c).trimmed().isEmpty())
-            return true;
-    return false;
+    return m_.QualifiedRow(introw);
 }
 
 void AssessmentGrid::DeleteCurrentRow()
@@ -643,16 +628,8 @@ void AssessmentGrid::DeleteCurrentRow()
         ctx_.messages->show(parent, QStringLiteral("Row cannot be deleted because there are no entries yet."), title,
                             ui::Icon::Information, ui::Buttons::Ok);
     } else {
-        if (ctx_.messages->askYesNo(parent, QStringLiteral("Are you sure to delete the request?"), title)) {
-            if (m_.rows() - 1 >= 2) {
-                m_.removeRow(m_.row());
-                m_.box.text = m_.cell(m_.row(), m_.col());
-            } else {
-                m_.box.text.clear();
-                for (int c = 1; c < kColumnCount; ++c)
-                    m_.setCell(m_.row(), c, QString());
-            }
-        }
+        if (ctx_.messages->askYesNo(parent, QStringLiteral("Are you sure to delete the request?"), title))
+            m_.removeCurrentRow();
         m_.Renumber();
     }
     ComputeGrandTotal();

@@ -10,7 +10,6 @@
 #include "shared/clsRevenueCode.h"
 #include "ui/Messages.h"
 
-
 namespace packages {
 
 using core::Money;
@@ -148,21 +147,8 @@ bool PackageGrid::IsQuantityEntered(int /*row*/) const
 
 bool PackageGrid::KeyDown(int keyCode)
 {
-    switch (keyCode) {
-    case ui::kKeyEnter:
-        enter();
-        return true;
-    case ui::kKeyUp:
-    case ui::kKeyDown:
-        if (const int row = m_.rowStep(keyCode == ui::kKeyUp ? -1 : 1); row >= 0) {
-            LeaveCell();
-            m_.setCurrent(row, m_.col());
-            EnterCell();
-        }
-        return true;
-    default:
-        return false;
-    }
+    return m_.itemKeyDown(
+        keyCode, [this] { enter(); }, [this] { EnterCell(); }, [this] { LeaveCell(); });
 }
 
 int PackageGrid::KeyPress(int keyAscii)

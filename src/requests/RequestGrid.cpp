@@ -218,16 +218,12 @@ bool RequestGrid::Check_IfHMO(const QString& idNum) const
 
 bool RequestGrid::QualifiedRow(int introw) const
 {
-    for (int c = 1; c <= layout_.lastQualifyingColumn; ++c)
-        if (!m_.cell(introw, c).trimmed().isEmpty())
-            return true;
-    return false;
+    return m_.QualifiedRow(introw, layout_.lastQualifyingColumn);
 }
 
 void RequestGrid::Renumber()
 {
-    for (int r = 1; r < m_.rows(); ++r)
-        m_.setCell(r, kOrdinal, QString::number(r));
+    m_.Renumber(); // the ordinal column
 }
 
 core::Money RequestGrid::unitPrice(int row) const

@@ -273,9 +273,10 @@ bool EntryGridModel::Check_Code(const QString& strCode) const
     return false;
 }
 
-bool EntryGridModel::QualifiedRow(int introw) const
+bool EntryGridModel::QualifiedRow(int introw, int lastCol) const
 {
-    for (int c = 1; c < cols_; ++c)
+    const int last = lastCol < 0 ? cols_ - 1 : lastCol;
+    for (int c = 1; c <= last; ++c)
         if (!cell(introw, c).trimmed().isEmpty())
             return true;
     return false;
@@ -328,6 +329,40 @@ void EntryGridModel::ComputeRowAmount(int row)
     setCell(row, columns.amount,
             (leadingNumber(cell(row, columns.unitPrice)) * leadingNumber(cell(row, columns.quantity)))
                 .format(QStringLiteral("0.00")));
+}
+
+bool EntryGridModel::itemKeyDown(int keyCode, const std::function<void()>& enter,
+                                 const std::function<void()>& enterCell, const std::function<void()>& leave)
+{
+    switch (keyCode) {
+    case kKeyEnter:
+        enter();
+        return true;
+    case kKeyUp:
+    case kKeyDown:
+        if (const int row = rowStep(keyCode == kKeyUp ? -1 : 1); row >= 0) {
+            if (leave)
+                leave();
+            setCurrent(row, col_);
+            enterCell();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool EntryGridModel::removeCurrentRow()
+{
+    if (rows() > 2) {
+        removeRow(row_);
+        box.text = cell(row_, col_);
+        return true;
+    }
+    box.text.clear();
+    for (int c = 1; c < cols_; ++c)
+        setCell(row_, c, QString());
+    return false;
 }
 
 core::Money EntryGridModel::grandTotal() const

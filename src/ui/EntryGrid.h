@@ -129,7 +129,8 @@ public:
     bool CheckDepartment(const QString& strDept) const;
     void DeleteRow(int introw);
     bool Check_Code(const QString& strCode) const;
-    bool QualifiedRow(int introw) const;
+    // A cell of columns 1 to lastCol (-1: the last column) holds more than spaces.
+    bool QualifiedRow(int introw, int lastCol = -1) const;
     void ComputeGrandTotal();
     core::Money grandTotal() const;
     // Column 0 of row i = i for every data row.
@@ -165,6 +166,14 @@ public:
     bool IsItemInOtherRow(int row, const QString& department, const QString& item) const;
     // Amount = unit price x quantity, "0.00".
     void ComputeRowAmount(int row);
+    // Enter runs enter; Up and Down run leave (when set), move to the data row
+    // above or below in the same column and run enterCell. True for those keys.
+    bool itemKeyDown(int keyCode, const std::function<void()>& enter, const std::function<void()>& enterCell,
+                     const std::function<void()>& leave = {});
+    // The confirmed delete of the current row: it goes while another data row
+    // stays (true), else its columns 1 on are emptied; the box takes the text
+    // of the cell that is then current.
+    bool removeCurrentRow();
 
     // True when the cursor passes over the column: a skipped column, and with
     // allowEditAmount a locked one (or one beyond the lock table), so that it
