@@ -272,17 +272,7 @@ bool AssessGrid::retrying(QString& code, const std::function<void(const QString&
 
 void AssessGrid::LookupAssessCode(const QString& code, bool doctorRow)
 {
-    const auto saved = SkipColumns;
-    if (doctorRow) {
-        SkipColumns[Price] = true;
-        SkipColumns[Quantity] = true;
-        SkipColumns[Amount] = false;
-    }
-    struct Restore {
-        AssessGrid& g;
-        std::array<bool, kColumns> skip;
-        ~Restore() { g.SkipColumns = skip; }
-    } restore{*this, saved};
+    const ui::DoctorRowColumns doctorColumns(SkipColumns, m_.columns, doctorRow);
 
     if (m_.col() != Code)
         return;

@@ -221,12 +221,7 @@ void PackageGrid::departmentStep()
 
 void PackageGrid::EnterItemCode(const QString& code, bool doctorRow)
 {
-    const auto saved = s_.ExemptColumns;
-    if (doctorRow) {
-        s_.ExemptColumns[kPrice] = true;
-        s_.ExemptColumns[kQuantity] = true;
-        s_.ExemptColumns[kAmount] = false;
-    }
+    const ui::DoctorRowColumns doctorColumns(s_.ExemptColumns, m_.columns, doctorRow);
     if (m_.col() == kCode) {
         if (doctorRow) {
             if (LookupPackageDoctor(code))
@@ -241,9 +236,6 @@ void PackageGrid::EnterItemCode(const QString& code, bool doctorRow)
                 ctx_.messages->show(parent, kInvalidCode, QString(), ui::Icon::None, ui::Buttons::Ok);
         }
     }
-    s_.ExemptColumns[kPrice] = saved[kPrice];
-    s_.ExemptColumns[kQuantity] = saved[kQuantity];
-    s_.ExemptColumns[kAmount] = saved[kAmount];
 }
 
 bool PackageGrid::LookupPackageDoctor(const QString& code)

@@ -365,6 +365,24 @@ bool EntryGridModel::removeCurrentRow()
     return false;
 }
 
+DoctorRowColumns::DoctorRowColumns(std::span<bool> closed, const EntryGridColumns& k, bool doctorRow)
+    : closed_(closed), cols_{k.unitPrice, k.quantity, k.amount}
+{
+    for (int i = 0; i < 3; ++i)
+        saved_[i] = closed_[cols_[i]];
+    if (doctorRow) {
+        closed_[k.unitPrice] = true;
+        closed_[k.quantity] = true;
+        closed_[k.amount] = false;
+    }
+}
+
+DoctorRowColumns::~DoctorRowColumns()
+{
+    for (int i = 0; i < 3; ++i)
+        closed_[cols_[i]] = saved_[i];
+}
+
 core::Money EntryGridModel::grandTotal() const
 {
     core::Money sum;

@@ -191,6 +191,22 @@ private:
     int col_ = 1;
 };
 
+// The closed-column rule of a doctor's row in an item grid: while the object
+// lives, Price and Quantity are closed and Amount is open; then the three are
+// as before. Nothing changes for another row.
+class DoctorRowColumns {
+public:
+    DoctorRowColumns(std::span<bool> closed, const EntryGridColumns& k, bool doctorRow);
+    ~DoctorRowColumns();
+    DoctorRowColumns(const DoctorRowColumns&) = delete;
+    DoctorRowColumns& operator=(const DoctorRowColumns&) = delete;
+
+private:
+    std::span<bool> closed_;
+    std::array<int, 3> cols_;
+    std::array<bool, 3> saved_;
+};
+
 // The grid on screen: the model's cells in a table with the box over the
 // current cell. Clicking a cell makes it current; the box's keys go through
 // the model. After a change made to the model from outside, call refresh().
