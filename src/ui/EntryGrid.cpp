@@ -217,9 +217,14 @@ bool EntryGridModel::CompleteRowDoctor(int) const
 
 void EntryGridModel::AddRow(int introw)
 {
-    if (rows() > 2 && !CompleteRow(rows() - 1))
+    addRowAfter(introw, [this](int r) { return CompleteRow(r); });
+}
+
+void EntryGridModel::addRowAfter(int introw, const std::function<bool(int row)>& complete)
+{
+    if (rows() > 2 && !complete(rows() - 1))
         return;
-    if (!CompleteRow(introw))
+    if (!complete(introw))
         return;
     AddRow1();
 }
@@ -228,7 +233,7 @@ void EntryGridModel::AddRow1(int)
 {
     ++RowCounter;
     appendRow();
-    setCell(rows() - 1, 0, QString::number(RowCounter));
+    setCell(rows() - 1, 0, ordinalPrefix + QString::number(RowCounter));
 }
 
 void EntryGridModel::AddRowDoctor(int introw)
@@ -243,21 +248,27 @@ bool EntryGridModel::CheckDepartment(const QString& strDept) const
 
 void EntryGridModel::DeleteRow(int introw)
 {
-    if (introw == 1) {
+    if (!removeDataRow(introw)) {
         // The first row stays, with its Stat and Location; the hidden package
         // columns go too, so that a line typed into it is not taken for a package item.
         for (int c = 1; c <= (DeleteRowEmptiesStat ? 7 : 6); ++c)
             setCell(row_, c, QString());
         for (int c = 9; c <= 10; ++c)
             setCell(row_, c, QString());
-    } else {
-        removeRow(introw);
-        --RowCounter;
     }
     // The box goes to column 1 of the last row, which becomes the current cell.
     setCurrent(rows() - 1, 1);
     box.text = cell(rows() - 1, 1);
     PutTextBox(1, rows() - 1);
+}
+
+bool EntryGridModel::removeDataRow(int introw)
+{
+    if (introw == 1)
+        return false;
+    removeRow(introw);
+    --RowCounter;
+    return true;
 }
 
 bool EntryGridModel::Check_Code(const QString& strCode) const

@@ -55,6 +55,7 @@ public:
     QList<int> ColumnMaxLength;        // 0: no limit
     QList<bool> NumericColumns;        // digits, "." and "/" only
     int RowCounter = 1;                // the number of the last data row
+    QString ordinalPrefix;             // what stands before a new row's number
     bool FixRateItem = false;          // set by the service step
     bool DeleteRowEmptiesStat = false; // DeleteRow on row 1 empties the Stat too
     bool allowEditAmount = false;      // gAllowEditAmount
@@ -123,11 +124,16 @@ public:
     bool CompleteRow(int introw) const;
     bool CompleteRowDoctor(int introw = 0) const;
     void AddRow(int introw);
+    // AddRow by the window's own complete-row test.
+    void addRowAfter(int introw, const std::function<bool(int row)>& complete);
     void AddRow1(int introw = 0);
     // The same as AddRow1. Nothing calls it.
     void AddRowDoctor(int introw = 0);
     bool CheckDepartment(const QString& strDept) const;
     void DeleteRow(int introw);
+    // DeleteRow's removal: a row after the first goes and is counted off
+    // (true); the first stays for the caller to empty (false).
+    bool removeDataRow(int introw);
     bool Check_Code(const QString& strCode) const;
     // A cell of columns 1 to lastCol (-1: the last column) holds more than spaces.
     bool QualifiedRow(int introw, int lastCol = -1) const;
