@@ -28,23 +28,6 @@ const shared::ItemLineColumns kLine = {AssessGrid::Department, AssessGrid::Code,
                                        AssessGrid::Price,      AssessGrid::Quantity,  AssessGrid::WithItems,
                                        AssessGrid::ZeroPrice,  AssessGrid::Inventory, AssessGrid::Location};
 
-// The rate of a room class "A" to "E"; no value for any other class.
-std::optional<Money> roomClassRate(const components::codefinder::OtherRevenueRecord& r, const QString& roomClass)
-{
-    const QString c = roomClass.trimmed();
-    if (c == u"A")
-        return r.RateA;
-    if (c == u"B")
-        return r.RateB;
-    if (c == u"C")
-        return r.RateC;
-    if (c == u"D")
-        return r.RateD;
-    if (c == u"E")
-        return r.RateE;
-    return std::nullopt;
-}
-
 } // namespace
 
 bool IsNoCurrentRecord(const db::Error& e)
@@ -354,7 +337,7 @@ bool AssessGrid::LookupAssessItem(const QString& code)
             foundCode = r.ResultCode;
             name = r.OtherRevenue;
             ctx_.patient.gRoomClassID = Validate_RoomClassID(admissionNumber ? admissionNumber() : QString());
-            if (const auto rate = roomClassRate(r, ctx_.patient.gRoomClassID))
+            if (const auto rate = shared::RoomClassRate(r, ctx_.patient.gRoomClassID, false))
                 price = *rate;
         });
         if (!ran) {

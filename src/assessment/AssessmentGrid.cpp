@@ -89,25 +89,6 @@ ExamPick examPick(const components::CodeDialog& d, int list)
     }
 }
 
-// The other-revenue rate of a room class "A" to "F"; 0 for any other class.
-Money roomClassRate(const components::codefinder::OtherRevenueRecord& r, const QString& roomClass)
-{
-    const QString c = roomClass.trimmed();
-    if (c == u"A")
-        return r.RateA;
-    if (c == u"B")
-        return r.RateB;
-    if (c == u"C")
-        return r.RateC;
-    if (c == u"D")
-        return r.RateD;
-    if (c == u"E")
-        return r.RateE;
-    if (c == u"F")
-        return r.RateF;
-    return Money();
-}
-
 } // namespace
 
 AssessmentGrid::AssessmentGrid(core::AppContext& ctx, ui::EntryGridModel& model) : ctx_(ctx), m_(model)
@@ -449,7 +430,7 @@ bool AssessmentGrid::LookupChargeItem(QString& code)
                 listPrice = r.RateG;
             } else {
                 ctx_.patient.gRoomClassID = Validate_RoomClassID(admissionNumber).trimmed();
-                listPrice = roomClassRate(r, ctx_.patient.gRoomClassID);
+                listPrice = shared::RoomClassRate(r, ctx_.patient.gRoomClassID, true).value_or(Money());
             }
             zeroPrice = listPrice.isZero();
             ctx_.surcharge.gMarkupBasePrice = listPrice;

@@ -66,6 +66,25 @@ void WriteItemLine(ui::EntryGridModel& grid, int row, const ItemLineColumns& k, 
     grid.setCell(row, k.zeroPrice, yesNo(zeroPrice));
 }
 
+std::optional<core::Money> RoomClassRate(const components::codefinder::OtherRevenueRecord& r, const QString& roomClass,
+                                         bool classF)
+{
+    const QString c = roomClass.trimmed();
+    if (c == u"A")
+        return r.RateA;
+    if (c == u"B")
+        return r.RateB;
+    if (c == u"C")
+        return r.RateC;
+    if (c == u"D")
+        return r.RateD;
+    if (c == u"E")
+        return r.RateE;
+    if (classF && c == u"F")
+        return r.RateF;
+    return std::nullopt;
+}
+
 int FilterItemKey(int kind, int keyAscii, const QString& digits)
 {
     switch (kind) {

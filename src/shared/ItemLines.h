@@ -7,6 +7,7 @@
 #include "core/Money.h"
 
 #include <QString>
+#include <optional>
 
 namespace core {
 class AppContext;
@@ -15,7 +16,8 @@ namespace components {
 class CodeDialog;
 namespace codefinder {
 struct DoctorRecord;
-}
+struct OtherRevenueRecord;
+} // namespace codefinder
 } // namespace components
 namespace ui {
 class EntryGridModel;
@@ -59,6 +61,11 @@ void WriteDoctorLine(ui::EntryGridModel& grid, int row, const ItemLineColumns& k
 // Writes a found item: its code, name, price ("0.00") and zero-price flag.
 void WriteItemLine(ui::EntryGridModel& grid, int row, const ItemLineColumns& k, const QString& code,
                    const QString& name, const core::Money& price, bool zeroPrice);
+
+// The other-revenue rate of a room class "A" to "E" (and "F" with classF);
+// no value for any other class.
+std::optional<core::Money> RoomClassRate(const components::codefinder::OtherRevenueRecord& r, const QString& roomClass,
+                                         bool classF);
 
 // The key filter of a column kind: 1 upper case, 2 only the characters of
 // digits (control keys pass), any other kind as typed. 0 drops the key.
