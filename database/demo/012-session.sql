@@ -4,15 +4,15 @@
 -- two paid cash references.
 INSERT INTO HEMODIALYSIS..tbKidneyChargeSlip (Labnum) VALUES (1001);
 
-INSERT INTO HEMODIALYSIS..tbHemodialysisLogbook (Idnum, ItemID, RefNum, ExamStatus, RecordStatus, RevenueID,
-    ItemDescription, Dosage, RequestDate) VALUES
-    ('260140', 'HEMO1', 'KS1000', 'W', '', 'HD', 'HEMODIALYSIS SESSION', NULL, '2026-02-27 08:00:00'),
-    ('260143', 'HEMO1', 'KS1001', NULL, '', 'HD', 'HEMODIALYSIS SESSION', NULL, '2026-03-02 08:00:00'),
-    ('260146', 'CBC', 'KS1002', NULL, '', 'LB', 'COMPLETE BLOOD COUNT', NULL, '2026-03-02 08:30:00'),
-    ('260149', 'HEMO1', 'KS0998', NULL, 'R', 'HD', 'HEMODIALYSIS SESSION', NULL, '2026-02-25 08:00:00'),
-    ('260140', 'EPO4K', 'KS1000', NULL, '', 'PH', 'EPOETIN ALFA 4000 IU', '1 VIAL', '2026-02-27 08:10:00'),
-    ('260140', 'IRON1', 'KS1000', NULL, '', 'PH', 'IRON SUCROSE 100 MG', '1 AMP', '2026-02-27 08:15:00'),
-    ('260140', 'HEP5K', 'KS0990', NULL, 'R', 'PH', 'HEPARIN 5000 IU', '1 VIAL', '2026-02-20 08:15:00');
+INSERT INTO HEMODIALYSIS..tbHemodialysisLogbook (Idnum, HospNum, ItemID, RefNum, ExamStatus, RecordStatus,
+    RevenueID, ItemDescription, Dosage, RequestDate) VALUES
+    ('260140', '10020031', 'HEMO1', 'KS1000', 'W', '', 'HD', 'HEMODIALYSIS SESSION', NULL, '2026-02-27 08:00:00'),
+    ('260143', '10020045', 'HEMO1', 'KS1001', NULL, '', 'HD', 'HEMODIALYSIS SESSION', NULL, '2026-03-02 08:00:00'),
+    ('260146', '10020112', 'CBC', 'KS1002', NULL, '', 'LB', 'COMPLETE BLOOD COUNT', NULL, '2026-03-02 08:30:00'),
+    ('260149', '10020150', 'HEMO1', 'KS0998', NULL, 'R', 'HD', 'HEMODIALYSIS SESSION', NULL, '2026-02-25 08:00:00'),
+    ('260140', '10020031', 'EPO4K', 'KS1000', NULL, '', 'PH', 'EPOETIN ALFA 4000 IU', '1 VIAL', '2026-02-27 08:10:00'),
+    ('260140', '10020031', 'IRON1', 'KS1000', NULL, '', 'PH', 'IRON SUCROSE 100 MG', '1 AMP', '2026-02-27 08:15:00'),
+    ('260140', '10020031', 'HEP5K', 'KS0990', NULL, 'R', 'PH', 'HEPARIN 5000 IU', '1 VIAL', '2026-02-20 08:15:00');
 
 INSERT INTO HEMODIALYSIS..tbhemopackage (Revenueid, Itemid, ItemDescription, Quantity, Amount, PackageName,
     PackageCode, PackageAmount, PackageType) VALUES

@@ -18,7 +18,9 @@ SELECT v.column1, v.column2, v.column3, v.column4, v.column5, v.column6, v.colum
     ('210003', '21', 'AV FISTULA NEEDLE G16', 95.00, 90.00, 0, NULL, NULL, NULL),
     ('210004', '21', 'GAUZE PAD 4 X 4 (PACK)', 35.00, 32.00, 0, NULL, NULL, NULL),
     ('210005', '21', 'SYRINGE 10 CC', 12.00, 11.00, 1, NULL, NULL, NULL),
-    ('210006', '21', 'SURGICAL GLOVES 7.5', 25.00, 24.00, 0, NULL, NULL, NULL)
+    ('210006', '21', 'SURGICAL GLOVES 7.5', 25.00, 24.00, 0, NULL, NULL, NULL),
+    ('000201', '21', 'ALCOHOL 70% 500 ML', 85.00, 80.00, 0, NULL, NULL, NULL),
+    ('000202', '21', 'MICROPORE TAPE 1 IN', 60.00, 55.00, 0, NULL, NULL, NULL)
 ) AS v WHERE NOT EXISTS (SELECT 1 FROM INVENTORY..tbInvLocationItem i
                          WHERE i.ItemID = v.column1 AND i.LocationID = v.column2);
 
@@ -26,7 +28,7 @@ INSERT INTO INVENTORY..tbinvent (ItemID, LocationID, OnHand)
 SELECT v.column1, v.column2, v.column3 FROM (VALUES
     ('000101', '20', 40), ('000102', '20', 25), ('000103', '20', 60), ('000104', '20', 120), ('000105', '20', 50),
     ('000106', '20', 0), ('000107', '20', 300), ('210001', '21', 30), ('210002', '21', 45), ('210003', '21', 200),
-    ('210004', '21', 0), ('210005', '21', 80), ('210006', '21', 10), ('210004', '20', 90)
+    ('210004', '21', 0), ('210005', '21', 80), ('210006', '21', 10)
 ) AS v WHERE NOT EXISTS
     (SELECT 1 FROM INVENTORY..tbinvent i WHERE i.ItemID = v.column1 AND i.LocationID = v.column2);
 

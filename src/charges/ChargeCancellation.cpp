@@ -310,7 +310,7 @@ int CancelCharges(core::AppContext& ctx, const Cancellation& o, const QList<Post
         components::SaveAuditTrail_UserLogFile(ctx, kUnitDepartment, o.validatedUser,
                                                QStringLiteral("Cancel Charges for Patient: ") + o.patientName +
                                                    QStringLiteral("( ") + l.slip + QStringLiteral(" - ") + l.item +
-                                                   QStringLiteral(" ) "));
+                                                   QStringLiteral(" ) Reason: ") + o.reason);
         ++cancelled;
     }
     tx.commit();

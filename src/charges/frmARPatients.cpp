@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "db/Connection.h"
+#include "ui/BoundGrid.h"
 #include "ui/ErrorBoundary.h"
 
 #include <QComboBox>
@@ -116,6 +117,7 @@ void frmARPatients::SearchReceivablePatients()
             const QVariant v = rs.at(r, c);
             grdTable->setItem(r, c, new QTableWidgetItem(v.isNull() ? QString() : v.toString()));
         }
+    ui::widenToContents(grdTable); // the designed widths cut "Hospital Num" and "Charging Status"
     grdTable->setCurrentCell(0, 0);
 }
 

@@ -469,6 +469,8 @@ void frmCharge::PostChargeFromMainWindow(const QString& patientName)
 bool frmCharge::Open_PostCharges(core::AppContext& ctx, const QString& patientName, const QString& hospNum,
                                  const QString& idNum)
 {
+    if (shared::RefusedRevokedRegistration(ctx, idNum))
+        return false;
     ctx.patient.gPostingHospNum = hospNum;
     ctx.patient.gPostingIdNum = idNum;
     if (shared::IsPersonalAccount(ctx, ctx.patient.gPostingIdNum)) {

@@ -95,6 +95,8 @@ bool frmPostReceivable::txtPxName_KeyPress(int key)
     const auto picked = PickReceivableAdmission(ctx_, this, picker(), txtPxName->text(), outpatient);
     if (!picked)
         return true;
+    if (shared::RefusedRevokedRegistration(ctx_, picked->idNum, this))
+        return true;
     remembered_ = picked->idNum;
     if (const auto& patient = picked->patient) {
         txtPxName->setText(patient->patientName);

@@ -81,6 +81,7 @@ QTableWidgetItem* itemAt(QTableWidget* grid, int row, int col)
     return item;
 }
 
+// The designed widths, widened where the headings or the cells need more.
 void setWidths(QTableWidget* grid, const QList<int>& twips)
 {
     for (int c = 0; c < twips.size() && c < grid->columnCount(); ++c) {
@@ -88,6 +89,7 @@ void setWidths(QTableWidget* grid, const QList<int>& twips)
         if (twips.at(c) > 0)
             grid->setColumnWidth(c, px(twips.at(c)));
     }
+    ui::widenToContents(grid);
 }
 
 // The rows of a procedure's result: result column k in list column k + 1.
@@ -220,6 +222,7 @@ void AdmissionPackagePicker::build()
         lblMessage[i] = new QLabel(texts.at(i), this);
         lblMessage[i]->setObjectName(QStringLiteral("lblMessage%1").arg(i));
     }
+    lblMessage[0]->setWordWrap(true); // the guideline takes two lines where the row is full
     lblMessage[3]->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     lblMessage[4]->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     imgLegend[2]->setPixmap(picture(true));

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace patients {
 
 namespace {
@@ -147,7 +149,8 @@ frmHBPS::frmHBPS(core::AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
     }
     grid->addLayout(buttons, 3, 0, 1, 2);
     grid->setColumnStretch(1, 2);
-    setMinimumWidth(11595 / 15);
+    // The designed width, or what the texts need where the station's font is wider.
+    setMinimumWidth(std::max(11595 / 15, minimumSizeHint().width()));
 
     for (QLineEdit* b : {dtpOrder, dtpOperation, dtpOrderTime, dtpOperTime})
         b->installEventFilter(this);

@@ -40,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -289,6 +290,8 @@ void frmRegistration::buildWindow()
     Frame14 = new QGroupBox(QStringLiteral("PWD Details"), personal);
     auto* g14 = new QGridLayout(Frame14);
     txtPWDID = box("txtPWDID");
+    // Room for a whole card number such as "PWD-0349-2024-001234".
+    txtPWDID->setMinimumWidth(txtPWDID->fontMetrics().horizontalAdvance(QStringLiteral("PWD-0000-0000-000000")) + 12);
     txtPWDIDExpiration = dateBox(Frame14);
     txtPWDIDExpiration->setObjectName(QStringLiteral("txtPWDIDExpiration"));
     labelled(g14, 0, 0, QStringLiteral("Card ID Number: "), txtPWDID);
@@ -567,8 +570,37 @@ void frmRegistration::focusIfEnabled(QWidget* w)
         w->setFocus(Qt::OtherFocusReason);
 }
 
+void frmRegistration::openForEntry(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* w : widgets) {
+        for (QWidget* child = w; child && child != this; child = child->parentWidget()) {
+            QWidget* parent = child->parentWidget();
+            if (!parent || parent == this || parent->isEnabled() || qobject_cast<QStackedWidget*>(parent))
+                continue;
+            // A disabled container: enabled, with everything else inside it greyed.
+            for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (sibling == child || !sibling->isEnabledTo(parent))
+                    continue;
+                bool wanted = false;
+                for (QWidget* v : widgets)
+                    wanted = wanted || sibling == v || sibling->isAncestorOf(v);
+                if (!wanted) {
+                    sibling->setEnabled(false);
+                    greyedForEntry_.append(sibling);
+                }
+            }
+            parent->setEnabled(true);
+        }
+        w->setEnabled(true);
+    }
+}
+
 void frmRegistration::clearWindow()
 {
+    for (const QPointer<QWidget>& w : std::as_const(greyedForEntry_))
+        if (w)
+            w->setEnabled(true);
+    greyedForEntry_.clear();
     for (QLineEdit* b : findChildren<QLineEdit*>()) {
         if (b != txtTime)
             b->clear();
@@ -1110,16 +1142,23 @@ bool frmRegistration::ValidateRegistration()
         return fail(QStringLiteral("Zip code is required."), ui::Icon::None, txtZipCode, true);
     if (cboCivilStatus->currentText().isEmpty())
         return fail(QStringLiteral("CivilStatus is required."), ui::Icon::None, nullptr, true);
-    if (txtNationalityID->text().isEmpty())
-        return fail(QStringLiteral("Nationality is required."), ui::Icon::None, nullptr, true);
+    if (txtNationalityID->text().isEmpty()) {
+        // A registration stored without one can be saved again: the box opens for it.
+        if (!txtNationalityID->isEnabled())
+            openForEntry({txtNationalityID, cmdSearchNationality, txtNationality});
+        return fail(QStringLiteral("Nationality is required."), ui::Icon::None, txtNationalityID, true);
+    }
     if (txtReligionID->text().isEmpty())
         return fail(QStringLiteral("Religion is required."), ui::Icon::None, txtReligionID, true);
     if (!ctx_.flow.gUpdateRegistration &&
         shared::HasOpenHemoAdmission(ctx_, ctx_.patient.gSelectedHospNum, ctx_.patient.gSelectedIdNum))
         return fail(QStringLiteral("This patient is already registered as Hemodialysis patient."),
                     ui::Icon::Information, nullptr, false, QStringLiteral("Message"));
-    if (txtChiefComplain->text().isEmpty())
+    if (txtChiefComplain->text().isEmpty()) {
+        if (!txtChiefComplain->isEnabled())
+            openForEntry({txtChiefComplain});
         return fail(QStringLiteral("Chief Complaint is required."), ui::Icon::None, txtChiefComplain, true);
+    }
     if (chkClaimant->isChecked() && txtPHICID->text().isEmpty() && txtMedTypeID->text().isEmpty())
         return fail(QStringLiteral("Medicare Details are required."), ui::Icon::None, nullptr, true);
     if (!txtTimeManual->text().isEmpty()) {

@@ -199,6 +199,9 @@ private:
     void clearWindow();
     void setCivilStatus(const QString& stored, bool withHolder);
     void focusIfEnabled(QWidget* w);
+    // Opens a greyed required box (and the widgets beside it) for this entry alone:
+    // disabled frames around it are enabled with their other contents greyed instead.
+    void openForEntry(std::initializer_list<QWidget*> widgets);
     void writeMasterCall(const QString& registered);
     void writePersonUpdates();
     void audit(const QString& line);
@@ -206,7 +209,8 @@ private:
 
     core::AppContext& ctx_;
     shared::MainWindowControls main_;
-    bool leaving_ = false; // a leave check is running (its messages move the focus)
+    bool leaving_ = false;                    // a leave check is running (its messages move the focus)
+    QList<QPointer<QWidget>> greyedForEntry_; // what openForEntry greyed, given back by the next load
 
     // The values of one save.
     QString pendingHospNum_;

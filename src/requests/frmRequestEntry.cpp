@@ -8,10 +8,12 @@
 #include "shared/clsUserLogs.h"
 #include "shared/frmUserValidation.h"
 #include "shared/reports/ReportFrame.h"
+#include "ui/BoundGrid.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -185,6 +187,32 @@ bool frmRequestEntry::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmRequestEntry::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (txtEntry->isVisible())
+        txtEntry->setFocus(Qt::OtherFocusReason);
+}
+
+void frmRequestEntry::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        txtEntry->isVisible() && QApplication::focusWidget() != txtEntry) {
+        txtEntry->setFocus(Qt::OtherFocusReason);
+        QKeyEvent again(event->type(), event->key(), event->modifiers(), typed, event->isAutoRepeat());
+        QCoreApplication::sendEvent(txtEntry, &again);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool frmRequestEntry::noData()
@@ -368,6 +396,8 @@ void openEntry(core::AppContext& ctx, frmRequestEntry& (*window)(core::AppContex
     ui::guarded(ctx, nullptr, QStringLiteral("open the request entry"), [&] {
         if (!HasRequestRight(ctx, kind, nullptr))
             return;
+        if (shared::RefusedRevokedRegistration(ctx, idNum))
+            return;
         frmRequestEntry& f = window(ctx);
         f.txtHospNum = hospNum;
         f.txtIDNum = idNum;
@@ -439,11 +469,14 @@ void frmReprintRequestForm::Form_Load()
     grdList->setRowCount(rs.recordCount());
     for (int r = 0; r < rs.recordCount(); ++r)
         for (int c = 0; c < rs.fieldCount() && c + 1 < grdList->columnCount(); ++c) {
-            const QVariant v = rs.at(r, c);
-            const QString text = v.typeId() == QMetaType::QDateTime
-                                     ? QLocale::c().toString(v.toDateTime(), QStringLiteral("MM/dd/yyyy hh:mm AP"))
-                                     : v.toString();
-            grdList->setItem(r, c + 1, new QTableWidgetItem(text));
+            QVariant v = rs.at(r, c);
+            // An aggregated date comes back from the embedded database as its text.
+            if (v.typeId() == QMetaType::QString) {
+                const QDateTime at = QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                if (at.isValid())
+                    v = at;
+            }
+            grdList->setItem(r, c + 1, new QTableWidgetItem(ui::boundCellText(v)));
         }
     const bool any = rs.recordCount() > 0;
     grdList->setEnabled(any);

@@ -56,6 +56,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The entry box has the focus from the start.
+    void showEvent(QShowEvent* event) override;
+    // No button is the default: Enter away from the buttons does nothing, and what is typed
+    // away from the grid goes to the entry box.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void afterCommit(const QString& requestNumber);

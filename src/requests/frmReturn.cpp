@@ -17,6 +17,7 @@
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
+#include "ui/WindowFit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -119,6 +120,7 @@ frmReturn::frmReturn(core::AppContext& ctx, QWidget* parent) : QDialog(parent), 
 
     auto* Frame1 = new QGroupBox(QStringLiteral("Items to be Returned"), this);
     flexMSEntry = new QTableWidget(kLines, kColumns, Frame1);
+    flexMSEntry->setObjectName(QStringLiteral("flexMSEntry"));
     flexMSEntry->setHorizontalHeaderLabels({QStringLiteral("Charge Slip"), QStringLiteral("Code"),
                                             QStringLiteral("Product Description"), QStringLiteral("Qty. Issued"),
                                             QStringLiteral("Qty. Returned"), QStringLiteral("Stock"),
@@ -131,11 +133,7 @@ frmReturn::frmReturn(core::AppContext& ctx, QWidget* parent) : QDialog(parent), 
         flexMSEntry->setColumnWidth(c, widths[c] / kTwipsPerPixel);
     for (int c = 8; c < kColumns; ++c)
         flexMSEntry->setColumnHidden(c, true);
-    // Wide enough for every shown column, so that no line scrolls sideways.
-    int shown = flexMSEntry->verticalHeader()->sizeHint().width() + 24;
-    for (int c = 0; c < 8; ++c)
-        shown += flexMSEntry->columnWidth(c);
-    flexMSEntry->setMinimumWidth(shown);
+    // The columns keep their widths; the lines scroll sideways within the window.
 
     txtEntry = new QLineEdit(flexMSEntry->viewport());
     txtEntry->setStyleSheet(QStringLiteral("QLineEdit { background-color: #FFC0C0; }"));
@@ -205,7 +203,7 @@ frmReturn::frmReturn(core::AppContext& ctx, QWidget* parent) : QDialog(parent), 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraPatInfo);
     layout->addLayout(body, 1);
-    resize(12225 / kTwipsPerPixel, 7200 / kTwipsPerPixel);
+    ui::fitToScreen(*this, QSize(12225 / kTwipsPerPixel, 7200 / kTwipsPerPixel));
 
     txtEntry->installEventFilter(this);
     flexMSEntry->installEventFilter(this);

@@ -82,6 +82,23 @@ bool HasOpenHemoAdmission(core::AppContext& ctx, const QString& hospNum, const Q
                   {hospNum, idNum});
 }
 
+bool RefusedRevokedRegistration(core::AppContext& ctx, const QString& idNum, QWidget* parent)
+{
+    const db::Recordset rs = ctx.db().query(
+        QStringLiteral("Select COALESCE(OpdStatus, '') AS OpdStatus from HemoDialysis..tbHemoMaster where IdNum = ?"),
+        {idNum});
+    bool revoked = false;
+    for (int row = 0; row < rs.recordCount(); ++row) {
+        if (rs.at(row, 0).toString() != QStringLiteral("R"))
+            return false;
+        revoked = true;
+    }
+    if (revoked)
+        ctx.messages->information(parent, QStringLiteral("The registration of this patient has been revoked."),
+                                  QStringLiteral("Information"));
+    return revoked;
+}
+
 bool IsPnfListed(core::AppContext& ctx, const QString& itemCode)
 {
     return procedureHasRow(ctx, kStation, QStringLiteral("CheckIfPNF"), itemCode);

@@ -73,6 +73,9 @@ bool WarnIfBillClosed(core::AppContext& ctx, const QString& idNum, QWidget* pare
 // HemoDialysis..List_All_KidneyCharges_TotalAmount: true when the admission's
 // hemodialysis charges total more than 0 (no row or a Null total: none).
 bool HasHemoCharges(core::AppContext& ctx, const QString& hospNum, const QString& idNum);
+// A revoked registration (OpdStatus 'R', and no other registration of the admission open)
+// takes no charges, receivables or ward requests: tells the user so and answers true.
+bool RefusedRevokedRegistration(core::AppContext& ctx, const QString& idNum, QWidget* parent = nullptr);
 // Whether the employee's rights row holds isRevokeRegister (no row: no).
 bool HasRevokeRight(core::AppContext& ctx, const QString& employeeCode);
 

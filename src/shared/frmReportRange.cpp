@@ -136,6 +136,8 @@ frmReportRange::frmReportRange(core::AppContext& ctx, QWidget* parent) : QDialog
     auto* grid = new QGridLayout(frame);
     dtpStartDate = new QDateEdit(frame);
     dtpEndDate = new QDateEdit(frame);
+    dtpStartDate->setObjectName(QStringLiteral("dtpStartDate"));
+    dtpEndDate->setObjectName(QStringLiteral("dtpEndDate"));
     for (QDateEdit* d : {dtpStartDate, dtpEndDate}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
@@ -168,6 +170,12 @@ void frmReportRange::Form_Load()
         setWindowTitle(QStringLiteral("Audit Report"));
     dtpStartDate->setDate(QDate::currentDate());
     dtpEndDate->setDate(QDate::currentDate());
+}
+
+void frmReportRange::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    setWindowTitle(QStringLiteral("Range"));
 }
 
 void frmReportRange::cmdView_Click()

@@ -53,6 +53,10 @@ public:
     void LoadDailyAuditReport();
     void LoadProcedureAuditReport();
 
+protected:
+    // Closing unloads the window: the next opening starts from the caption "Range".
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void run(const RangeReport& report);
 

@@ -194,7 +194,7 @@ struct Announcer::Impl {
     int characterTop() const { return kBalloonHeight + kBounceHeight; }
 };
 
-Announcer::Announcer() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), d(new Impl)
+Announcer::Announcer() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), d(new Impl)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -10,8 +10,9 @@
 
 namespace shell {
 
-// The announcer character: a small frameless, always-on-top tool window with
-// the character's picture and, above it, a speech balloon. Requests run one
+// The announcer character: a small frameless tool window with the character's
+// picture and, above it, a speech balloon. It stays over the window it is handed
+// to (setParent), while the dialogs and windows opened later cover it. Requests run one
 // after another in its own queue, driven by short timer steps; callers do not
 // wait for them.
 //

@@ -24,6 +24,7 @@
 #include "shell/UserRights.h"
 #include "shell/frmSplash.h"
 #include "treatment/frmHemoResultEntry.h"
+#include "ui/AccessKeys.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
@@ -124,6 +125,7 @@ bool isMenuEnabled(const QMenu* menu)
 frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx)
 {
     setObjectName(QStringLiteral("frmMain"));
+    ui::installAccessKeyScopes();
     setWindowTitle(QStringLiteral("KELVOR - Hemodialysis"));
     const QIcon icon = picture(QStringLiteral("hemodialysis"));
     if (!icon.isNull())
@@ -603,6 +605,8 @@ void frmMain::setAnnouncer(std::unique_ptr<Announcer> agent)
     agent_ = std::move(agent);
     if (!agent_)
         return;
+    // Above the main window only: the program's dialogs and other windows cover it.
+    agent_->setParent(this, agent_->windowFlags());
     connect(agent_.get(), &Announcer::doubleClicked, this, [this](const QString& name) {
         if (name.compare(QStringLiteral("merlin"), Qt::CaseInsensitive) != 0)
             return;
@@ -712,6 +716,8 @@ void frmMain::cmdPostCharge_Click()
         ctx_.messages->show(this, QStringLiteral("Select a patient."), QString(), ui::Icon::None, ui::Buttons::Ok);
         return;
     }
+    if (shared::RefusedRevokedRegistration(ctx_, txtIDNum->text(), this))
+        return;
     if (!ctx_.flow.gReceivableEntryMode && !txtBillingDate->text().isEmpty()) {
         ctx_.messages->warning(this,
                                QStringLiteral("The patient's account has already been closed . ") +

@@ -8,12 +8,15 @@
 #include "shell/frmMain.h"
 #include "ui/ErrorBoundary.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 
 namespace shell {
 
@@ -25,8 +28,18 @@ constexpr int kHeight = 237;
 
 } // namespace
 
-frmStandBy::frmStandBy(core::AppContext& ctx, frmMain& main) : QDialog(&main), ctx_(ctx), main_(main)
+frmStandBy::frmStandBy(core::AppContext& ctx, frmMain& main) : QDialog(nullptr), ctx_(ctx), main_(main)
 {
+    // The cover is the dialog's parent, so that the dialog and what it opens stay above it.
+    cover = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    cover->setObjectName(QStringLiteral("frmStandByCover"));
+    cover->setWindowTitle(QStringLiteral(" "));
+    cover->setAttribute(Qt::WA_OpaquePaintEvent);
+    cover->setAutoFillBackground(true);
+    QPalette dark = cover->palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    cover->setPalette(dark);
+    setParent(cover);
     setObjectName(QStringLiteral("frmStandBy"));
     setWindowTitle(QStringLiteral(" "));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -57,6 +70,33 @@ frmStandBy::frmStandBy(core::AppContext& ctx, frmMain& main) : QDialog(&main), c
 
     ui::connectGuarded(ctx_, vkCmdOK, &QPushButton::clicked, this, QStringLiteral("unlock the program"),
                        [this] { vkCmdOK_Click(); });
+}
+
+frmStandBy::~frmStandBy()
+{
+    setParent(nullptr);
+    delete cover;
+}
+
+void frmStandBy::setVisible(bool visible)
+{
+    if (visible) {
+        // Over every screen and every window open now, wherever it stands.
+        QRect all;
+        for (const QScreen* s : QGuiApplication::screens())
+            all |= s->geometry();
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w != cover && w != this && w->isVisible())
+                all |= w->frameGeometry();
+        cover->setGeometry(all);
+        cover->show();
+        cover->raise();
+        const QRect over = main_.isVisible() ? main_.frameGeometry() : all;
+        move(over.center() - QPoint(width() / 2, height() / 2));
+    }
+    QDialog::setVisible(visible);
+    if (!visible)
+        cover->hide();
 }
 
 void frmStandBy::paintEvent(QPaintEvent*)

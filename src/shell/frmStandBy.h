@@ -16,17 +16,22 @@ class frmMain;
 // The lock screen: "STAND BY MODE" over the main window until someone signs in again with
 // "&Unlock". Another employee takes the session over (rights, status bar and log-in row);
 // the same employee goes on as before; a failed sign-in ends the program through its
-// shut-down.
+// shut-down. While it is shown an opaque cover hides the main window and every other open
+// window, so that no patient data stays readable on a locked workstation.
 class frmStandBy : public QDialog {
     Q_OBJECT
 public:
     frmStandBy(core::AppContext& ctx, frmMain& main);
+    ~frmStandBy() override;
+
+    void setVisible(bool visible) override;
 
     void vkCmdOK_Click();
 
     QLabel* lblShadow = nullptr; // the title in the default colour, behind
     QLabel* lblTitle = nullptr;  // the yellow title
     QPushButton* vkCmdOK = nullptr;
+    QWidget* cover = nullptr; // the lock screen's own window, over the whole desktop
 
 public slots:
     // Neither Escape nor the window manager unlocks.

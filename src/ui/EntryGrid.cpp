@@ -1,5 +1,6 @@
 #include "ui/EntryGrid.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -717,6 +718,23 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
         emit clicked(watched == entry);
     if (watched == table->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         placeBox();
+    // Keys typed on the grid itself go to the entry box where it stands; keys the box left
+    // unhandled come up through the grid and stay where they are.
+    if (watched == table && event->type() == QEvent::KeyPress && entry->isVisible() && entry->isEnabled() &&
+        !forwarding_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const QString typed = key->text();
+        if ((enter || (!typed.isEmpty() && typed.at(0).isPrint())) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            entry->setFocus(Qt::OtherFocusReason);
+            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), typed, key->isAutoRepeat());
+            forwarding_ = true;
+            QCoreApplication::sendEvent(entry, &again);
+            forwarding_ = false;
+            return true;
+        }
+    }
     if (watched == entry && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         int code = 0;

@@ -246,6 +246,7 @@ private:
     void guardedRun(const std::function<void()>& operation);
     void placeBox();
     bool syncing_ = false;
+    bool forwarding_ = false; // a key of the grid handed to the box
 };
 
 } // namespace ui

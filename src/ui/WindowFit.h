@@ -13,7 +13,8 @@ constexpr int twipsToPixels(int twips)
 
 // Resizes a top-level window to its designed size, shrunk where needed to the
 // available area of its screen, and moves it so that the whole of it lies
-// within that area (a 1024 x 768 station must reach every control).
+// within that area (a 1024 x 768 station must reach every control). A window not shown
+// yet is fitted again once it shows, when the frame its window system adds is known.
 void fitToScreen(QWidget& window, const QSize& designed);
 
 } // namespace ui

@@ -18,6 +18,7 @@
 #include "shared/StartupReadings.h"
 #include "shared/TextHelpers.h"
 #include "shared/frmUserValidation.h"
+#include "ui/AccessKeys.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
@@ -180,6 +181,7 @@ QLineEdit* frmFinal::BannerDiet(core::AppContext& ctx)
 frmFinal::frmFinal(core::AppContext& ctx) : ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Clinical Procedures"));
+    ui::installAccessKeyScopes();
     // The whole window scrolls where the screen is smaller than it (a 1024 x 768 station).
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -194,6 +196,7 @@ frmFinal::frmFinal(core::AppContext& ctx) : ctx_(ctx)
     root->addWidget(frame3);
 
     tabSSTab1 = new QTabWidget(this);
+    tabSSTab1->setObjectName(QStringLiteral("tabSSTab1"));
     const QStringList captions = {QStringLiteral("&Send Requests"),      QStringLiteral("Nurses Activity Request"),
                                   QStringLiteral("&View  Results"),      QStringLiteral("Vita&L Signs"),
                                   QStringLiteral("Patient &ProFile"),    QStringLiteral("&Clinical Summary"),
@@ -211,17 +214,13 @@ frmFinal::frmFinal(core::AppContext& ctx) : ctx_(ctx)
     pctMeter = new QWidget(this);
     pctMeter->setAutoFillBackground(true);
     auto* meter = new QHBoxLayout(pctMeter);
+    meter->setContentsMargins(4, 0, 4, 0);
     lblMeter = new QLabel(QStringLiteral("Loading Patient Records"), pctMeter);
     ProgressBarMeter = new QProgressBar(pctMeter);
     ProgressBarMeter->setRange(0, 100);
     meter->addWidget(lblMeter);
     meter->addWidget(ProgressBarMeter, 1);
-    // The meter's place stays reserved, so that showing it lays nothing out again.
-    QSizePolicy keep = pctMeter->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    pctMeter->setSizePolicy(keep);
     pctMeter->setVisible(false);
-    root->addWidget(pctMeter);
 
     StatusBar1 = new QStatusBar(this);
     for (const QString& text : {QStringLiteral("F5 - Next Patient"), QStringLiteral("F6 - Pharmacy Request"),
@@ -232,7 +231,13 @@ frmFinal::frmFinal(core::AppContext& ctx) : ctx_(ctx)
         panel->setToolTip(text);
         StatusBar1->addWidget(panel, 1);
     }
-    root->addWidget(StatusBar1);
+    // The meter shows over the status bar while the records load, so that showing it
+    // lays nothing out again and takes no height of its own.
+    auto* bottom = new QGridLayout;
+    bottom->addWidget(StatusBar1, 0, 0);
+    bottom->addWidget(pctMeter, 0, 0);
+    pctMeter->setMaximumHeight(StatusBar1->sizeHint().height());
+    root->addLayout(bottom);
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
@@ -255,6 +260,8 @@ void frmFinal::buildBanner()
 {
     frame3 = new QGroupBox(this);
     auto* g = new QGridLayout(frame3);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setVerticalSpacing(2);
     const QString blank = QStringLiteral(" ");
     auto add = [&](QLineEdit*& box, const QString& label, int row, int col, const QString& initial, int span = 1) {
         box = bannerBox(frame3, initial);
@@ -326,12 +333,17 @@ void frmFinal::buildSendRequests(QWidget* page)
         QStringLiteral("P&rocessing Sheet"),  QStringLiteral("&Pharmacy"),   QStringLiteral("&Central Supply"),
         QStringLiteral("P&rocessing Sheet"),  QStringLiteral("&Assessment"), QStringLiteral("Post Charges"),
         QStringLiteral("Assessment &Status"), QStringLiteral("Pharmacy"),    QStringLiteral("Central Supplies")};
+    // The moves to the next window on one row, the page's own commands on the next,
+    // so that the page keeps within a 1024 x 768 screen.
+    auto* moves = new QHBoxLayout;
     for (int i = 0; i < 9; ++i) {
         cmdNextPatient[i] = new QPushButton(next.at(i), page);
-        buttons->addWidget(cmdNextPatient[i]);
+        moves->addWidget(cmdNextPatient[i]);
         ui::connectGuarded(ctx_, cmdNextPatient[i], &QPushButton::clicked, this, QStringLiteral("open the window"),
                            [this, i] { cmdNextPatient_Click(i); });
     }
+    moves->addStretch();
+    v->addLayout(moves);
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdDelete);

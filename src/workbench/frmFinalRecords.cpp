@@ -136,6 +136,10 @@ void frmFinal::buildVitalSigns(QWidget* page)
     mskTemp->setInputMask(kTemperatureMask);
     txtRespiratoryrate = new QLineEdit(frame5);
     txtPulserate = new QLineEdit(frame5);
+    mskBloodP->setObjectName(QStringLiteral("mskBloodP"));
+    mskTemp->setObjectName(QStringLiteral("mskTemp"));
+    txtRespiratoryrate->setObjectName(QStringLiteral("txtRespiratoryrate"));
+    txtPulserate->setObjectName(QStringLiteral("txtPulserate"));
     const QStringList labels = {QStringLiteral("Blood Pressure"), QStringLiteral("Temperature"),
                                 QStringLiteral("Respiratory Rate"), QStringLiteral("Pulse Rate")};
     const std::array<QLineEdit*, 4> boxes{{mskBloodP, mskTemp, txtRespiratoryrate, txtPulserate}};
@@ -203,7 +207,10 @@ void frmFinal::buildProfile(QWidget* page)
     txtBriefHistory->setMaximumHeight(60);
     g6->addWidget(new QLabel(QStringLiteral("Brief History:"), frame6), 2, 0);
     g6->addWidget(txtBriefHistory, 2, 1, 1, 3);
-    v->addWidget(frame6);
+    // The admission beside the examinations: the page keeps within a 1024 x 768 screen.
+    auto* top = new QHBoxLayout;
+    top->addWidget(frame6, 2);
+    v->addLayout(top);
 
     auto* g7 = new QGridLayout(frame7);
     const QStringList exams = {
@@ -219,7 +226,7 @@ void frmFinal::buildProfile(QWidget* page)
         g7->addWidget(*examBoxes[i], i / 3, (i % 3) * 2 + 1);
     }
     new EnterMovesOn(txtLympNodes);
-    v->addWidget(frame7);
+    top->addWidget(frame7, 3);
 
     auto checks = [this](QGroupBox* frame, const ProfileGroup& group, QCheckBox** boxes, int columns) {
         auto* g = new QGridLayout(frame);

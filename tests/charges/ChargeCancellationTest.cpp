@@ -8,7 +8,9 @@
 #include "packages/frmListPackageCharges.h"
 #include "shared/ReportTestSupport.h"
 #include "shared/clsUserLogs.h"
+#include "shared/frmReportRange.h"
 #include "shared/reports/Report.h"
+#include "shared/reports/ReportFrame.h"
 #include "support/FakeOdbcLink.h"
 #include "support/HostileInputs.h"
 #include "ui/BoundGrid.h"
@@ -315,9 +317,19 @@ TEST_F(Cancelling, AMedicineGoesBackToStockAndAServiceIsReversedThenBothLeaveThe
         EXPECT_EQ(*charges::VerifiedAmount(tc.ctx, "5001B", c.item, posted.slip, c.dept), 0.0);
         EXPECT_EQ(value("SELECT Remarks FROM CLINICAL_AREA..tbUserLogs WHERE UserID = 'SUPER' ORDER BY rowid DESC")
                       .toString(),
-                  QStringLiteral("Cancel Charges for Patient: DOMINGO, CORAZON( %1 - %2 ) ").arg(posted.slip, c.item));
+                  QStringLiteral("Cancel Charges for Patient: DOMINGO, CORAZON( %1 - %2 ) Reason: DOUBLE ENTRY")
+                      .arg(posted.slip, c.item));
     }
     EXPECT_EQ(int(f.listedCharges.size()), before - 2);
+
+    // The adjustment report gives the reason on both reversals, the stock line's and the service's.
+    const shared::RangeReport adjustments = shared::rangeReport(
+        tc.ctx, 5, QString(), QString(), QStringLiteral("03/02/2026"), QStringLiteral("03/02/2026"));
+    shared::LoadReport(tc.ctx, shared::ReportPath(tc.ctx, adjustments.templatePath), adjustments.values);
+    const QString report = tc.ctx.report.gCurrentReport->renderHtml(tc.conn());
+    for (const char* item : {"EPOETIN ALFA 4000 IU/ML INJ", "HEMODIALYSIS SESSION"})
+        EXPECT_TRUE(report.contains(QString::fromLatin1(item))) << item;
+    EXPECT_EQ(report.count(QStringLiteral("<td>DOUBLE ENTRY</td>")), 2);
 
     // The medicine: a reversing stock-card row under the slip, the stock back, the log book revoked.
     EXPECT_EQ(value("SELECT Quantity || '|' || Amount || '|' || TransType || '|' || COALESCE(PackageID, 'null') "

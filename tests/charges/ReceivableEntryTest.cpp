@@ -11,6 +11,7 @@
 #include "shared/clsUserLogs.h"
 #include "shell/frmMain.h"
 #include "support/TestDatabase.h"
+#include "support/UserHands.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -197,6 +198,17 @@ TEST_F(Receivable, TheLateChargeCheckOverNumberKindsFlagsAndErrors)
     }
     tc.conn().execute("ALTER TABLE PATIENT_DATA..tbPatient RENAME COLUMN Latecharges TO Gone");
     EXPECT_THROW(charges::CheckOk_LateCharges(tc.ctx, "260140"), std::exception);
+}
+
+TEST_F(Receivable, ThePickerShowsItsHeadingsWhole)
+{
+    frmARPatients p(tc.ctx);
+    p.PatientType = "I";
+    p.SearchText = "DELA";
+    p.Form_Load();
+    p.show();
+    const QStringList clipped = test::clippedTexts(&p);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(Receivable, ThePickerKeepsItsValuesAndValidOnlyAfterSelect)

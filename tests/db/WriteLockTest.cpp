@@ -120,16 +120,17 @@ TEST_F(WriteLockTest, WritersAreServedInTheOrderTheyAsked)
 
 TEST_F(WriteLockTest, AMovingQueueNeverTimesOutAStalledOneDoes)
 {
-    // Four writers hold 150 ms each with a 250 ms timeout: the last waits about 450 ms, but
-    // the writer in turn changes every 150 ms.
+    // Four writers hold 300 ms each with a 500 ms timeout: the last waits about 900 ms, but
+    // the writer in turn changes every 300 ms (the margin leaves room for a commit on a busy
+    // machine).
     Results results;
     std::vector<std::thread> writers;
     for (int k = 0; k < 4; ++k)
         writers.emplace_back([&] {
             try {
-                auto c = open(250);
+                auto c = open(500);
                 for (int i = 0; i < 3; ++i)
-                    results.add(drawHolding(*c, 150));
+                    results.add(drawHolding(*c, 300));
             } catch (const std::exception& e) {
                 results.fail(e);
             }

@@ -2,6 +2,7 @@
 #include "shared/clsUserLogs.h"
 #include "shared/frmSpecimenEntry.h"
 #include "support/TestDatabase.h"
+#include "support/UserHands.h"
 #include "ui/EntryGrid.h"
 
 #include <QLabel>
@@ -155,6 +156,17 @@ TEST_F(Pickers, EachLayoutWritesTheKeptItemsIntoItsColumns)
     choose(p, "AP361");
     p.cmdOption_Click(1);
     EXPECT_EQ(target.rows(), 4);
+}
+
+TEST_F(Pickers, ThePickerShowsItsTextsWhole)
+{
+    frmListPackage p(tc.ctx);
+    ui::EntryGridModel target = grid(11);
+    p.SourceGrid = &target;
+    choose(p, "AP361");
+    p.show();
+    const QStringList clipped = test::clippedTexts(&p);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(Pickers, ItemsGoAfterTheGridsLastRowAndKeepWhatIsThere)

@@ -17,6 +17,7 @@
 #include "shared/reports/Report.h"
 #include "support/HostileInputs.h"
 #include "support/ScriptedMessages.h"
+#include "support/UserHands.h"
 #include "workbench/frmFinal.h"
 
 #include <QCheckBox>
@@ -464,6 +465,14 @@ protected:
         return w;
     }
 };
+
+TEST_F(DischargeOrder, TheOrderShowsItsTextsWhole)
+{
+    auto w = open();
+    w->show();
+    const QStringList clipped = test::clippedTexts(w.get());
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QStringLiteral(" | ")).toStdString();
+}
 
 TEST_F(DischargeOrder, SaveSendsTheNoticeAndFinalLocksTheWindow)
 {

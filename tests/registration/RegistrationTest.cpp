@@ -13,6 +13,7 @@
 #include "support/Keyboard.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/UserHands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -144,6 +145,17 @@ TEST_F(Registration, RegisteringAnAdmissionLoadsItsPersonDoctorAndComplaintWithT
     EXPECT_EQ(in->txtAccountID->text(), QStringLiteral("H001"));
     EXPECT_EQ(in->txtAccount->text(), QStringLiteral("MEDISURE HMO INC."));
     EXPECT_EQ(in->cboCivilStatus->currentText(), QStringLiteral("Single"));
+}
+
+TEST_F(Registration, ALongCardNumberShowsWhole)
+{
+    t.conn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET PWDID = 'PWD-0349-2024-001234' "
+                                    "WHERE HospNum = '10020333'"));
+    auto w = editRegistration(QStringLiteral("10020333"), QStringLiteral("5001B"), QStringLiteral("O"));
+    w->show();
+    ASSERT_EQ(w->txtPWDID->text(), QStringLiteral("PWD-0349-2024-001234"));
+    const QStringList clipped = test::clippedTexts(w->txtPWDID);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(Registration, EditLoadsTheStoredDateNumberExpiryAndClaimant)

@@ -6,7 +6,9 @@
 #include "shared/clsUserLogs.h"
 #include "support/HostileInputs.h"
 #include "support/TestDatabase.h"
+#include "support/UserHands.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -29,7 +31,7 @@ namespace {
 // membership; 5002B an outpatient visit of doctor D011 without one. At the
 // pharmacy (20): 000101 and 000102 listed in the formulary, 000104 not,
 // 000105 inactive, 000106 without stock; at the central supply (21): 210004
-// without stock (it has stock at 20), 210005 inactive, 210006 10 in stock.
+// without stock, 210005 inactive, 210006 10 in stock.
 class RequestEntry : public ::testing::Test {
 protected:
     test::TestContext tc{true};
@@ -317,6 +319,9 @@ TEST_F(RequestEntry, KeysOfThePharmacyAndSupplyGrids)
 
 TEST_F(RequestEntry, SupplyItemStep)
 {
+    // Stock of 210004 elsewhere does not count at the central supply.
+    tc.database.insert(QStringLiteral("INVENTORY..tbinvent"),
+                       {{"ItemID", "210004"}, {"LocationID", "20"}, {"OnHand", 90}});
     open(RequestLayout::supply(), "10020031", "260140");
     struct Case {
         const char* code;
@@ -438,6 +443,44 @@ TEST_F(RequestEntry, PharmacySaveWritesCompleteRowsNumbersAndPreviewsTheForm)
     r.Form_Load();
     EXPECT_EQ(r.grdList->rowCount(), 0);
     EXPECT_FALSE(r.cmdReprint->isEnabled());
+}
+
+TEST_F(RequestEntry, ShownTheBoxTakesWhatIsTypedAndEnterNeverPrintsAgain)
+{
+    tc.ctx.unit.gAllowPrintRequestForm = true;
+    // Tabbed away from the box either way, then typed: the code lands in the box and Enter looks it up.
+    for (const Qt::Key away : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        SCOPED_TRACE(away);
+        auto& f = open(RequestLayout::pharmacy(), "10020031", "260140");
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(test::unreachable(f.cmdReprint).isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), f.txtEntry);
+        const int dialogs = tc.modal.shownCount();
+        test::press(&f, away);
+        ASSERT_NE(QApplication::focusWidget(), f.txtEntry);
+        test::type(&f, QStringLiteral("000101"));
+        EXPECT_EQ(QApplication::focusWidget(), f.txtEntry);
+        test::press(&f, Qt::Key_Return);
+        EXPECT_EQ(m().cell(1, 1), "000101");
+        EXPECT_EQ(m().cell(1, 2), "EPOETIN ALFA 4000 IU/ML INJ");
+        EXPECT_EQ(tc.modal.shownCount(), dialogs) << tc.modal.titles().join(u',').toStdString();
+    }
+}
+
+TEST_F(RequestEntry, TheReprintListShowsThePatientNumbersAndDatesOfEachForm)
+{
+    tc.ctx.patient.gListIdNum = "260140";
+    requests::frmReprintRequestForm r(tc.ctx);
+    r.WhatRevenueID = "PH";
+    r.Form_Load();
+    ASSERT_EQ(r.grdList->rowCount(), 1);
+    QStringList cells;
+    for (int c = 1; c <= 6; ++c)
+        cells << r.grdList->item(0, c)->text().trimmed();
+    // An in-patient's request carries no doctor.
+    EXPECT_EQ(cells, (QStringList{"KS1000", "02/27/2026 08:10 AM", "DELA CRUZ, JUAN", "10020031", "260140", ""}));
 }
 
 TEST_F(RequestEntry, SupplySaveWithoutFormsSendsEighteenValues)

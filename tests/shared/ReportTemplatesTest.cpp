@@ -73,6 +73,17 @@ TEST(ReportTemplates, RangeReportsRenderTheirRows)
     }
 }
 
+TEST(ReportTemplates, TheCertificateOfOneDayCountsThatDaysTreatments)
+{
+    test::ReportContext tc;
+    const shared::RangeReport r = shared::rangeReport(tc.ctx, 7, QStringLiteral("E"), QStringLiteral("10020031"),
+                                                      QStringLiteral("02/16/2026"), QStringLiteral("02/16/2026"));
+    shared::LoadReport(tc.ctx, shared::ReportPath(tc.ctx, r.templatePath), r.values);
+    const QString text = render(tc, QStringLiteral("HemoCertifcateOneDay")).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("1 time(s) from February 16, 2026 to February 16, 2026")))
+        << text.toStdString();
+}
+
 TEST(ReportTemplates, CensusLayouts)
 {
     test::ReportContext tc;

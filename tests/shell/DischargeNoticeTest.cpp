@@ -3,11 +3,14 @@
 #include "shell/Announcer.h"
 #include "shell/frmMain.h"
 #include "support/TestDatabase.h"
+#include "support/UserHands.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +45,24 @@ protected:
     int notices = 0;
     int calls = 0;
 };
+
+TEST_F(DischargeNotices, TheCharacterStandsOverTheMainWindowOnlySoThatDialogsCoverIt)
+{
+    w->setGeometry(test::kScreen);
+    w->show();
+    notices = 1;
+    w->CountDischargeNotices();
+    agent().flush();
+    ASSERT_TRUE(agent().isVisible());
+    EXPECT_TRUE(agent().isWindow());
+    EXPECT_FALSE(agent().windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_TRUE(agent().windowHandle());
+    EXPECT_EQ(agent().windowHandle()->transientParent(), w->windowHandle());
+    // A dialog opened afterwards stands over the main window as the character does, and above it.
+    QDialog dialog(w.get());
+    dialog.show();
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), agent().windowHandle()->transientParent());
+}
 
 TEST_F(DischargeNotices, NoNoticeHidesTheCharacterAndSaysNothing)
 {

@@ -6,8 +6,10 @@
 #include "shell/UserRights.h"
 #include "shell/frmMain.h"
 #include "support/TestDatabase.h"
+#include "support/UserHands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -86,6 +88,39 @@ TEST_F(StandByTest, TheLockScreenHasNoWayOutButUnlock)
     lock.close();
     EXPECT_TRUE(lock.isVisible());
     EXPECT_EQ(tc.modal.shownCount(), 1); // the start's log-in only
+}
+
+TEST_F(StandByTest, WhileLockedACoverHidesTheMainWindowAndEveryOpenWindow)
+{
+    main->setGeometry(test::kScreen);
+    test::pickMenu(*main, {"Reports", "Daily Transaction Report All"}); // an open window beside the main one
+    QWidget* range = main->reportRange();
+    ASSERT_TRUE(range->isVisible());
+
+    bool covered = false;
+    tc.modal.then([&](QDialog& d) {
+        auto& lock = dynamic_cast<frmStandBy&>(d);
+        EXPECT_EQ(lock.size(), QSize(579, 237));
+        // An opaque window over both, under the lock screen.
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == &lock || w == main || w == range || !w->isVisible() || lock.parentWidget() != w)
+                continue;
+            covered = w->geometry().contains(main->frameGeometry()) && w->geometry().contains(range->frameGeometry()) &&
+                      w->geometry().contains(test::kScreen) && w->grab().toImage().pixelColor(5, 5) == Qt::black;
+        }
+        EXPECT_TRUE(lock.frameGeometry().intersects(main->frameGeometry()));
+        shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("demo"));
+        test::click(lock.vkCmdOK);
+        return lock.result();
+    });
+    test::pickMenu(*main, {"Maintenance", "Lock"});
+    EXPECT_EQ(tc.modal.shownCount(), 3); // the start's log-in, the lock, the unlock's log-in
+    EXPECT_TRUE(covered);
+    // Unlocked: nothing covers the windows any more.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != main && w != range)
+            EXPECT_FALSE(w->geometry().contains(main->frameGeometry())) << w->objectName().toStdString();
+    EXPECT_TRUE(range->isVisible());
 }
 
 TEST_F(StandByTest, TheSameEmployeeUnlockingChangesNothing)

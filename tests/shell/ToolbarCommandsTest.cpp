@@ -22,9 +22,11 @@
 #include "shell/frmTrails.h"
 #include "shell/frmUserSetting.h"
 #include "support/TestDatabase.h"
+#include "support/UserHands.h"
 #include "workbench/frmFinal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -33,6 +35,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -661,17 +665,81 @@ TEST_F(Windows, AssessmentItemOpensTheOlderAssessmentForThePatientSearchsRow)
     EXPECT_TRUE(tc.messages.shown().isEmpty()) << tc.messages.texts().join(" | ").toStdString();
 }
 
+TEST_F(Windows, AnAccessKeyOfTheMenuBarAndAStripButtonOpensTheMenu)
+{
+    w->setGeometry(test::kScreen);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(test::unreachable(w->cmdRegister).isEmpty());
+    int searches = 0;
+    QObject::connect(w->cmdRegister, &QToolButton::clicked, [&] { ++searches; });
+    struct Case {
+        Qt::Key key;
+        QMenu* menu;
+    };
+    for (const Case& c : {Case{Qt::Key_R, w->mnuResult}, Case{Qt::Key_P, w->mnuReport}}) {
+        test::press(w.get(), c.key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), c.menu) << c.menu->title().toStdString();
+        if (QWidget* popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+        w->menuBar()->setActiveAction(nullptr);
+    }
+    EXPECT_EQ(searches, 0);
+    EXPECT_NE(QApplication::focusWidget(), w->cmdRegister);
+}
+
+TEST_F(Windows, TheRangeWindowIsCaptionedAtEveryOpening)
+{
+    w->resize(1024, 768);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    struct Step {
+        QStringList menu;
+        const char* caption;
+    };
+    const Step steps[] = {
+        {{"Reports", "Audit Report", "Audit Report Cash"}, "Audit Report"},
+        {{"Reports", "Daily Transaction Report All"}, "Range"},
+        {{"Reports", "Audit Report", "Audit Report All"}, "Audit Report"},
+        {{"Reports", "Daily Adjustment/Cancellation Report"}, "Range"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.menu.join(QStringLiteral(" > ")).toStdString());
+        test::pickMenu(*w, s.menu);
+        shared::frmReportRange* range = w->reportRange();
+        ASSERT_TRUE(range->isVisible());
+        EXPECT_EQ(range->windowTitle(), QString::fromLatin1(s.caption));
+        test::click(range->cmdClose);
+        EXPECT_FALSE(range->isVisible());
+    }
+}
+
 TEST_F(Windows, StocksOnHandShowsBothLocationsWithTheGroupTree)
 {
+    w->setGeometry(test::kScreen);
+    w->show();
     Viewer seen;
     expectViewer(seen);
-    w->mnuOnHand->trigger();
+    test::pickMenu(*w, {"Reports", "Hemo On-Hand Stock Report"});
     ASSERT_EQ(tc.modal.shownCount(), 1) << tc.messages.texts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(seen.caption, QStringLiteral("Stocks On Hand Report"));
     EXPECT_TRUE(seen.groupTree);
-    for (const char* text : {"STOCKS ON HAND REPORT", "KELVOR GENERAL HOSPITAL", "HEMO MEDICINES", "HEMO SUPPLIES",
-                             "EPOETIN ALFA 4000 IU/ML INJ", "DIALYZER F8 HPS"})
+    for (const char* text : {"STOCKS ON HAND REPORT", "KELVOR GENERAL HOSPITAL", "HEMO MEDICINES", "HEMO SUPPLIES"})
         EXPECT_TRUE(seen.html.contains(QString::fromLatin1(text))) << text;
+    // Every item with its name, moved or not, each under its own location once.
+    const QList<std::pair<const char*, const char*>> items = {
+        {"000101", "EPOETIN ALFA 4000 IU/ML INJ"}, {"000103", "HEPARIN SODIUM 5000 IU/ML INJ"},
+        {"000107", "ÑORA PARACETAMOL 500 MG TAB"}, {"210001", "DIALYZER F8 HPS"},
+        {"210003", "AV FISTULA NEEDLE G16"},       {"210004", "GAUZE PAD 4 X 4 (PACK)"},
+        {"210006", "SURGICAL GLOVES 7.5"},         {"000201", "ALCOHOL 70% 500 ML"}};
+    for (const auto& [code, name] : items) {
+        const QString cell =
+            QStringLiteral("<td>%1</td><td>%2</td>").arg(QString::fromLatin1(code), QString::fromUtf8(name));
+        EXPECT_EQ(seen.html.count(cell), 1) << code;
+    }
+    EXPECT_EQ(seen.html.count(QStringLiteral("<td>210004</td>")), 1);
+    EXPECT_FALSE(seen.html.contains(QStringLiteral("</td><td></td><td class=\"num\">"))) << "an item without its name";
 }
 
 // The hidden price list: the unit department's items at the price charge entry

@@ -5,6 +5,7 @@
 
 #include "support/HostileInputs.h"
 #include "support/Keyboard.h"
+#include "support/UserHands.h"
 
 #include "ui/CellEditor.h"
 #include "workbench/ClinicalRecord.h"
@@ -169,6 +170,28 @@ TEST_F(RecordPages, VitalSignSaveSendsItsSevenValuesOrRefuses)
     ASSERT_EQ(grid->rowCount(), 5);
     EXPECT_EQ(row(grid, 3, 1, 5), (QStringList{"03/02/2026 09:30:00 AM", "120/8  ", "36.85", "19", ""}));
     EXPECT_EQ(row(grid, 4, 2, 5), (QStringList{"110/070", "37.  ", "", "72"}));
+}
+
+TEST_F(RecordPages, AltSOnTheVitalSignsPageSavesThemWhereTheSendRequestsTabClaimsItToo)
+{
+    frmFinal& w = openDemo();
+    w.resize(1024, 768);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    test::press(&w, Qt::Key_L, Qt::AltModifier); // "Vita&L Signs"
+    ASSERT_EQ(w.tabSSTab1->currentIndex(), 3);
+    ASSERT_EQ(QApplication::focusWidget(), w.mskBloodP);
+    QTest::keyClicks(w.mskBloodP, QStringLiteral("120080"));
+    QTest::keyClicks(w.mskTemp, QStringLiteral("3650"));
+    tc.conn().trace().setEnabled(true);
+    test::press(&w, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(w.tabSSTab1->currentIndex(), 3);
+    EXPECT_EQ(callsOf("STATION..Nurse_UpdateVitalSigns").size(), 1) << messageTexts().toStdString();
+    EXPECT_EQ(w.mskBloodP->displayText(), "   /   ");
+    // Where the page in front claims nothing (the profile's Save is hidden), the tab's key opens its page.
+    test::press(&w, Qt::Key_P, Qt::AltModifier);
+    ASSERT_EQ(w.tabSSTab1->currentIndex(), 4);
+    test::press(&w, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(w.tabSSTab1->currentIndex(), 0);
 }
 
 TEST_F(RecordPages, AFailingVitalSignSaveRollsBackAndKeepsTheValues)

@@ -4,6 +4,7 @@
 #include "support/HostileInputs.h"
 #include "support/Keyboard.h"
 #include "support/TestDatabase.h"
+#include "support/UserHands.h"
 #include "workbench/frmRemarks.h"
 
 #include <QLabel>
@@ -119,6 +120,15 @@ TEST_F(Remarks, HostileRemarksAreKeptAsTyped)
         r.Command1->click();
         EXPECT_EQ(tc.ctx.workbench.gRequestRemarks, input);
     }
+}
+
+TEST_F(Remarks, TheSpecimenPickerShowsItsTextsWhole)
+{
+    frmSpecimenEntry p(tc.ctx);
+    p.setItemID(QStringLiteral("CREA"));
+    p.show();
+    const QStringList clipped = test::clippedTexts(&p);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(Remarks, SpecimenPickerWithOneNoneAndSeveral)

@@ -75,6 +75,7 @@ IssuedItemsWindow::IssuedItemsWindow(const db::Recordset& lines, const QString& 
     setModal(true);
     resize(720, 360);
     grdItems = new QTableWidget(lines.recordCount(), 5, this);
+    grdItems->setObjectName(QStringLiteral("grdItems"));
     grdItems->setHorizontalHeaderLabels({QStringLiteral("Charge Slip"), QStringLiteral("Date Issued"),
                                          QStringLiteral("Code"), QStringLiteral("Description"),
                                          QStringLiteral("Qty. Issued")});

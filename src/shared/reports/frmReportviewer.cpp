@@ -6,6 +6,7 @@
 #include "shared/reports/ReportExport.h"
 #include "shared/reports/ReportFrame.h"
 #include "ui/ErrorBoundary.h"
+#include "ui/Messages.h"
 #include "ui/Modal.h"
 
 #include <QBuffer>
@@ -323,10 +324,18 @@ void frmReportviewer::Form_Load()
     CRViewer1->setZoomLevel(1);
     CRViewer1->DisplayGroupTree = ShowGroupTree;
     CRViewer1->EnableGroupTree = ShowGroupTree;
-    if (DirectPrint)
-        CRViewer1->PrintReport();
-    else
+    if (DirectPrint) {
+        try {
+            CRViewer1->PrintReport();
+        } catch (const reports::ReportError& e) {
+            // Without a printer the report is shown all the same, to print or export from here.
+            ctx_.messages->warning(this, e.text() + QStringLiteral("\n\nThe report is shown instead."),
+                                   QStringLiteral("Print"));
+            CRViewer1->ViewReport();
+        }
+    } else {
         CRViewer1->ViewReport();
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

@@ -1,0 +1,148 @@
+#pragma once
+
+// Walks the program as a user does: the real start-up and log-in on a fresh demo
+// folder, then only widgets a person can reach (visible, enabled, on the screen,
+// not covered, not behind a modal window), pressed with the mouse and keyboard.
+// Modal windows are answered by handlers queued beforehand, which a timer runs on
+// each modal window as it comes up, through the window's own visible buttons.
+
+#include "core/AppContext.h"
+#include "db/Recordset.h"
+#include "ui/Messages.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class QAbstractItemView;
+class QComboBox;
+class QMenu;
+class QTabWidget;
+
+namespace shell {
+class Startup;
+class frmMain;
+} // namespace shell
+
+namespace road {
+
+// Thrown when a road needs what a user cannot reach; the test fails with its text.
+struct Blocked : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One modal window met on the road.
+struct Met {
+    QString title;
+    QString text; // a message box's text
+    bool answered = false;
+};
+
+class Road {
+public:
+    Road();
+    ~Road();
+    Road(const Road&) = delete;
+    Road& operator=(const Road&) = delete;
+
+    core::AppContext ctx;
+    shell::frmMain& main() const;
+    QString folder() const { return data_.path(); }
+
+    // Reads the program's databases (hospital table names).
+    db::Recordset rows(const QString& sql, const QVariantList& params = {});
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+
+    // Why a widget cannot be reached by a user (empty when it can).
+    static QString unreachable(const QWidget* w);
+    // A reachable widget whose caption (without '&'), object name, window title or
+    // placeholder is `name`, searched in `within` (default: the active modal window,
+    // else the main window); throws Blocked when none is.
+    template <class W = QWidget>
+    W* find(const QString& name, QWidget* within = nullptr) const
+    {
+        return qobject_cast<W*>(findWidget(name, within, &W::staticMetaObject));
+    }
+    QWidget* findWidget(const QString& name, QWidget* within, const QMetaObject* type) const;
+    // Whether a reachable widget of that name is there, without failing.
+    bool has(const QString& name, QWidget* within = nullptr) const;
+
+    // The controls shown in `within` that lie wholly or partly off the screen or outside
+    // the part of the window that shows (each described); a control that its window parks
+    // wholly beyond its edge is left out.
+    static QStringList cutOff(QWidget* within);
+    // Shows a page of a tab widget by a click on its tab.
+    void clickTab(QTabWidget* tabs, int index);
+
+    // Each refuses (throws Blocked) an unreachable widget.
+    void click(QWidget* w);
+    void click(const QString& name, QWidget* within = nullptr) { click(find(name, within)); }
+    void doubleClick(QAbstractItemView* view, int row, int column);
+    void clickCell(QAbstractItemView* view, int row, int column);
+    // Clicks into a box, selects what it holds and types over it.
+    void type(QWidget* box, const QString& text);
+    void type(const QString& name, const QString& text, QWidget* within = nullptr) { type(find(name, within), text); }
+    // Picks an item of a drop-down list through its pop-up.
+    void choose(QComboBox* box, const QString& item);
+    // A key to the widget with the focus (or the active window).
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void pressAlt(QChar accessKey) { press(accessKey.toUpper().unicode(), Qt::AltModifier); }
+    // A menu item of the main window through the menu bar: {"Reports", "Census Report"}.
+    void menu(const QStringList& path);
+
+    // The close box of a window's title bar (the window manager's close).
+    void closeWindow(QWidget& window);
+    // Selects the patient list's row of an admission number with a click.
+    void selectPatient(const QString& idNum);
+
+    // Modal windows. Each handler takes the next modal window that comes up; its
+    // title or, for a message box, its text must hold `expected`.
+    using Handler = std::function<void(QWidget&)>;
+    void onModal(const QString& expected, Handler act);
+    // A message box holding `text`: presses its button captioned `button`.
+    void answer(const QString& text, const QString& button = QStringLiteral("OK"));
+    // The user validation dialog answered with the demo supervisor's codes, then Enter.
+    void validateUser(const QString& title = QStringLiteral("User Validation"));
+    // Whether every queued handler has run.
+    bool allAnswered() const { return handlers_.isEmpty(); }
+    const QList<Met>& met() const { return met_; }
+    QStringList metTexts() const;
+    // Presses a message box's or dialog's button captioned `caption`.
+    void pressButton(QWidget& window, const QString& caption);
+
+    // Runs events until `done` answers true (false after `ms`).
+    static bool waitFor(const std::function<bool()>& done, int ms = 5000);
+    // The working window (MDI child or top-level window) titled `title`, reachable.
+    QWidget* window(const QString& title, int ms = 3000) const;
+
+private:
+    struct Queued {
+        QString expected;
+        Handler act;
+    };
+    void poll();
+    void run(QWidget& modal);
+    void closeUnanswered(QWidget& modal);
+
+    QTemporaryDir data_;
+    QTemporaryDir program_;
+    std::unique_ptr<ui::BoxMessages> messages_;
+    std::unique_ptr<shell::Startup> startup_;
+    QList<Queued> handlers_;
+    QList<Met> met_;
+    QList<QPointer<QWidget>> handling_; // modal windows whose handler is running
+    QPointer<QWidget> settling_;        // a modal window just come up
+    QPointer<QWidget> waiting_;         // an unanswered modal window and since when
+    qint64 waitingSince_ = 0;
+    std::unique_ptr<QObject> poller_;
+};
+
+// A widget's caption without the access key marker.
+QString captionOf(const QWidget* w);
+
+} // namespace road

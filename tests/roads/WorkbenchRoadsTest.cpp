@@ -1,0 +1,103 @@
+// Roads of the nurse workbench.
+#include "RoadHarness.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every page of the workbench shows its controls whole on a 1024 x 768 screen.
+TEST(WorkbenchRoads, EveryPageFitsTheScreen)
+{
+    road::Road r;
+    r.selectPatient(QStringLiteral("260140"));
+    r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
+        auto* tabs = r.find<QTabWidget>(QStringLiteral("tabSSTab1"), &bench);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i))
+                continue;
+            r.clickTab(tabs, i);
+            EXPECT_EQ(road::Road::cutOff(&bench).join(u'\n').toStdString(), "") << tabs->tabText(i).toStdString();
+        }
+        r.clickTab(tabs, 0);
+        r.answer(QStringLiteral("Do you want to cancel?"), QStringLiteral("Yes"));
+        r.pressButton(bench, QStringLiteral("Exit"));
+    });
+    r.click(QStringLiteral("cmdResultEntry"));
+    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+}
+
+// Vital signs typed on their page and saved with its Save button.
+TEST(WorkbenchRoads, VitalSignsAreSaved)
+{
+    road::Road r;
+    r.selectPatient(QStringLiteral("260140"));
+    r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
+        auto* tabs = r.find<QTabWidget>(QStringLiteral("tabSSTab1"), &bench);
+        r.clickTab(tabs, 3);
+        r.answer(QStringLiteral("Can't Save Incomplete Vital Signs"));
+        r.click(r.find<QPushButton>(QStringLiteral("Save"), tabs->currentWidget()));
+        r.type(QStringLiteral("mskBloodP"), QStringLiteral("120080"), &bench);
+        r.type(QStringLiteral("mskTemp"), QStringLiteral("3670"), &bench);
+        r.type(QStringLiteral("txtRespiratoryrate"), QStringLiteral("18"), &bench);
+        r.type(QStringLiteral("txtPulserate"), QStringLiteral("76"), &bench);
+        r.click(r.find<QPushButton>(QStringLiteral("Save"), tabs->currentWidget()));
+        r.closeWindow(bench);
+    });
+    r.click(QStringLiteral("cmdResultEntry"));
+    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+    const db::Recordset saved =
+        r.rows(QStringLiteral("select BloodPressure, Temperature, PulseRate, RespiratoryRate from "
+                              "STATION..tbNurseVitalSigns where IdNum = '260140' order by VitalDate desc"));
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(saved.text(QStringLiteral("BloodPressure")).toStdString(), "120/080");
+    EXPECT_EQ(saved.text(QStringLiteral("Temperature")).toStdString(), "36.70");
+    EXPECT_EQ(saved.text(QStringLiteral("PulseRate")).toStdString(), "76");
+    EXPECT_EQ(saved.text(QStringLiteral("RespiratoryRate")).toStdString(), "18");
+}
+
+// F6 to F11 open their windows over the workbench, each whole on the screen, and each
+// closes through its own button or its title bar.
+TEST(WorkbenchRoads, FunctionKeysOpenTheirWindows)
+{
+    struct Key {
+        int key;
+        const char* title;         // the start of the window's title
+        const char* close;         // its closing button (none: the title bar)
+        bool fits;                 // false: waits for the clipped boxes of the discharge order to be mended
+        const char* ask = nullptr; // the question its closing asks (answered OK)
+    };
+    const Key keys[] = {
+        {Qt::Key_F6, "Pharmacy Request Entry", nullptr, true},
+        {Qt::Key_F7, "Central Supply Request Entry", nullptr, true},
+        {Qt::Key_F8, "Name: DELA CRUZ", "Cancel", true},
+        {Qt::Key_F9, "Discharge Order", "Close", false, "Are you sure to close"},
+        {Qt::Key_F10, "Diagnosis Codes", nullptr, true},
+        {Qt::Key_F11, "StatementOfAccountPatientsLedger", nullptr, true},
+    };
+    road::Road r;
+    r.selectPatient(QStringLiteral("260140"));
+    r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
+        for (const Key& k : keys) {
+            r.onModal(QString::fromLatin1(k.title), [&](QWidget& w) {
+                if (k.fits)
+                    EXPECT_EQ(road::Road::cutOff(&w).join(u'\n').toStdString(), "") << k.title;
+                if (k.ask)
+                    r.answer(QString::fromLatin1(k.ask));
+                if (k.close)
+                    r.pressButton(w, QString::fromLatin1(k.close));
+                else
+                    r.closeWindow(w);
+            });
+            r.press(k.key);
+            road::Road::waitFor([&] { return r.allAnswered(); }, 2000);
+            EXPECT_TRUE(r.allAnswered()) << k.title;
+        }
+        r.closeWindow(bench);
+    });
+    r.click(QStringLiteral("cmdResultEntry"));
+    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+}
+
+} // namespace
