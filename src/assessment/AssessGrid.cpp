@@ -9,6 +9,7 @@
 #include "core/AppContext.h"
 #include "db/Error.h"
 #include "shared/ChargePricing.h"
+#include "shared/ItemLines.h"
 #include "shared/TextHelpers.h"
 #include "shared/clsRevenueCode.h"
 #include "ui/Messages.h"
@@ -23,34 +24,9 @@ namespace {
 
 const QString kAssessmentTitle = QStringLiteral("Assessment");
 
-components::CodeDialog& codeDialog(core::AppContext& ctx)
-{
-    if (!ctx.gCodeDialog)
-        throw std::runtime_error("the code search component is not available");
-    return *ctx.gCodeDialog;
-}
-
-// The rate of a room class "A" to "E"; no value for any other class.
-std::optional<Money> roomClassRate(const components::codefinder::OtherRevenueRecord& r, const QString& roomClass)
-{
-    const QString c = roomClass.trimmed();
-    if (c == u"A")
-        return r.RateA;
-    if (c == u"B")
-        return r.RateB;
-    if (c == u"C")
-        return r.RateC;
-    if (c == u"D")
-        return r.RateD;
-    if (c == u"E")
-        return r.RateE;
-    return std::nullopt;
-}
-
-QString yesNo(bool v)
-{
-    return v ? QStringLiteral("Y") : QStringLiteral("N");
-}
+const shared::ItemLineColumns kLine = {AssessGrid::Department, AssessGrid::Code,      AssessGrid::Particular,
+                                       AssessGrid::Price,      AssessGrid::Quantity,  AssessGrid::WithItems,
+                                       AssessGrid::ZeroPrice,  AssessGrid::Inventory, AssessGrid::Location};
 
 } // namespace
 
@@ -64,7 +40,7 @@ AssessGrid::AssessGrid(core::AppContext& ctx, ui::EntryGridModel& model) : ctx_(
     m_.keyDown = [this](int key) { return KeyDown(key); };
     m_.keyPress = [this](int key) { return KeyPress(key); };
     m_.cellChanged = [this](int row, int col) { UserMovedTo(row, col); };
-    m_.columns.amount = Amount;
+    m_.columns = {Department, Code, Quantity, Price, Amount};
     InitAssessGrid();
 }
 
@@ -103,11 +79,7 @@ void AssessGrid::EnterCell()
         HideEditor();
         return;
     }
-    m_.box.text = m_.cell(row, col);
-    m_.box.row = row;
-    m_.box.col = col;
-    m_.box.visible = true;
-    m_.box.focus = true;
+    m_.openBox();
     if (focusEditor)
         focusEditor();
     // The focus rule: a known price, and an amount whose with-items flag is the
@@ -134,7 +106,7 @@ void AssessGrid::EditorChanged(const QString& text)
 void AssessGrid::setEditor(const QString& text)
 {
     m_.box.text = text;
-    m_.setCell(m_.row(), m_.col(), text);
+    m_.storeBox();
 }
 
 void AssessGrid::emptyCurrentCell()
@@ -154,36 +126,13 @@ void AssessGrid::UserMovedTo(int row, int col)
 
 bool AssessGrid::KeyDown(int keyCode)
 {
-    switch (keyCode) {
-    case ui::kKeyEnter:
-        enter();
-        return true;
-    case ui::kKeyUp:
-    case ui::kKeyDown:
-        if (const int row = m_.rowStep(keyCode == ui::kKeyUp ? -1 : 1); row >= 0) {
-            m_.setCurrent(row, m_.col());
-            EnterCell();
-        }
-        return true;
-    default:
-        return false;
-    }
+    return m_.itemKeyDown(
+        keyCode, [this] { enter(); }, [this] { EnterCell(); });
 }
 
 int AssessGrid::KeyPress(int keyAscii)
 {
-    int key = keyAscii;
-    switch (KeyKinds[m_.col()]) {
-    case 1:
-        key = shared::UpperCaseKey(keyAscii);
-        break;
-    case 2:
-        if (keyAscii >= 32 && !QStringLiteral("1234567890.").contains(QChar(keyAscii)))
-            key = 0;
-        break;
-    default:
-        break;
-    }
+    const int key = shared::FilterItemKey(KeyKinds[m_.col()], keyAscii, QStringLiteral("1234567890."));
     if (keyHandled)
         keyHandled();
     return key;
@@ -258,45 +207,28 @@ void AssessGrid::departmentStep(bool& packageLoaded)
         EnterCell();
         return;
     }
-    m_.setCell(row, Department, r.RevenueID());
-    m_.setCell(row, Particular, r.Revenue());
-    m_.setCell(row, WithItems, r.WithItems());
-    m_.setCell(row, ZeroPrice, QStringLiteral("N"));
+    shared::WriteDepartmentLine(m_, row, kLine, r);
     m_.setCell(row, Quantity, QStringLiteral("1"));
-    m_.setCell(row, Inventory, yesNo(r.SearchInventory()));
-    m_.setCell(row, Location, r.LocationID());
     m_.setCell(row, PackageCode, QString());
     m_.setCell(row, PackageName, QString());
     m_.setCell(row, PackageAmount, QStringLiteral("0"));
     rememberedDepartment = r.RevenueID();
     ++ctx_.flow.gEnteredRowCount;
-    const bool toCode = r.WithItems() == u"Y" || r.SearchInventory() || r.RevenueID() == u"MD";
-    m_.setCurrent(row, toCode ? Code : Amount);
+    m_.setCurrent(row, shared::DepartmentTakesCode(r) ? Code : Amount);
     EnterCell();
 }
 
 bool AssessGrid::MoveToNextCell()
 {
-    const int row = m_.row();
-    const int col = m_.col();
-    if (col != Amount)
-        for (int c = col + 1; c < kColumns; ++c)
-            if (!SkipColumns[c]) {
-                m_.setCurrent(row, c);
-                return true;
-            }
-    int first = Department;
-    while (first < kColumns && SkipColumns[first])
-        ++first;
-    if (row == m_.rows() - 1) {
+    const auto addRow = [this] {
         if (!firstWrap) {
             firstWrap = true;
             return false;
         }
         m_.appendRow();
-    }
-    m_.setCurrent(row + 1, first);
-    return true;
+        return true;
+    };
+    return m_.moveToNextOpenCell(SkipColumns, addRow, m_.col() == Amount);
 }
 
 // --- lookups --------------------------------------------------------------------
@@ -323,17 +255,7 @@ bool AssessGrid::retrying(QString& code, const std::function<void(const QString&
 
 void AssessGrid::LookupAssessCode(const QString& code, bool doctorRow)
 {
-    const auto saved = SkipColumns;
-    if (doctorRow) {
-        SkipColumns[Price] = true;
-        SkipColumns[Quantity] = true;
-        SkipColumns[Amount] = false;
-    }
-    struct Restore {
-        AssessGrid& g;
-        std::array<bool, kColumns> skip;
-        ~Restore() { g.SkipColumns = skip; }
-    } restore{*this, saved};
+    const ui::DoctorRowColumns doctorColumns(SkipColumns, m_.columns, doctorRow);
 
     if (m_.col() != Code)
         return;
@@ -361,23 +283,17 @@ void AssessGrid::LookupAssessCode(const QString& code, bool doctorRow)
 
 bool AssessGrid::LookupAssessDoctor(const QString& code)
 {
-    components::CodeDialog& d = codeDialog(ctx_);
+    components::CodeDialog& d = shared::CodeSearch(ctx_);
     if (!d.SearchListing(code, 1))
         return false;
-    const int row = m_.row();
-    const auto& doctor = d.DoctorRecord();
-    m_.setCell(row, Code, doctor.ResultCode);
-    m_.setCell(row, Particular,
-               QStringLiteral("(PF) DR. ") + doctor.LastName + QStringLiteral(", ") + doctor.FirstName);
-    m_.setCell(row, Price, QString());
-    m_.setCell(row, Quantity, QString());
+    shared::WriteDoctorLine(m_, m_.row(), kLine, d.DoctorRecord(), QString());
     return true;
 }
 
 bool AssessGrid::LookupAssessItem(const QString& code)
 {
     const int row = m_.row();
-    components::CodeDialog& d = codeDialog(ctx_);
+    components::CodeDialog& d = shared::CodeSearch(ctx_);
     d.SearchMode = true;
     bool found = false;
     QString foundCode;
@@ -421,7 +337,7 @@ bool AssessGrid::LookupAssessItem(const QString& code)
             foundCode = r.ResultCode;
             name = r.OtherRevenue;
             ctx_.patient.gRoomClassID = Validate_RoomClassID(admissionNumber ? admissionNumber() : QString());
-            if (const auto rate = roomClassRate(r, ctx_.patient.gRoomClassID))
+            if (const auto rate = shared::RoomClassRate(r, ctx_.patient.gRoomClassID, false))
                 price = *rate;
         });
         if (!ran) {
@@ -478,25 +394,14 @@ bool AssessGrid::LookupAssessSupply(const QString& code)
 bool AssessGrid::takeItem(int row, const QString& code, const QString& name, const Money& price,
                           const QString& duplicateText)
 {
-    if (alreadySelected(m_.cell(row, Department), code, row)) {
+    if (m_.IsItemInOtherRow(row, m_.cell(row, Department), code)) {
         ctx_.messages->show(parent, duplicateText, kAssessmentTitle, ui::Icon::Warning, ui::Buttons::Ok);
         emptyCurrentCell();
         EnterCell();
         return false;
     }
-    m_.setCell(row, Code, code);
-    m_.setCell(row, Particular, name);
-    m_.setCell(row, Price, shared::AmountText(price));
-    m_.setCell(row, ZeroPrice, yesNo(price.isZero()));
+    shared::WriteItemLine(m_, row, kLine, code, name, price, price.isZero());
     return true;
-}
-
-bool AssessGrid::alreadySelected(const QString& department, const QString& code, int row) const
-{
-    for (int r = 1; r < m_.rows(); ++r)
-        if (r != row && m_.cell(r, Department) == department && m_.cell(r, Code) == code)
-            return true;
-    return false;
 }
 
 bool AssessGrid::Check_Code(const QString& code) const
@@ -517,9 +422,7 @@ QString AssessGrid::Validate_RoomClassID(const QString& idNum)
 
 void AssessGrid::ComputeRowAmount()
 {
-    const int row = m_.row();
-    m_.setCell(row, Amount,
-               shared::AmountText(ui::leadingNumber(m_.cell(row, Price)) * ui::leadingNumber(m_.cell(row, Quantity))));
+    m_.ComputeRowAmount(m_.row());
 }
 
 void AssessGrid::ComputeGrandTotal()

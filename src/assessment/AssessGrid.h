@@ -98,7 +98,6 @@ private:
     // A department entry that names a package (SessionContext.IsPackageCode)
     // loads it into the grid through the package store; true when it did.
     bool loadPackageEntry(const QString& text);
-    bool alreadySelected(const QString& department, const QString& code, int row) const;
     // Writes a found item into the row, or refuses it with the message when the
     // department and code stand on another row.
     bool takeItem(int row, const QString& code, const QString& name, const core::Money& price,

@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "shared/ChargePricing.h"
+#include "shared/ItemLines.h"
 #include "shared/PatientLookups.h"
 #include "shared/SurchargeRules.h"
 #include "shared/TextHelpers.h"
@@ -30,6 +31,9 @@ namespace {
 const QString kAssessment = QStringLiteral("Assessment");
 const QString kInformation = QStringLiteral("Information");
 const QString kInvalidCode = QStringLiteral("Invalid Code");
+
+const shared::ItemLineColumns kLine = {kDepartment, kCode,      kParticular, kPrice,   kQuantity,
+                                       kWithItems,  kOpenPrice, kStockFlag,  kLocation};
 
 // Departments whose Enter in Department leads to Code even without an item list.
 const QStringList kCodeDepartments = {"LB", "XR", "CT", "US", "HS", "AU", "PA",
@@ -85,37 +89,6 @@ ExamPick examPick(const components::CodeDialog& d, int list)
     }
 }
 
-// The other-revenue rate of a room class "A" to "F"; 0 for any other class.
-Money roomClassRate(const components::codefinder::OtherRevenueRecord& r, const QString& roomClass)
-{
-    const QString c = roomClass.trimmed();
-    if (c == u"A")
-        return r.RateA;
-    if (c == u"B")
-        return r.RateB;
-    if (c == u"C")
-        return r.RateC;
-    if (c == u"D")
-        return r.RateD;
-    if (c == u"E")
-        return r.RateE;
-    if (c == u"F")
-        return r.RateF;
-    return Money();
-}
-
-components::CodeDialog& codeDialog(core::AppContext& ctx)
-{
-    if (!ctx.gCodeDialog)
-        throw std::runtime_error("the code search component is not available");
-    return *ctx.gCodeDialog;
-}
-
-QString twoDecimals(const QString& text)
-{
-    return shared::AmountText(ui::leadingNumber(text));
-}
-
 } // namespace
 
 AssessmentGrid::AssessmentGrid(core::AppContext& ctx, ui::EntryGridModel& model) : ctx_(ctx), m_(model)
@@ -162,11 +135,7 @@ void AssessmentGrid::InitAssessmentGrid()
 
 void AssessmentGrid::PlaceEntryBox()
 {
-    m_.box.text = m_.cell(m_.row(), m_.col());
-    m_.box.row = m_.row();
-    m_.box.col = m_.col();
-    m_.box.visible = true;
-    m_.box.focus = true;
+    m_.openBox();
 }
 
 void AssessmentGrid::EnterCell()
@@ -218,17 +187,8 @@ void AssessmentGrid::CellChanged(int row, int col)
 
 bool AssessmentGrid::MoveToNextEntryCell()
 {
-    const int row = m_.row();
-    for (int c = m_.col() + 1; c < kColumnCount; ++c)
-        if (!ExemptColumns[c]) {
-            m_.setCurrent(row, c);
-            return true;
-        }
-    int first = kDepartment;
-    while (first < kColumnCount && ExemptColumns[first])
-        ++first;
-    if (row == m_.rows() - 1) {
-        if (row == kMaxEntryRows) {
+    const auto addRow = [this] {
+        if (m_.row() == kMaxEntryRows) {
             ctx_.messages->show(parent, QStringLiteral("Data entry is limited to 8 items only."), QString(),
                                 ui::Icon::Information, ui::Buttons::Ok);
             m_.box.focus = false;
@@ -238,9 +198,9 @@ bool AssessmentGrid::MoveToNextEntryCell()
             return false;
         }
         m_.appendRow();
-    }
-    m_.setCurrent(row + 1, first);
-    return true;
+        return true;
+    };
+    return m_.moveToNextOpenCell(ExemptColumns, addRow);
 }
 
 void AssessmentGrid::moveOn()
@@ -257,43 +217,22 @@ void AssessmentGrid::MoveToPriceCell()
 
 void AssessmentGrid::storeBox()
 {
-    m_.setCell(m_.row(), m_.col(), m_.box.text);
+    m_.storeBox();
 }
 
 // --- keys ---------------------------------------------------------------------
 
 bool AssessmentGrid::KeyDown(int keyCode)
 {
-    switch (keyCode) {
-    case ui::kKeyEnter:
-        enter();
-        return true;
-    case ui::kKeyUp:
-    case ui::kKeyDown:
-        if (const int row = m_.rowStep(keyCode == ui::kKeyUp ? -1 : 1); row >= 0) {
-            m_.setCurrent(row, m_.col());
-            EnterCell();
-        }
-        return true;
-    default:
-        return false;
-    }
+    return m_.itemKeyDown(
+        keyCode, [this] { enter(); }, [this] { EnterCell(); });
 }
 
 int AssessmentGrid::KeyPress(int keyAscii)
 {
     if (keyAscii == 39 || keyAscii == 27)
         return 0; // the apostrophe is dropped; Escape stores and moves nothing
-    switch (ColumnKeyKinds[m_.col()]) {
-    case 1:
-        return shared::UpperCaseKey(keyAscii);
-    case 2:
-        if (keyAscii >= 32 && !(keyAscii >= '0' && keyAscii <= '9'))
-            return 0;
-        return keyAscii;
-    default:
-        return keyAscii;
-    }
+    return shared::FilterItemKey(ColumnKeyKinds[m_.col()], keyAscii, QStringLiteral("0123456789"));
 }
 
 void AssessmentGrid::enter()
@@ -333,14 +272,8 @@ void AssessmentGrid::departmentStep()
     int next = kDepartment;
     if (revenueCode_->ValidateRevenue(m_.cell(row, kDepartment), parent)) {
         const shared::clsRevenueCode& r = *revenueCode_;
-        m_.setCell(row, kDepartment, r.RevenueID());
-        m_.setCell(row, kParticular, r.Revenue());
-        m_.setCell(row, kWithItems, r.WithItems());
-        m_.setCell(row, kOpenPrice, QStringLiteral("N"));
-        m_.setCell(row, kStockFlag, r.SearchInventory() ? QStringLiteral("Y") : QStringLiteral("N"));
-        m_.setCell(row, kLocation, r.LocationID());
-        const QString dept = r.RevenueID();
-        if (r.WithItems() != u"Y" && !r.SearchInventory() && dept != u"MD" && !kCodeDepartments.contains(dept)) {
+        shared::WriteDepartmentLine(m_, row, kLine, r);
+        if (!shared::DepartmentTakesCode(r) && !kCodeDepartments.contains(r.RevenueID())) {
             ExemptColumns[kAmount] = false;
             next = kAmount;
         } else {
@@ -355,7 +288,7 @@ void AssessmentGrid::priceStep()
 {
     const int row = m_.row();
     storeBox();
-    m_.setCell(row, kPrice, twoDecimals(m_.cell(row, kPrice)));
+    m_.setCell(row, kPrice, shared::AmountCellText(m_.cell(row, kPrice)));
     const QString q = m_.cell(row, kQuantity);
     const Money quantity = q.isEmpty() ? Money(1) : ui::leadingNumber(q);
     m_.setCell(row, kAmount, shared::AmountText(ui::leadingNumber(m_.cell(row, kPrice)) * quantity));
@@ -403,7 +336,7 @@ void AssessmentGrid::quantityStep()
 void AssessmentGrid::amountStep()
 {
     storeBox();
-    m_.setCell(m_.row(), kAmount, twoDecimals(m_.cell(m_.row(), kAmount)));
+    m_.setCell(m_.row(), kAmount, shared::AmountCellText(m_.cell(m_.row(), kAmount)));
     ComputeGrandTotal();
     moveOn();
 }
@@ -451,17 +384,11 @@ void AssessmentGrid::EnterItemCode(const QString& code, bool doctorRow)
 
 bool AssessmentGrid::LookupDoctorFee(const QString& code)
 {
-    components::CodeDialog& d = codeDialog(ctx_);
+    components::CodeDialog& d = shared::CodeSearch(ctx_);
     d.SearchMode = true;
     if (!d.SearchListing(code, 1))
         return false;
-    const int row = m_.row();
-    m_.setCell(row, kCode, d.DoctorRecord().ResultCode);
-    m_.setCell(row, kParticular,
-               QStringLiteral("(PF) DR. ") + d.DoctorRecord().LastName + QStringLiteral(", ") +
-                   d.DoctorRecord().FirstName);
-    m_.setCell(row, kPrice, QString());
-    m_.setCell(row, kQuantity, QStringLiteral("1"));
+    shared::WriteDoctorLine(m_, m_.row(), kLine, d.DoctorRecord(), QStringLiteral("1"));
     return true;
 }
 
@@ -470,7 +397,7 @@ bool AssessmentGrid::LookupChargeItem(QString& code)
     StockItemFound = false;
     stockRefused_ = false;
     const int row = m_.row();
-    components::CodeDialog& d = codeDialog(ctx_);
+    components::CodeDialog& d = shared::CodeSearch(ctx_);
     d.SearchMode = true;
     d.OtherSectionID = m_.cell(row, kDepartment);
     const QString dept = m_.cell(row, kDepartment);
@@ -503,7 +430,7 @@ bool AssessmentGrid::LookupChargeItem(QString& code)
                 listPrice = r.RateG;
             } else {
                 ctx_.patient.gRoomClassID = Validate_RoomClassID(admissionNumber).trimmed();
-                listPrice = roomClassRate(r, ctx_.patient.gRoomClassID);
+                listPrice = shared::RoomClassRate(r, ctx_.patient.gRoomClassID, true).value_or(Money());
             }
             zeroPrice = listPrice.isZero();
             ctx_.surcharge.gMarkupBasePrice = listPrice;
@@ -569,10 +496,7 @@ bool AssessmentGrid::LookupChargeItem(QString& code)
             PlaceEntryBox();
             return false;
         }
-        m_.setCell(row, kCode, foundCode);
-        m_.setCell(row, kParticular, description);
-        m_.setCell(row, kPrice, shared::AmountText(price));
-        m_.setCell(row, kOpenPrice, zeroPrice ? QStringLiteral("Y") : QStringLiteral("N"));
+        shared::WriteItemLine(m_, row, kLine, foundCode, description, price, zeroPrice);
         m_.setCell(row, kQuantity, QStringLiteral("1"));
         if (dept == u"LB" && ctx_.surcharge.gIsAllowOPDShowLabSpecimen)
             m_.setCell(row, kSpecimen, specimenStep ? specimenStep(m_.cell(row, kCode)) : QString());
@@ -618,24 +542,13 @@ bool AssessmentGrid::LookupDrugOrSupply(QString& code)
         PlaceEntryBox();
         return false;
     }
-    m_.setCell(row, kCode, drugCode);
-    m_.setCell(row, kParticular, name);
-    m_.setCell(row, kPrice, shared::AmountText(price));
-    m_.setCell(row, kOpenPrice, price.isZero() ? QStringLiteral("Y") : QStringLiteral("N"));
+    shared::WriteItemLine(m_, row, kLine, drugCode, name, price, price.isZero());
     return true;
 }
 
 bool AssessmentGrid::Check_Code(const QString& code) const
 {
-    const int current = m_.row();
-    for (int i = 1; i <= m_.rows() - 2; ++i) {
-        if (i == current)
-            continue;
-        if (m_.cell(i, kDepartment).trimmed() == m_.cell(current, kDepartment).trimmed() &&
-            m_.cell(i, kCode).trimmed() == code.trimmed())
-            return true;
-    }
-    return false;
+    return m_.Check_Code(code);
 }
 
 bool AssessmentGrid::Check_LocationID(const QString& revenueId)
@@ -674,10 +587,7 @@ void AssessmentGrid::GetStockOnHand(const QString& itemId, const QString& locati
 
 bool AssessmentGrid::IsAlreadySelected(const QString& department, const QString& code, int row) const
 {
-    for (int r = 1; r <= m_.rows() - 1; ++r)
-        if (r != row && m_.cell(r, kDepartment) == department && m_.cell(r, kCode) == code)
-            return true;
-    return false;
+    return m_.IsItemInOtherRow(row, department, code);
 }
 
 // --- totals, rows, delete -----------------------------------------------------
@@ -689,10 +599,7 @@ void AssessmentGrid::ComputeGrandTotal()
 
 bool AssessmentGrid::QualifiedRow(int introw) const
 {
-    for (int c = 1; c < kColumnCount; ++c)
-        if (!m_.cell(introw, c).trimmed().isEmpty())
-            return true;
-    return false;
+    return m_.QualifiedRow(introw);
 }
 
 void AssessmentGrid::DeleteCurrentRow()
@@ -702,16 +609,8 @@ void AssessmentGrid::DeleteCurrentRow()
         ctx_.messages->show(parent, QStringLiteral("Row cannot be deleted because there are no entries yet."), title,
                             ui::Icon::Information, ui::Buttons::Ok);
     } else {
-        if (ctx_.messages->askYesNo(parent, QStringLiteral("Are you sure to delete the request?"), title)) {
-            if (m_.rows() - 1 >= 2) {
-                m_.removeRow(m_.row());
-                m_.box.text = m_.cell(m_.row(), m_.col());
-            } else {
-                m_.box.text.clear();
-                for (int c = 1; c < kColumnCount; ++c)
-                    m_.setCell(m_.row(), c, QString());
-            }
-        }
+        if (ctx_.messages->askYesNo(parent, QStringLiteral("Are you sure to delete the request?"), title))
+            m_.removeCurrentRow();
         m_.Renumber();
     }
     ComputeGrandTotal();

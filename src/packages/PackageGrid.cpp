@@ -5,11 +5,10 @@
 #include "components/pharmapick/DrugListing.h"
 #include "core/AppContext.h"
 #include "shared/ChargePricing.h"
+#include "shared/ItemLines.h"
 #include "shared/TextHelpers.h"
 #include "shared/clsRevenueCode.h"
 #include "ui/Messages.h"
-
-#include <stdexcept>
 
 namespace packages {
 
@@ -20,17 +19,8 @@ namespace {
 const QString kInvalidCode = QStringLiteral("Invalid Code");
 const QString kZero = QStringLiteral("0.00");
 
-components::CodeDialog& codeDialog(core::AppContext& ctx)
-{
-    if (!ctx.gCodeDialog)
-        throw std::runtime_error("the code search component is not available");
-    return *ctx.gCodeDialog;
-}
-
-QString twoDecimals(const QString& text)
-{
-    return shared::AmountText(ui::leadingNumber(text));
-}
+const shared::ItemLineColumns kLine = {kDepartment, kCode,      kParticular, kPrice,   kQuantity,
+                                       kWithItems,  kZeroPrice, kStockFlag,  kLocation};
 
 } // namespace
 
@@ -77,20 +67,11 @@ void PackageGrid::Init()
 
 // --- the box ------------------------------------------------------------------
 
-void PackageGrid::placeBox()
-{
-    m_.box.text = m_.cell(m_.row(), m_.col());
-    m_.box.row = m_.row();
-    m_.box.col = m_.col();
-    m_.box.visible = true;
-    m_.box.focus = true;
-}
-
 void PackageGrid::EnterCell()
 {
     if (s_.ExemptColumns[m_.col()])
         return;
-    placeBox();
+    m_.openBox();
     if (boxHasFocus_)
         return;
     boxHasFocus_ = true; // the box gains the focus: the skip rules run
@@ -138,25 +119,16 @@ void PackageGrid::CellChanged(int row, int col)
 
 bool PackageGrid::MoveToNextEntryCell()
 {
-    const int row = m_.row();
-    for (int c = m_.col() + 1; c < kColumnCount; ++c)
-        if (!s_.ExemptColumns[c]) {
-            m_.setCurrent(row, c);
-            return true;
-        }
-    int first = kDepartment;
-    while (first < kColumnCount && s_.ExemptColumns[first])
-        ++first;
-    if (row == m_.rows() - 1) {
+    const auto addRow = [this] {
         if (!s_.RowAddArmed) {
             s_.RowAddArmed = true;
             return false;
         }
         m_.appendRow();
         m_.setCell(m_.rows() - 1, 0, QString());
-    }
-    m_.setCurrent(row + 1, first);
-    return true;
+        return true;
+    };
+    return m_.moveToNextOpenCell(s_.ExemptColumns, addRow);
 }
 
 void PackageGrid::nextCell()
@@ -164,11 +136,6 @@ void PackageGrid::nextCell()
     LeaveCell();
     MoveToNextEntryCell();
     EnterCell();
-}
-
-void PackageGrid::storeBox()
-{
-    m_.setCell(m_.row(), m_.col(), m_.box.text);
 }
 
 bool PackageGrid::IsQuantityEntered(int /*row*/) const
@@ -180,21 +147,8 @@ bool PackageGrid::IsQuantityEntered(int /*row*/) const
 
 bool PackageGrid::KeyDown(int keyCode)
 {
-    switch (keyCode) {
-    case ui::kKeyEnter:
-        enter();
-        return true;
-    case ui::kKeyUp:
-    case ui::kKeyDown:
-        if (const int row = m_.rowStep(keyCode == ui::kKeyUp ? -1 : 1); row >= 0) {
-            LeaveCell();
-            m_.setCurrent(row, m_.col());
-            EnterCell();
-        }
-        return true;
-    default:
-        return false;
-    }
+    return m_.itemKeyDown(
+        keyCode, [this] { enter(); }, [this] { EnterCell(); }, [this] { LeaveCell(); });
 }
 
 int PackageGrid::KeyPress(int keyAscii)
@@ -205,21 +159,12 @@ int PackageGrid::KeyPress(int keyAscii)
     }
     if (keyAscii == ui::kKeyEnter)
         return keyAscii;
-    switch (s_.ColumnKeyKinds[m_.col()]) {
-    case 1:
-        return shared::UpperCaseKey(keyAscii);
-    case 2:
-        if (keyAscii >= 32 && !QStringLiteral("1234567890.").contains(QChar(keyAscii)))
-            return 0;
-        return keyAscii;
-    default:
-        return keyAscii;
-    }
+    return shared::FilterItemKey(s_.ColumnKeyKinds[m_.col()], keyAscii, QStringLiteral("1234567890."));
 }
 
 void PackageGrid::enter()
 {
-    storeBox(); // the cell follows the box at every change
+    m_.storeBox(); // the cell follows the box at every change
     const int row = m_.row();
     switch (m_.col()) {
     case kDepartment:
@@ -229,7 +174,7 @@ void PackageGrid::enter()
         EnterItemCode(m_.cell(row, kCode), m_.cell(row, kDepartment) == u"MD");
         break;
     case kPrice:
-        m_.setCell(row, kPrice, twoDecimals(m_.cell(row, kPrice)));
+        m_.setCell(row, kPrice, shared::AmountCellText(m_.cell(row, kPrice)));
         nextCell();
         break;
     case kQuantity:
@@ -246,7 +191,7 @@ void PackageGrid::enter()
         }
         break;
     case kAmount:
-        m_.setCell(row, kAmount, twoDecimals(m_.cell(row, kAmount)));
+        m_.setCell(row, kAmount, shared::AmountCellText(m_.cell(row, kAmount)));
         ComputePackageTotal();
         nextCell();
         break;
@@ -263,16 +208,10 @@ void PackageGrid::departmentStep()
     int next = kDepartment;
     const shared::clsRevenueCode& r = *s_.revenueCode;
     if (s_.revenueCode->ValidateRevenue(m_.cell(row, kDepartment), parent)) {
-        const QString dept = r.RevenueID();
-        m_.setCell(row, kDepartment, dept);
-        s_.CurrentDepartment = dept;
-        m_.setCell(row, kParticular, r.Revenue());
-        m_.setCell(row, kWithItems, r.WithItems());
-        m_.setCell(row, kZeroPrice, QStringLiteral("N"));
+        s_.CurrentDepartment = r.RevenueID();
+        shared::WriteDepartmentLine(m_, row, kLine, r);
         m_.setCell(row, kQuantity, QStringLiteral("1"));
-        m_.setCell(row, kStockFlag, r.SearchInventory() ? QStringLiteral("Y") : QStringLiteral("N"));
-        m_.setCell(row, kLocation, r.LocationID());
-        next = (r.WithItems() == u"Y" || r.SearchInventory() || dept == u"MD") ? kCode : kAmount;
+        next = shared::DepartmentTakesCode(r) ? kCode : kAmount;
     }
     m_.setCurrent(row, next);
     EnterCell();
@@ -282,12 +221,7 @@ void PackageGrid::departmentStep()
 
 void PackageGrid::EnterItemCode(const QString& code, bool doctorRow)
 {
-    const auto saved = s_.ExemptColumns;
-    if (doctorRow) {
-        s_.ExemptColumns[kPrice] = true;
-        s_.ExemptColumns[kQuantity] = true;
-        s_.ExemptColumns[kAmount] = false;
-    }
+    const ui::DoctorRowColumns doctorColumns(s_.ExemptColumns, m_.columns, doctorRow);
     if (m_.col() == kCode) {
         if (doctorRow) {
             if (LookupPackageDoctor(code))
@@ -302,31 +236,22 @@ void PackageGrid::EnterItemCode(const QString& code, bool doctorRow)
                 ctx_.messages->show(parent, kInvalidCode, QString(), ui::Icon::None, ui::Buttons::Ok);
         }
     }
-    s_.ExemptColumns[kPrice] = saved[kPrice];
-    s_.ExemptColumns[kQuantity] = saved[kQuantity];
-    s_.ExemptColumns[kAmount] = saved[kAmount];
 }
 
 bool PackageGrid::LookupPackageDoctor(const QString& code)
 {
-    components::CodeDialog& d = codeDialog(ctx_);
+    components::CodeDialog& d = shared::CodeSearch(ctx_);
     d.SearchMode = true;
     if (!d.SearchListing(code, 1))
         return false;
-    const int row = m_.row();
-    m_.setCell(row, kCode, d.DoctorRecord().ResultCode);
-    m_.setCell(row, kParticular,
-               QStringLiteral("(PF) DR. ") + d.DoctorRecord().LastName + QStringLiteral(", ") +
-                   d.DoctorRecord().FirstName);
-    m_.setCell(row, kPrice, QString());
-    m_.setCell(row, kQuantity, QString());
+    shared::WriteDoctorLine(m_, m_.row(), kLine, d.DoctorRecord(), QString());
     return true;
 }
 
 bool PackageGrid::LookupPackageItem(QString& code)
 {
     const int row = m_.row();
-    components::CodeDialog& d = codeDialog(ctx_);
+    components::CodeDialog& d = shared::CodeSearch(ctx_);
     d.SearchMode = true;
     bool found = false;
     QString foundCode;
@@ -373,10 +298,7 @@ bool PackageGrid::LookupPackageItem(QString& code)
         EnterCell();
         return false;
     }
-    m_.setCell(row, kCode, foundCode);
-    m_.setCell(row, kParticular, name);
-    m_.setCell(row, kPrice, shared::AmountText(price));
-    m_.setCell(row, kZeroPrice, price.isZero() ? QStringLiteral("Y") : QStringLiteral("N"));
+    shared::WriteItemLine(m_, row, kLine, foundCode, name, price, price.isZero());
     return true;
 }
 
@@ -389,18 +311,12 @@ bool PackageGrid::Check_Code(const QString& code) const
 
 bool PackageGrid::IsItemInOtherRow(int row, const QString& department, const QString& code) const
 {
-    for (int i = 1; i <= m_.rows() - 1; ++i)
-        if (i != row && m_.cell(i, kCode) == code && m_.cell(i, kDepartment) == department)
-            return true;
-    return false;
+    return m_.IsItemInOtherRow(row, department, code);
 }
 
 void PackageGrid::ComputeRowAmount()
 {
-    const int row = m_.row();
-    m_.setCell(
-        row, kAmount,
-        shared::AmountText(ui::leadingNumber(m_.cell(row, kPrice)) * ui::leadingNumber(m_.cell(row, kQuantity))));
+    m_.ComputeRowAmount(m_.row());
 }
 
 void PackageGrid::ComputePackageTotal()

@@ -97,8 +97,6 @@ private:
     void enter();
     void departmentStep();
     void nextCell();
-    void storeBox();
-    void placeBox();
     bool skipped();
 
     core::AppContext& ctx_;

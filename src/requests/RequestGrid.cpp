@@ -104,6 +104,7 @@ RequestGrid::RequestGrid(core::AppContext& ctx, ui::EntryGridModel& model, Reque
     m_.keyDown = [this](int key) { return KeyDown(key); };
     m_.keyPress = [this](int key) { return KeyPress(key); };
     m_.cellChanged = [this](int row, int col) { CellChanged(row, col); };
+    m_.ordinalPrefix = QStringLiteral(" ");
     closed = layout_.closedAtOpen;
     Open();
 }
@@ -169,24 +170,15 @@ bool RequestGrid::CompleteRow(int r) const
 
 void RequestGrid::AddRow(int introw)
 {
-    if (m_.rows() > 2 && !CompleteRow(m_.rows() - 1))
-        return;
-    if (!CompleteRow(introw))
-        return;
-    ++m_.RowCounter;
-    m_.appendRow();
-    m_.setCell(m_.rows() - 1, kOrdinal, u' ' + QString::number(m_.RowCounter));
+    m_.addRowAfter(introw, [this](int r) { return CompleteRow(r); });
 }
 
 void RequestGrid::DeleteRow(int introw)
 {
-    if (introw == 1) {
+    if (!m_.removeDataRow(introw)) {
         for (int c = kCode; c <= kRemarks; ++c)
             m_.setCell(m_.row(), c, QString());
         m_.setCell(m_.row(), layout_.priceColumn(), QString());
-    } else {
-        m_.removeRow(introw);
-        --m_.RowCounter;
     }
     const int last = m_.rows() - 1;
     m_.setCurrent(last, kCode);
@@ -218,16 +210,12 @@ bool RequestGrid::Check_IfHMO(const QString& idNum) const
 
 bool RequestGrid::QualifiedRow(int introw) const
 {
-    for (int c = 1; c <= layout_.lastQualifyingColumn; ++c)
-        if (!m_.cell(introw, c).trimmed().isEmpty())
-            return true;
-    return false;
+    return m_.QualifiedRow(introw, layout_.lastQualifyingColumn);
 }
 
 void RequestGrid::Renumber()
 {
-    for (int r = 1; r < m_.rows(); ++r)
-        m_.setCell(r, kOrdinal, QString::number(r));
+    m_.Renumber(); // the ordinal column
 }
 
 core::Money RequestGrid::unitPrice(int row) const

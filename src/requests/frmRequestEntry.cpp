@@ -334,17 +334,8 @@ void frmRequestEntry::deleteQualifiedRow()
     const bool yes =
         ctx_.messages->askYesNo(this, QStringLiteral("Are you sure to delete the request?"), QStringLiteral("MESSAGE"));
     entryGrid->run([&] {
-        if (yes) {
-            if (m.rows() > 2) {
-                m.removeRow(m.row());
-                --m.RowCounter;
-                m.box.text = m.cell(m.row(), m.col());
-            } else {
-                m.box.text.clear();
-                for (int c = 1; c < m.cols(); ++c)
-                    m.setCell(m.row(), c, QString());
-            }
-        }
+        if (yes && m.removeCurrentRow())
+            --m.RowCounter;
         grid_->Renumber();
     });
 }

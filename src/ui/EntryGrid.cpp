@@ -218,9 +218,14 @@ bool EntryGridModel::CompleteRowDoctor(int) const
 
 void EntryGridModel::AddRow(int introw)
 {
-    if (rows() > 2 && !CompleteRow(rows() - 1))
+    addRowAfter(introw, [this](int r) { return CompleteRow(r); });
+}
+
+void EntryGridModel::addRowAfter(int introw, const std::function<bool(int row)>& complete)
+{
+    if (rows() > 2 && !complete(rows() - 1))
         return;
-    if (!CompleteRow(introw))
+    if (!complete(introw))
         return;
     AddRow1();
 }
@@ -229,7 +234,7 @@ void EntryGridModel::AddRow1(int)
 {
     ++RowCounter;
     appendRow();
-    setCell(rows() - 1, 0, QString::number(RowCounter));
+    setCell(rows() - 1, 0, ordinalPrefix + QString::number(RowCounter));
 }
 
 void EntryGridModel::AddRowDoctor(int introw)
@@ -244,21 +249,27 @@ bool EntryGridModel::CheckDepartment(const QString& strDept) const
 
 void EntryGridModel::DeleteRow(int introw)
 {
-    if (introw == 1) {
+    if (!removeDataRow(introw)) {
         // The first row stays, with its Stat and Location; the hidden package
         // columns go too, so that a line typed into it is not taken for a package item.
         for (int c = 1; c <= (DeleteRowEmptiesStat ? 7 : 6); ++c)
             setCell(row_, c, QString());
         for (int c = 9; c <= 10; ++c)
             setCell(row_, c, QString());
-    } else {
-        removeRow(introw);
-        --RowCounter;
     }
     // The box goes to column 1 of the last row, which becomes the current cell.
     setCurrent(rows() - 1, 1);
     box.text = cell(rows() - 1, 1);
     PutTextBox(1, rows() - 1);
+}
+
+bool EntryGridModel::removeDataRow(int introw)
+{
+    if (introw == 1)
+        return false;
+    removeRow(introw);
+    --RowCounter;
+    return true;
 }
 
 bool EntryGridModel::Check_Code(const QString& strCode) const
@@ -274,12 +285,114 @@ bool EntryGridModel::Check_Code(const QString& strCode) const
     return false;
 }
 
-bool EntryGridModel::QualifiedRow(int introw) const
+bool EntryGridModel::QualifiedRow(int introw, int lastCol) const
 {
-    for (int c = 1; c < cols_; ++c)
+    const int last = lastCol < 0 ? cols_ - 1 : lastCol;
+    for (int c = 1; c <= last; ++c)
         if (!cell(introw, c).trimmed().isEmpty())
             return true;
     return false;
+}
+
+void EntryGridModel::openBox()
+{
+    box.text = cell(row_, col_);
+    box.row = row_;
+    box.col = col_;
+    box.visible = true;
+    box.focus = true;
+}
+
+void EntryGridModel::storeBox()
+{
+    setCell(row_, col_, box.text);
+}
+
+bool EntryGridModel::moveToNextOpenCell(std::span<const bool> closed, const std::function<bool()>& addRow,
+                                        bool wrapOnly)
+{
+    const int count = int(closed.size());
+    const int row = row_;
+    if (!wrapOnly)
+        for (int c = col_ + 1; c < count; ++c)
+            if (!closed[c]) {
+                setCurrent(row, c);
+                return true;
+            }
+    int first = columns.department;
+    while (first < count && closed[first])
+        ++first;
+    if (row == rows() - 1 && !addRow())
+        return false;
+    setCurrent(row + 1, first);
+    return true;
+}
+
+bool EntryGridModel::IsItemInOtherRow(int row, const QString& department, const QString& item) const
+{
+    for (int r = 1; r < rows(); ++r)
+        if (r != row && cell(r, columns.department) == department && cell(r, columns.item) == item)
+            return true;
+    return false;
+}
+
+void EntryGridModel::ComputeRowAmount(int row)
+{
+    setCell(row, columns.amount,
+            (leadingNumber(cell(row, columns.unitPrice)) * leadingNumber(cell(row, columns.quantity)))
+                .format(QStringLiteral("0.00")));
+}
+
+bool EntryGridModel::itemKeyDown(int keyCode, const std::function<void()>& enter,
+                                 const std::function<void()>& enterCell, const std::function<void()>& leave)
+{
+    switch (keyCode) {
+    case kKeyEnter:
+        enter();
+        return true;
+    case kKeyUp:
+    case kKeyDown:
+        if (const int row = rowStep(keyCode == kKeyUp ? -1 : 1); row >= 0) {
+            if (leave)
+                leave();
+            setCurrent(row, col_);
+            enterCell();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool EntryGridModel::removeCurrentRow()
+{
+    if (rows() > 2) {
+        removeRow(row_);
+        box.text = cell(row_, col_);
+        return true;
+    }
+    box.text.clear();
+    for (int c = 1; c < cols_; ++c)
+        setCell(row_, c, QString());
+    return false;
+}
+
+DoctorRowColumns::DoctorRowColumns(std::span<bool> closed, const EntryGridColumns& k, bool doctorRow)
+    : closed_(closed), cols_{k.unitPrice, k.quantity, k.amount}
+{
+    for (int i = 0; i < 3; ++i)
+        saved_[i] = closed_[cols_[i]];
+    if (doctorRow) {
+        closed_[k.unitPrice] = true;
+        closed_[k.quantity] = true;
+        closed_[k.amount] = false;
+    }
+}
+
+DoctorRowColumns::~DoctorRowColumns()
+{
+    for (int i = 0; i < 3; ++i)
+        closed_[cols_[i]] = saved_[i];
 }
 
 core::Money EntryGridModel::grandTotal() const

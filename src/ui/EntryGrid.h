@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <span>
 
 class QLabel;
 class QLineEdit;
@@ -54,6 +55,7 @@ public:
     QList<int> ColumnMaxLength;        // 0: no limit
     QList<bool> NumericColumns;        // digits, "." and "/" only
     int RowCounter = 1;                // the number of the last data row
+    QString ordinalPrefix;             // what stands before a new row's number
     bool FixRateItem = false;          // set by the service step
     bool DeleteRowEmptiesStat = false; // DeleteRow on row 1 empties the Stat too
     bool allowEditAmount = false;      // gAllowEditAmount
@@ -122,13 +124,19 @@ public:
     bool CompleteRow(int introw) const;
     bool CompleteRowDoctor(int introw = 0) const;
     void AddRow(int introw);
+    // AddRow by the window's own complete-row test.
+    void addRowAfter(int introw, const std::function<bool(int row)>& complete);
     void AddRow1(int introw = 0);
     // The same as AddRow1. Nothing calls it.
     void AddRowDoctor(int introw = 0);
     bool CheckDepartment(const QString& strDept) const;
     void DeleteRow(int introw);
+    // DeleteRow's removal: a row after the first goes and is counted off
+    // (true); the first stays for the caller to empty (false).
+    bool removeDataRow(int introw);
     bool Check_Code(const QString& strCode) const;
-    bool QualifiedRow(int introw) const;
+    // A cell of columns 1 to lastCol (-1: the last column) holds more than spaces.
+    bool QualifiedRow(int introw, int lastCol = -1) const;
     void ComputeGrandTotal();
     core::Money grandTotal() const;
     // Column 0 of row i = i for every data row.
@@ -149,6 +157,30 @@ public:
     // F3: deletes the current row, renumbers and totals.
     void F3();
 
+    // The shared steps of the item grids, whose windows keep a table of closed
+    // columns and plug in their own rule for a row added past the last one.
+    // openBox shows the box over the current cell with the focus; storeBox
+    // writes the box's text into the current cell.
+    void openBox();
+    void storeBox();
+    // Moves to the next open column of the row, else (or at once with
+    // wrapOnly) to the first open column from the department on of the next
+    // row; at the last row addRow adds one (true) or refuses (false, the
+    // cursor stays).
+    bool moveToNextOpenCell(std::span<const bool> closed, const std::function<bool()>& addRow, bool wrapOnly = false);
+    // The department and item stand on another data row than row.
+    bool IsItemInOtherRow(int row, const QString& department, const QString& item) const;
+    // Amount = unit price x quantity, "0.00".
+    void ComputeRowAmount(int row);
+    // Enter runs enter; Up and Down run leave (when set), move to the data row
+    // above or below in the same column and run enterCell. True for those keys.
+    bool itemKeyDown(int keyCode, const std::function<void()>& enter, const std::function<void()>& enterCell,
+                     const std::function<void()>& leave = {});
+    // The confirmed delete of the current row: it goes while another data row
+    // stays (true), else its columns 1 on are emptied; the box takes the text
+    // of the cell that is then current.
+    bool removeCurrentRow();
+
     // True when the cursor passes over the column: a skipped column, and with
     // allowEditAmount a locked one (or one beyond the lock table), so that it
     // never rests where no box can show.
@@ -163,6 +195,22 @@ private:
     int cols_ = 0;
     int row_ = 1;
     int col_ = 1;
+};
+
+// The closed-column rule of a doctor's row in an item grid: while the object
+// lives, Price and Quantity are closed and Amount is open; then the three are
+// as before. Nothing changes for another row.
+class DoctorRowColumns {
+public:
+    DoctorRowColumns(std::span<bool> closed, const EntryGridColumns& k, bool doctorRow);
+    ~DoctorRowColumns();
+    DoctorRowColumns(const DoctorRowColumns&) = delete;
+    DoctorRowColumns& operator=(const DoctorRowColumns&) = delete;
+
+private:
+    std::span<bool> closed_;
+    std::array<int, 3> cols_;
+    std::array<bool, 3> saved_;
 };
 
 // The grid on screen: the model's cells in a table with the box over the
