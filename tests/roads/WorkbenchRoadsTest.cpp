@@ -1,6 +1,7 @@
 // Roads of the nurse workbench.
 #include "RoadHarness.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ TEST(WorkbenchRoads, VitalSignsAreSaved)
     EXPECT_EQ(saved.text(QStringLiteral("RespiratoryRate")).toStdString(), "18");
 }
 
-// F6 to F11 open their windows over the workbench, each whole on the screen, and each
+// F5 reloads the banner; F6 to F11 open their windows over the workbench, each whole on the screen, and each
 // closes through its own button or its title bar.
 TEST(WorkbenchRoads, FunctionKeysOpenTheirWindows)
 {
@@ -79,6 +80,17 @@ TEST(WorkbenchRoads, FunctionKeysOpenTheirWindows)
     road::Road r;
     r.selectPatient(QStringLiteral("260140"));
     r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
+        // F5 loads the banner's patient again, at the timer's tick (the name is emptied to see it).
+        QLineEdit* name = nullptr;
+        for (QLineEdit* box : bench.findChildren<QLineEdit*>())
+            if (box->isVisible() && box->text().contains(QStringLiteral("DELA CRUZ")))
+                name = box;
+        ASSERT_NE(name, nullptr);
+        const QString shown = name->text();
+        name->clear();
+        r.press(Qt::Key_F5);
+        road::Road::waitFor([&] { return !name->text().isEmpty(); }, 3000);
+        EXPECT_EQ(name->text(), shown);
         for (const Key& k : keys) {
             r.onModal(QString::fromLatin1(k.title), [&](QWidget& w) {
                 if (k.fits)
