@@ -37,15 +37,7 @@ QList<QVariantList> PriceListRows(core::AppContext& ctx, const QStringList& clas
         components::codefinder::OtherRevenueRecord item;
         item.ResultCode = rs.at(r, 0).toString().trimmed();
         item.OtherRevenue = rs.at(r, 1).toString().trimmed();
-        item.RateA = rate(2);
-        item.RateB = rate(3);
-        item.RateC = rate(4);
-        item.RateD = rate(5);
-        item.RateE = rate(6);
-        item.RateF = rate(7);
-        item.RateG = rate(8);
-        item.RateH = rate(9);
-        item.RateI = rate(10);
+        components::codefinder::fillRates(item, [&](int i) { return rate(2 + i); });
         for (const QString& c : classes) {
             const core::Money price = RoomClassRate(item, c == kPriceListOutPatient ? QStringLiteral("A") : c);
             rows.append({item.ResultCode, item.OtherRevenue, c, QVariant::fromValue(price)});

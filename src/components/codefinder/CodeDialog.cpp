@@ -145,15 +145,7 @@ void CodeDialog::take(const CodeList& list, const db::Recordset* rows, int row)
         o.ResultCode = code;
         o.OtherRevenue = r.text(QStringLiteral("OtherRevenue"));
         o.Fixrate = r.text(QStringLiteral("FixRate"));
-        o.RateA = r.rate(QStringLiteral("RateA"));
-        o.RateB = r.rate(QStringLiteral("RateB"));
-        o.RateC = r.rate(QStringLiteral("RateC"));
-        o.RateD = r.rate(QStringLiteral("RateD"));
-        o.RateE = r.rate(QStringLiteral("RateE"));
-        o.RateF = r.rate(QStringLiteral("RateF"));
-        o.RateG = r.rate(QStringLiteral("RateG"));
-        o.RateH = r.rate(QStringLiteral("RateH"));
-        o.RateI = r.rate(QStringLiteral("RateI"));
+        codefinder::fillRates(o, [&](int i) { return r.rate(QStringLiteral("Rate") + QChar(u'A' + i)); });
         otherRevenue_ = o;
         break;
     }

@@ -98,4 +98,14 @@ struct OtherRevenueRecord { // list 21, limited to one department
     core::Money RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI;
 };
 
+// Fills the nine room-class rates A to I, in order, with rate(0) to rate(8).
+template <typename Rate>
+void fillRates(OtherRevenueRecord& o, Rate rate)
+{
+    core::Money* const each[] = {&o.RateA, &o.RateB, &o.RateC, &o.RateD, &o.RateE,
+                                 &o.RateF, &o.RateG, &o.RateH, &o.RateI};
+    for (int i = 0; i < 9; ++i)
+        *each[i] = rate(i);
+}
+
 } // namespace components::codefinder
