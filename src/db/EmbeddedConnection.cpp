@@ -158,8 +158,8 @@ Recordset EmbeddedConnection::doQuery(const QString& sql, const QVariantList& pa
     Impl::Cached& c = d->prepare(sql, action);
     Impl::WriteTurn turn(*d, c.stmt, action, sql);
     StatementUse use{c.stmt};
-    d->bindAll(c.stmt, params, action, sql);
-    return d->collect(c.stmt, c.fields, c.kinds, maxRows, action, sql, &c.lastRows, &c.prepares);
+    d->bindAll(c, params, action, sql);
+    return d->collect(c, maxRows, action, sql);
 }
 
 int EmbeddedConnection::doExecute(const QString& sql, const QVariantList& params)
@@ -169,7 +169,7 @@ int EmbeddedConnection::doExecute(const QString& sql, const QVariantList& params
     Impl::Cached& c = d->prepare(sql, action);
     Impl::WriteTurn turn(*d, c.stmt, action, sql);
     StatementUse use{c.stmt};
-    d->bindAll(c.stmt, params, action, sql);
+    d->bindAll(c, params, action, sql);
     const qint64 before = sqlite3_total_changes64(d->db);
     int rc;
     while ((rc = sqlite3_step(c.stmt)) == SQLITE_ROW) {

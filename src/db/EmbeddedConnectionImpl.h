@@ -53,6 +53,37 @@ QString translateNames(const QString& sql, quint32* used);
 // The compiled-in function scripts: "database..name" in lower case -> resource path.
 const QHash<QString, QString>& functionScripts();
 
+// Room for the texts a statement is given as values, in UTF-8. They are bound without a
+// copy (SQLITE_STATIC): the room is made large enough before the first one is bound, and
+// left alone until the statement's bindings are cleared (StatementUse) or it is finalised.
+class BoundTexts {
+public:
+    // The room one value takes at most.
+    static qsizetype room(const QVariant& v);
+    // Before a statement's values are bound: room for `bytes`, the room given out before reused.
+    void reserve(qsizetype bytes);
+    // Binds `s` as value i in the room reserved.
+    int bind(sqlite3_stmt* stmt, int i, QStringView s);
+
+private:
+    std::vector<char> room_;
+    size_t used_ = 0;
+};
+
+// A statement kept prepared, with what its runs need.
+struct PreparedStatement {
+    sqlite3_stmt* stmt = nullptr;
+    QStringList fields;
+    QList<int> kinds;       // column decoration: 0 plain, 1 DATE, 2 DATETIME
+    int prepares = 0;       // SQLite's re-prepare count when the columns were described
+    qsizetype lastRows = 0; // rows of the last run, to size the next result
+    BoundTexts texts;
+    // A procedure's statement: for each parameter, the call's value it takes (:pN gives N,
+    // 1-based; 0 none), read from the parameters' names at the first call.
+    std::vector<int> callValues;
+    bool callValuesKnown = false;
+};
+
 struct EmbeddedConnection::Impl {
     sqlite3* db = nullptr;
     QDir folder;
@@ -70,14 +101,9 @@ struct EmbeddedConnection::Impl {
     mutable QMutex clockLock;
     QDateTime pinned;
 
-    struct Cached {
-        sqlite3_stmt* stmt = nullptr;
+    struct Cached : PreparedStatement {
         quint64 used = 0;
-        quint32 needs = 0;      // databases the statement names
-        qsizetype lastRows = 0; // rows of the last run, to size the next result
-        int prepares = 0;       // SQLite's re-prepare count when the columns were described
-        QStringList fields;
-        QList<int> kinds; // column decoration: 0 plain, 1 DATE, 2 DATETIME
+        quint32 needs = 0; // databases the statement names
     };
     QHash<QString, Cached> cache;
     quint64 tick = 0;
@@ -96,18 +122,14 @@ struct EmbeddedConnection::Impl {
     // The program's other procedure scripts, translated and prepared once: each statement is
     // reset and unbound right after use, and a script is dropped with a database it names
     // when that one is detached ("database..name" lower case).
-    struct ScriptStep {
-        sqlite3_stmt* stmt = nullptr;
+    struct ScriptStep : PreparedStatement {
         QString text;
-        QStringList fields;
-        QList<int> kinds;
-        int prepares = 0;
-        qsizetype lastRows = 0;
     };
     struct Script {
         std::vector<ScriptStep> steps;
         quint32 names = 0; // the databases it names, main included
         bool readOnly = true;
+        bool atomic = false; // one statement, which undoes itself when it fails
         ~Script();
     };
     QHash<QString, std::shared_ptr<Script>> scripts;
@@ -167,11 +189,10 @@ struct EmbeddedConnection::Impl {
     // EmbeddedStatements.cpp
     Cached& prepare(const QString& sql, const QString& action);
     static void describe(sqlite3_stmt* stmt, QStringList& fields, QList<int>& kinds);
-    static int bind(sqlite3_stmt* stmt, int i, const QVariant& v);
-    void bindAll(sqlite3_stmt* stmt, const QVariantList& params, const QString& action, const QString& sql);
+    static int bind(sqlite3_stmt* stmt, int i, const QVariant& v, BoundTexts& texts);
+    void bindAll(PreparedStatement& p, const QVariantList& params, const QString& action, const QString& sql);
     static void appendValue(QVariantList& values, sqlite3_value* v, int kind);
-    Recordset collect(sqlite3_stmt* stmt, QStringList& fields, QList<int>& kinds, int maxRows, const QString& action,
-                      const QString& sql, qsizetype* rowsHint = nullptr, int* prepares = nullptr);
+    Recordset collect(PreparedStatement& p, int maxRows, const QString& action, const QString& sql);
 
     // EmbeddedProcedures.cpp
     static QList<std::pair<QByteArray, quint32>> statements(const QByteArray& text);
@@ -180,7 +201,7 @@ struct EmbeddedConnection::Impl {
     // Takes the read locks of the given databases in one statement, in SQLite's order.
     void readLockAtOnce(quint32 databases, const QString& action);
     Recordset runPrepared(EmbeddedConnection& self, Script& script, const QString& action,
-                          const std::function<void(sqlite3_stmt*, const QString&)>& bindArgs,
+                          const std::function<void(PreparedStatement&, const QString&)>& bindArgs,
                           const std::function<void(Recordset&, bool)>& setOutputs);
     void indexResources();
     QString findScript(const QString& database, const QString& name);

@@ -139,7 +139,8 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
     const QString full = database + QStringLiteral("..") + name;
     const QString action = QStringLiteral("call ") + full;
     requireOpenTransaction(action, full);
-    const auto native = d->natives.constFind(full.toLower());
+    const QString key = full.toLower();
+    const auto native = d->natives.constFind(key);
     if (native != d->natives.constEnd()) {
         auto tx = transaction(TransactionMode::Immediate);
         Recordset rs = (*native)(*this, args);
@@ -148,21 +149,31 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
     }
 
     // Binds the call's values to the statement's :p1 ... :pN; a value not given is Null.
-    auto bindArgs = [&](sqlite3_stmt* stmt, const QString& statement) {
-        const int count = sqlite3_bind_parameter_count(stmt);
-        for (int i = 1; i <= count; ++i) {
-            const char* pname = sqlite3_bind_parameter_name(stmt, i);
-            int index = 0;
-            if (pname && (pname[1] == 'p' || pname[1] == 'P')) {
-                bool ok = false;
-                index = QByteArray(pname + 2).toInt(&ok);
-                if (!ok)
-                    index = 0;
+    auto bindArgs = [&](PreparedStatement& p, const QString& statement) {
+        if (!p.callValuesKnown) {
+            const int count = sqlite3_bind_parameter_count(p.stmt);
+            p.callValues.assign(size_t(count), 0);
+            for (int i = 1; i <= count; ++i) {
+                const char* pname = sqlite3_bind_parameter_name(p.stmt, i);
+                if (pname && (pname[1] == 'p' || pname[1] == 'P')) {
+                    bool ok = false;
+                    const int index = QByteArray(pname + 2).toInt(&ok);
+                    p.callValues[size_t(i - 1)] = ok && index > 0 ? index : 0;
+                }
             }
-            const QVariant v = index >= 1 && index <= args.size() ? args[index - 1].value : QVariant();
-            if (Impl::bind(stmt, i, v) != SQLITE_OK)
-                throw Error(action, statement, driverText(d->db, d->concerned));
+            p.callValuesKnown = true;
         }
+        static const QVariant none;
+        const auto value = [&args](int index) -> const QVariant& {
+            return index >= 1 && index <= args.size() ? args[index - 1].value : none;
+        };
+        qsizetype room = 0;
+        for (const int index : p.callValues)
+            room += BoundTexts::room(value(index));
+        p.texts.reserve(room);
+        for (size_t i = 0; i < p.callValues.size(); ++i)
+            if (Impl::bind(p.stmt, int(i + 1), value(p.callValues[i]), p.texts) != SQLITE_OK)
+                throw Error(action, statement, driverText(d->db, d->concerned));
     };
     auto setOutputs = [&args](Recordset& result, bool haveResult) {
         for (const ProcArg& a : args) {
@@ -174,15 +185,14 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
             result.setOutput(a.name, v);
         }
     };
-    const QString key = full.toLower();
     const auto cached = d->cachedProcedures.constFind(key);
     if (cached != d->cachedProcedures.constEnd()) {
         // One statement that only reads: atomic by itself, prepared once.
         Impl::Cached& c = d->prepare(*cached, action);
         Impl::WriteTurn turn(*d, c.stmt, action, full);
         StatementUse use{c.stmt};
-        bindArgs(c.stmt, full);
-        Recordset result = d->collect(c.stmt, c.fields, c.kinds, -1, action, full, &c.lastRows, &c.prepares);
+        bindArgs(c, full);
+        Recordset result = d->collect(c, -1, action, full);
         setOutputs(result, !c.fields.isEmpty());
         return result;
     }
@@ -242,6 +252,10 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
             step.prepares = sqlite3_stmt_status(step.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
             prepared->steps.push_back(std::move(step));
         }
+        // A failing statement undoes what it did (SQLite's statement journal), unless its
+        // conflict clause is FAIL; any FAIL in the text, a comment's too, keeps the savepoint.
+        prepared->atomic =
+            prepared->steps.size() == 1 && !QByteArray(sqlite3_sql(prepared->steps[0].stmt)).toUpper().contains("FAIL");
         const bool program = d->resourceProcedures.contains(key);
         const bool single = readOnly && prepared->steps.size() == 1 && !prepared->steps[0].fields.isEmpty();
         if (program && !single) {
@@ -275,14 +289,14 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
                 continue; // blank or comment only
             guard.reset(stmt);
         }
-        sqlite3_stmt* stmt = guard.get();
-        bindArgs(stmt, statement);
-        Impl::WriteTurn turn(*d, stmt, action, statement);
-        QStringList fields;
-        QList<int> kinds;
-        Impl::describe(stmt, fields, kinds);
-        Recordset rows = d->collect(stmt, fields, kinds, -1, action, statement);
-        if (!fields.isEmpty()) {
+        PreparedStatement once; // bound here, finalised by the guard
+        once.stmt = guard.get();
+        once.prepares = sqlite3_stmt_status(once.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+        Impl::describe(once.stmt, once.fields, once.kinds);
+        bindArgs(once, statement);
+        Impl::WriteTurn turn(*d, once.stmt, action, statement);
+        Recordset rows = d->collect(once, -1, action, statement);
+        if (!once.fields.isEmpty()) {
             result = std::move(rows);
             haveResult = true;
         }
@@ -293,12 +307,16 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
 }
 
 // Runs a script whose statements are all prepared, in its own transaction or savepoint.
+// Inside an open transaction, a script that only reads has nothing to undo and one whose
+// statement undoes itself when it fails (Script::atomic) needs no savepoint.
 Recordset EmbeddedConnection::Impl::runPrepared(EmbeddedConnection& self, Script& script, const QString& action,
-                                                const std::function<void(sqlite3_stmt*, const QString&)>& bindArgs,
+                                                const std::function<void(PreparedStatement&, const QString&)>& bindArgs,
                                                 const std::function<void(Recordset&, bool)>& setOutputs)
 {
     Impl* d = this;
-    auto tx = self.transaction(script.readOnly ? TransactionMode::Deferred : TransactionMode::Immediate);
+    std::optional<Transaction> tx;
+    if (!self.inTransaction() || !(script.readOnly || script.atomic))
+        tx.emplace(self, script.readOnly ? TransactionMode::Deferred : TransactionMode::Immediate);
     // Statement by statement, a read transaction would take its read locks in the script's
     // order, and could meet a writer committing the same files in another order, each
     // waiting for the other: the read locks are taken together, as one statement takes them.
@@ -309,16 +327,16 @@ Recordset EmbeddedConnection::Impl::runPrepared(EmbeddedConnection& self, Script
     for (ScriptStep& step : script.steps) {
         WriteTurn turn(*d, step.stmt, action, step.text);
         StatementUse use{step.stmt};
-        bindArgs(step.stmt, step.text);
-        Recordset rows =
-            d->collect(step.stmt, step.fields, step.kinds, -1, action, step.text, &step.lastRows, &step.prepares);
+        bindArgs(step, step.text);
+        Recordset rows = d->collect(step, -1, action, step.text);
         if (!step.fields.isEmpty()) {
             result = std::move(rows);
             haveResult = true;
         }
     }
     setOutputs(result, haveResult);
-    tx.commit();
+    if (tx)
+        tx->commit();
     return result;
 }
 

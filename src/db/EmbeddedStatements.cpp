@@ -4,6 +4,8 @@
 #include "db/LocalZone.h"
 #include "db/TextFolding.h"
 
+#include <QStringEncoder>
+
 #include <cstdio>
 #include <cstring>
 
@@ -128,6 +130,7 @@ EmbeddedConnection::Impl::Cached& EmbeddedConnection::Impl::prepare(const QStrin
     c.stmt = stmt;
     c.used = ++tick;
     c.needs = needs;
+    c.prepares = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
     describe(stmt, c.fields, c.kinds);
     return *cache.insert(sql, c);
 }
@@ -153,13 +156,45 @@ void EmbeddedConnection::Impl::describe(sqlite3_stmt* stmt, QStringList& fields,
     }
 }
 
-// Binds one value. In Qt 6 a QVariant holding an invalid date or time is not null, so
-// those are checked here; a null QString binds as '' (see Connection).
-int EmbeddedConnection::Impl::bind(sqlite3_stmt* stmt, int i, const QVariant& v)
+qsizetype BoundTexts::room(const QVariant& v)
 {
+    // UTF-8 takes at most three bytes for a UTF-16 unit.
+    return v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData())->size() * 3 : 0;
+}
+
+void BoundTexts::reserve(qsizetype bytes)
+{
+    used_ = 0;
+    if (room_.size() < size_t(bytes))
+        room_.resize(size_t(bytes));
+}
+
+int BoundTexts::bind(sqlite3_stmt* stmt, int i, QStringView s)
+{
+    if (s.isEmpty())
+        return sqlite3_bind_text(stmt, i, "", 0, SQLITE_STATIC);
+    if (used_ + size_t(s.size()) * 3 > room_.size()) { // not reserved: copied
+        const QByteArray t = s.toUtf8();
+        return sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    char* start = room_.data() + used_;
+    const char* end = utf8.appendToBuffer(start, s);
+    used_ += size_t(end - start);
+    return sqlite3_bind_text(stmt, i, start, int(end - start), SQLITE_STATIC);
+}
+
+// Binds one value, a text in the room reserved in `texts`. In Qt 6 a QVariant holding an
+// invalid date or time is not null, so those are checked here; a null QString binds as ''
+// (see Connection).
+int EmbeddedConnection::Impl::bind(sqlite3_stmt* stmt, int i, const QVariant& v, BoundTexts& texts)
+{
+    const int type = v.typeId();
+    if (type == QMetaType::QString) // the most common, and never Null here
+        return texts.bind(stmt, i, *static_cast<const QString*>(v.constData()));
     if (v.isNull())
         return sqlite3_bind_null(stmt, i);
-    switch (v.typeId()) {
+    switch (type) {
     case QMetaType::Bool:
         return sqlite3_bind_int(stmt, i, v.toBool() ? 1 : 0);
     case QMetaType::Int:
@@ -177,23 +212,19 @@ int EmbeddedConnection::Impl::bind(sqlite3_stmt* stmt, int i, const QVariant& v)
     case QMetaType::Double:
     case QMetaType::Float:
         return sqlite3_bind_double(stmt, i, v.toDouble());
-    case QMetaType::QString: {
-        const QString& s = *static_cast<const QString*>(v.constData());
-        return sqlite3_bind_text16(stmt, i, s.utf16(), int(s.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
-    }
     case QMetaType::QByteArray: {
         const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
         return sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
     }
     case QMetaType::QDate: {
-        const QDate d = v.toDate();
+        const QDate d = *static_cast<const QDate*>(v.constData());
         if (!d.isValid())
             return sqlite3_bind_null(stmt, i);
         const QByteArray t = formatDate(d);
         return sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     }
     case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
+        const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
         if (!dt.isValid())
             return sqlite3_bind_null(stmt, i);
         const QByteArray t = formatDateTime(dt);
@@ -211,15 +242,19 @@ int EmbeddedConnection::Impl::bind(sqlite3_stmt* stmt, int i, const QVariant& v)
 }
 
 // Binds the values of a query or statement: as many as it has placeholders.
-void EmbeddedConnection::Impl::bindAll(sqlite3_stmt* stmt, const QVariantList& params, const QString& action,
+void EmbeddedConnection::Impl::bindAll(PreparedStatement& p, const QVariantList& params, const QString& action,
                                        const QString& sql)
 {
-    const int expected = sqlite3_bind_parameter_count(stmt);
+    const int expected = sqlite3_bind_parameter_count(p.stmt);
     if (expected != params.size())
         throw Error(action, sql,
                     QStringLiteral("the statement takes %1 values, %2 were given").arg(expected).arg(params.size()));
+    qsizetype room = 0;
+    for (const QVariant& v : params)
+        room += BoundTexts::room(v);
+    p.texts.reserve(room);
     for (int i = 0; i < params.size(); ++i)
-        if (bind(stmt, i + 1, params[i]) != SQLITE_OK)
+        if (bind(p.stmt, i + 1, params[i], p.texts) != SQLITE_OK)
             throw Error(action, sql, driverText(db, concerned));
 }
 
@@ -293,29 +328,27 @@ void EmbeddedConnection::Impl::appendValue(QVariantList& values, sqlite3_value* 
 }
 
 // Steps a bound statement to its end, collecting up to maxRows rows (all when negative)
-// one after the other in one list. With `prepares` (the statement's re-prepare count when
-// its columns were described), the columns are described again after the first step when
-// SQLite re-prepared the statement for a schema change, rows or none.
-Recordset EmbeddedConnection::Impl::collect(sqlite3_stmt* stmt, QStringList& fields, QList<int>& kinds, int maxRows,
-                                            const QString& action, const QString& sql, qsizetype* rowsHint,
-                                            int* prepares)
+// one after the other in one list. The columns are described again after the first step
+// when SQLite re-prepared the statement for a schema change, rows or none.
+Recordset EmbeddedConnection::Impl::collect(PreparedStatement& p, int maxRows, const QString& action,
+                                            const QString& sql)
 {
+    sqlite3_stmt* stmt = p.stmt;
     QVariantList values;
-    int n = int(kinds.size());
-    if (rowsHint && *rowsHint > 0)
-        values.reserve((maxRows >= 0 ? qMin<qsizetype>(*rowsHint, maxRows) : *rowsHint) * n);
+    int n = int(p.kinds.size());
+    if (p.lastRows > 0)
+        values.reserve((maxRows >= 0 ? qMin<qsizetype>(p.lastRows, maxRows) : p.lastRows) * n);
     qsizetype count = 0;
     bool first = true;
     while (maxRows < 0 || count < maxRows) {
         const int rc = sqlite3_step(stmt);
         if (first) {
             first = false;
-            const int now = prepares ? sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;
-            if ((prepares && now != *prepares) || sqlite3_column_count(stmt) != n) {
-                describe(stmt, fields, kinds);
-                n = int(kinds.size());
-                if (prepares)
-                    *prepares = now;
+            const int now = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+            if (now != p.prepares || sqlite3_column_count(stmt) != n) {
+                describe(stmt, p.fields, p.kinds);
+                n = int(p.kinds.size());
+                p.prepares = now;
             }
         }
         if (rc == SQLITE_DONE)
@@ -323,12 +356,11 @@ Recordset EmbeddedConnection::Impl::collect(sqlite3_stmt* stmt, QStringList& fie
         if (rc != SQLITE_ROW)
             throw Error(action, sql, driverText(db, concerned));
         for (int i = 0; i < n; ++i)
-            appendValue(values, sqlite3_column_value(stmt, i), kinds[i]);
+            appendValue(values, sqlite3_column_value(stmt, i), p.kinds[i]);
         ++count;
     }
-    if (rowsHint)
-        *rowsHint = count;
-    return Recordset::fromFlat(fields, std::move(values));
+    p.lastRows = count;
+    return Recordset::fromFlat(p.fields, std::move(values));
 }
 
 } // namespace db
