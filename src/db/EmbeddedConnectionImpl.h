@@ -37,9 +37,11 @@ constexpr int kPageCacheKiB = EmbeddedConnection::kPageCacheKiB;
 // `concerned` (bit i: hospitalDatabases()[i]) when the connection's state does not tell.
 QString driverText(sqlite3* db, quint32 concerned = 0);
 
-// "yyyy-MM-dd HH:mm:ss.zzz" and "yyyy-MM-dd", the stored forms.
-QByteArray formatDateTime(const QDateTime& t);
-QByteArray formatDate(const QDate& d);
+// "yyyy-MM-dd HH:mm:ss.zzz" and "yyyy-MM-dd", the stored forms, written to `out`
+// (kStoredDateRoom bytes, no terminating zero); answer the bytes written.
+constexpr int kStoredDateRoom = 40;
+int writeDateTime(char* out, const QDateTime& t);
+int writeDate(char* out, const QDate& d);
 
 // Rewrites hospital names into SQLite's; with `used`, notes the databases the text names
 // (bit i: hospitalDatabases()[i]).
@@ -62,10 +64,15 @@ public:
     static qsizetype room(const QVariant& v);
     // Before a statement's values are bound: room for `bytes`, the room given out before reused.
     void reserve(qsizetype bytes);
-    // Binds `s` as value i in the room reserved.
+    // Binds `s` as value i in the room reserved (a copy when there is none).
     int bind(sqlite3_stmt* stmt, int i, QStringView s);
+    // Binds the stored form of a valid `date` or else `stamp` as value i, likewise.
+    int bindStamp(sqlite3_stmt* stmt, int i, const QDate* date, const QDateTime* stamp);
 
 private:
+    char* take(qsizetype bytes); // nullptr when not reserved
+    void giveBack(qsizetype bytes);
+
     std::vector<char> room_;
     size_t used_ = 0;
 };

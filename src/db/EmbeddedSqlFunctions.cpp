@@ -136,8 +136,8 @@ void EmbeddedConnection::Impl::registerFunctions()
         db, "GETDATE", 0, flags, this,
         [](sqlite3_context* ctx, int, sqlite3_value**) {
             const auto* self = static_cast<const Impl*>(sqlite3_user_data(ctx));
-            const QByteArray t = formatDateTime(self->now());
-            sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            char t[kStoredDateRoom];
+            sqlite3_result_text(ctx, t, writeDateTime(t, self->now()), SQLITE_TRANSIENT);
         },
         nullptr, nullptr, nullptr);
 

@@ -13,21 +13,49 @@ namespace db {
 
 // --- Clock text -------------------------------------------------------------
 
-QByteArray formatDateTime(const QDateTime& t)
+namespace {
+
+char* putDigits(char* out, int value, int digits)
 {
-    const QDate d = t.date();
-    const QTime tm = t.time();
-    char buf[32];
-    const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
-                                tm.hour(), tm.minute(), tm.second(), tm.msec());
-    return QByteArray(buf, n);
+    for (int k = digits - 1; k >= 0; --k) {
+        out[k] = char('0' + value % 10);
+        value /= 10;
+    }
+    return out + digits;
 }
 
-QByteArray formatDate(const QDate& d)
+} // namespace
+
+int writeDate(char* out, const QDate& d)
 {
-    char buf[16];
-    const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year(), d.month(), d.day());
-    return QByteArray(buf, n);
+    const int y = d.year();
+    if (y < 0 || y > 9999)
+        return std::snprintf(out, kStoredDateRoom, "%04d-%02d-%02d", y, d.month(), d.day());
+    char* p = putDigits(out, y, 4);
+    *p++ = '-';
+    p = putDigits(p, d.month(), 2);
+    *p++ = '-';
+    p = putDigits(p, d.day(), 2);
+    return int(p - out);
+}
+
+int writeDateTime(char* out, const QDateTime& t)
+{
+    const QTime tm = t.time();
+    const int n = writeDate(out, t.date());
+    if (n != 10)
+        return n + std::snprintf(out + n, size_t(kStoredDateRoom - n), " %02d:%02d:%02d.%03d", tm.hour(), tm.minute(),
+                                 tm.second(), tm.msec());
+    char* p = out + n;
+    *p++ = ' ';
+    p = putDigits(p, tm.hour(), 2);
+    *p++ = ':';
+    p = putDigits(p, tm.minute(), 2);
+    *p++ = ':';
+    p = putDigits(p, tm.second(), 2);
+    *p++ = '.';
+    p = putDigits(p, tm.msec(), 3);
+    return int(p - out);
 }
 
 namespace {
@@ -158,8 +186,15 @@ void EmbeddedConnection::Impl::describe(sqlite3_stmt* stmt, QStringList& fields,
 
 qsizetype BoundTexts::room(const QVariant& v)
 {
-    // UTF-8 takes at most three bytes for a UTF-16 unit.
-    return v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData())->size() * 3 : 0;
+    switch (v.typeId()) {
+    case QMetaType::QString: // UTF-8 takes at most three bytes for a UTF-16 unit
+        return static_cast<const QString*>(v.constData())->size() * 3;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return kStoredDateRoom;
+    default:
+        return 0;
+    }
 }
 
 void BoundTexts::reserve(qsizetype bytes)
@@ -169,19 +204,45 @@ void BoundTexts::reserve(qsizetype bytes)
         room_.resize(size_t(bytes));
 }
 
+char* BoundTexts::take(qsizetype bytes)
+{
+    if (used_ + size_t(bytes) > room_.size())
+        return nullptr;
+    char* out = room_.data() + used_;
+    used_ += size_t(bytes);
+    return out;
+}
+
+void BoundTexts::giveBack(qsizetype bytes)
+{
+    used_ -= size_t(bytes);
+}
+
 int BoundTexts::bind(sqlite3_stmt* stmt, int i, QStringView s)
 {
     if (s.isEmpty())
         return sqlite3_bind_text(stmt, i, "", 0, SQLITE_STATIC);
-    if (used_ + size_t(s.size()) * 3 > room_.size()) { // not reserved: copied
+    const qsizetype most = s.size() * 3;
+    char* start = take(most);
+    if (!start) { // not reserved: copied
         const QByteArray t = s.toUtf8();
         return sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     }
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    char* start = room_.data() + used_;
     const char* end = utf8.appendToBuffer(start, s);
-    used_ += size_t(end - start);
+    giveBack(most - (end - start));
     return sqlite3_bind_text(stmt, i, start, int(end - start), SQLITE_STATIC);
+}
+
+int BoundTexts::bindStamp(sqlite3_stmt* stmt, int i, const QDate* date, const QDateTime* stamp)
+{
+    char copy[kStoredDateRoom];
+    char* room = take(kStoredDateRoom);
+    char* out = room ? room : copy;
+    const int n = date ? writeDate(out, *date) : writeDateTime(out, *stamp);
+    if (room)
+        giveBack(kStoredDateRoom - n);
+    return sqlite3_bind_text(stmt, i, out, n, room ? SQLITE_STATIC : SQLITE_TRANSIENT);
 }
 
 // Binds one value, a text in the room reserved in `texts`. In Qt 6 a QVariant holding an
@@ -217,18 +278,12 @@ int EmbeddedConnection::Impl::bind(sqlite3_stmt* stmt, int i, const QVariant& v,
         return sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
     }
     case QMetaType::QDate: {
-        const QDate d = *static_cast<const QDate*>(v.constData());
-        if (!d.isValid())
-            return sqlite3_bind_null(stmt, i);
-        const QByteArray t = formatDate(d);
-        return sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        const auto* d = static_cast<const QDate*>(v.constData());
+        return d->isValid() ? texts.bindStamp(stmt, i, d, nullptr) : sqlite3_bind_null(stmt, i);
     }
     case QMetaType::QDateTime: {
-        const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
-        if (!dt.isValid())
-            return sqlite3_bind_null(stmt, i);
-        const QByteArray t = formatDateTime(dt);
-        return sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        const auto* t = static_cast<const QDateTime*>(v.constData());
+        return t->isValid() ? texts.bindStamp(stmt, i, nullptr, t) : sqlite3_bind_null(stmt, i);
     }
     case QMetaType::QTime:
         if (!v.toTime().isValid())
