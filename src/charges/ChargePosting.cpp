@@ -45,41 +45,62 @@ bool slipStands(db::Connection& c, const QString& slip)
                 .isEmpty();
 }
 
+// A line's values in the forms the statements take, worked out once.
+struct LineValues {
+    QString department, item, description, quantity, amount;
+    core::Money amountValue;
+    QVariant unitPrice, packageCode, packageName, packageAmount;
+    QString packageCodeText, stat;
+
+    explicit LineValues(const PostingLine& l)
+        : department(l.department.trimmed()), item(l.item.trimmed()), description(l.description.trimmed()),
+          quantity(moneyText(l.quantity)), amountValue(ui::leadingNumber(l.amount)),
+          packageCodeText(l.packageCode.trimmed())
+    {
+        amount = amountValue.toString();
+        unitPrice = l.unitPrice.trimmed().isEmpty() ? QVariant() : QVariant(moneyText(l.unitPrice));
+        packageCode = emptyAsNull(packageCodeText);
+        packageName = emptyAsNull(l.packageName.trimmed());
+        packageAmount = l.packageAmount.trimmed().isEmpty() ? QVariant() : QVariant(moneyText(l.packageAmount));
+        stat = l.isPackage() ? QString() : l.stat.trimmed();
+    }
+};
+
 // Everything one charging row holds.
 struct ChargingRow {
     const PostingHeader* h = nullptr;
-    const PostingLine* line = nullptr;
+    const LineValues* line = nullptr;
     QString slip, requestNum, kind, encoder, employee, doctorId, doctorName, location, chargeType;
     QDateTime now;
     int lineNo = 0;
 
     QVariantList values() const
     {
-        const PostingLine& l = *line;
+        const LineValues& l = *line;
         return {h->hospNum,
                 h->idNum,
                 slip,
-                l.department.trimmed(),
-                l.item.trimmed(),
-                l.description.trimmed(),
-                moneyText(l.quantity),
-                moneyText(l.amount),
+                l.department,
+                l.item,
+                l.description,
+                l.quantity,
+                l.amount,
                 now,
                 encoder,
                 kind,
                 doctorId,
                 doctorName,
                 h->roomId,
-                emptyAsNull(l.packageCode.trimmed()),
+                l.packageCode,
                 lineNo,
-                l.unitPrice.trimmed().isEmpty() ? QVariant() : QVariant(moneyText(l.unitPrice)),
-                l.isPackage() ? QString() : l.stat.trimmed(),
+                l.unitPrice,
+                l.stat,
                 emptyAsNull(location),
                 chargeType,
                 h->deptCode,
                 requestNum,
-                emptyAsNull(l.packageName.trimmed()),
-                l.packageAmount.trimmed().isEmpty() ? QVariant() : QVariant(moneyText(l.packageAmount)),
+                l.packageName,
+                l.packageAmount,
                 h->doctorId2,
                 h->lateCharge ? 1 : 0,
                 employee};
@@ -91,12 +112,17 @@ const QString kChargingColumns = QStringLiteral(
     "DoctorID, DoctorName, RoomID, PackageCode, [LineNo], UnitPrice, StatFlag, LocationID, ChargeType, SectionID, "
     "RequestNum, PackageName, PackageAmount, DoctorID2, LateCharge, EmployeeID");
 
+void insertCharging(db::Connection& c, const QVariantList& values)
+{
+    static const QString sql = QStringLiteral("INSERT INTO HEMODIALYSIS..tbHemoCharging (") + kChargingColumns +
+                               QStringLiteral(", Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                              "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')");
+    c.execute(sql, values);
+}
+
 void insertCharging(db::Connection& c, const ChargingRow& row)
 {
-    c.execute(QStringLiteral("INSERT INTO HEMODIALYSIS..tbHemoCharging (") + kChargingColumns +
-                  QStringLiteral(", Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?, ?, ?, ?, ?, '')"),
-              row.values());
+    insertCharging(c, row.values());
 }
 
 // The charging row spGlobal_SaveCharges has just written (on the embedded
@@ -104,7 +130,8 @@ void insertCharging(db::Connection& c, const ChargingRow& row)
 // procedure writes elsewhere, the row is added.
 void completeCharging(db::Connection& c, const ChargingRow& row)
 {
-    QVariantList v = row.values();
+    const QVariantList all = row.values();
+    QVariantList v = all;
     const QVariantList key{v.at(2), v.at(1), v.at(3), v.at(4)};
     // The key columns stay as the procedure wrote them.
     v.remove(0, 5);
@@ -118,26 +145,25 @@ void completeCharging(db::Connection& c, const ChargingRow& row)
                        "WHERE RefNum = ? AND IdNum = ? AND RevenueID = ? AND ItemID = ? AND [LineNo] IS NULL"),
         v);
     if (n == 0)
-        insertCharging(c, row);
+        insertCharging(c, all);
 }
 
 void postStockLine(core::AppContext& ctx, const ChargingRow& row, const DepartmentStock& stock)
 {
     db::Connection& c = ctx.db();
     const PostingHeader& h = *row.h;
-    const PostingLine& l = *row.line;
-    const QString item = l.item.trimmed();
+    const LineValues& l = *row.line;
     const QString revenue = shared::GetInventoryType(ctx, stock.location) == QStringLiteral("C") ? QStringLiteral("CS")
                                                                                                  : QStringLiteral("PH");
     components::StockCardLine s;
     s.HospNum = h.hospNum;
     s.IdNum = h.idNum;
-    s.ItemID = item;
+    s.ItemID = l.item;
     s.TransDate = row.now;
     s.RefNum = row.slip;
-    s.Quantity = ui::leadingNumber(l.quantity).toString().toDouble();
+    s.Quantity = l.quantity.toDouble();
     s.QtyIssued = 0;
-    s.Amount = ui::leadingNumber(l.amount);
+    s.Amount = l.amountValue;
     s.UserID = row.employee;
     s.Extra10 = QString();
     s.DoctorID = QString();
@@ -153,13 +179,12 @@ void postStockLine(core::AppContext& ctx, const ChargingRow& row, const Departme
     s.EncoderID = row.encoder;
     components::DrugItem::instance(ctx).Drug.AppendStockCard(s);
     c.execute(QStringLiteral("UPDATE INVENTORY..tbInvStockCard SET PackageID = ? WHERE ItemID = ? AND RefNum = ?"),
-              {l.packageCode.trimmed(), item, row.slip});
+              {l.packageCodeText, l.item, row.slip});
 
     c.callProcedure(QStringLiteral("Hemodialysis"), QStringLiteral("spKidney_AppendKidneyLogBook"),
-                    {h.hospNum, h.idNum, row.kind, item, moneyText(l.amount), moneyText(l.quantity),
-                     QStringLiteral(" "), h.deptCode, row.now, revenue, h.doctorId, QString(), row.encoder, QString(),
-                     l.description.trimmed(), ctx.station.gDepartmentCode, QStringLiteral("N"), QStringLiteral("0"),
-                     row.requestNum});
+                    {h.hospNum, h.idNum, row.kind, l.item, l.amount, l.quantity, QStringLiteral(" "), h.deptCode,
+                     row.now, revenue, h.doctorId, QString(), row.encoder, QString(), l.description,
+                     ctx.station.gDepartmentCode, QStringLiteral("N"), QStringLiteral("0"), row.requestNum});
     insertCharging(c, row);
 }
 
@@ -167,15 +192,13 @@ void postOtherLine(core::AppContext& ctx, const ChargingRow& row)
 {
     db::Connection& c = ctx.db();
     const PostingHeader& h = *row.h;
-    const PostingLine& l = *row.line;
-    const QString dept = l.department.trimmed();
-    const QString item = l.item.trimmed();
-    shared::spGlobalSaveCharges(ctx, row.kind, h.idNum, h.hospNum, row.slip, dept, item, moneyText(l.quantity),
-                                moneyText(l.amount), row.doctorId, h.roomId)
+    const LineValues& l = *row.line;
+    shared::spGlobalSaveCharges(ctx, row.kind, h.idNum, h.hospNum, row.slip, l.department, l.item, l.quantity, l.amount,
+                                row.doctorId, h.roomId)
         .execute(c);
     completeCharging(c, row);
-    shared::spKidneySaveRequest(ctx, h.hospNum, h.idNum, row.requestNum, item, moneyText(l.quantity),
-                                moneyText(l.amount), row.kind, row.doctorId, h.roomId, dept)
+    shared::spKidneySaveRequest(ctx, h.hospNum, h.idNum, row.requestNum, l.item, l.quantity, l.amount, row.kind,
+                                row.doctorId, h.roomId, l.department)
         .execute(c);
 }
 
@@ -304,16 +327,16 @@ PostingResult PostCharges(core::AppContext& ctx, const PostingHeader& h, const Q
         row.employee = shared::SignedInEmployeeCode(ctx);
         row.now = c.serverNow();
         QHash<QString, DepartmentStock> departments;
-        for (const PostingLine& l : lines) {
-            const QString dept = l.department.trimmed();
-            if (!departments.contains(dept))
-                departments.insert(dept, StockDepartment(c, dept));
-            const DepartmentStock& stock = departments[dept];
+        for (const PostingLine& line : lines) {
+            const LineValues l(line);
+            if (!departments.contains(l.department))
+                departments.insert(l.department, StockDepartment(c, l.department));
+            const DepartmentStock& stock = departments[l.department];
             ++row.lineNo;
             row.line = &l;
-            const bool doctor = dept == QStringLiteral("MD");
-            row.doctorId = doctor ? l.item.trimmed() : h.doctorId;
-            row.doctorName = doctor ? l.description.trimmed() : h.doctorName;
+            const bool doctor = l.department == QStringLiteral("MD");
+            row.doctorId = doctor ? l.item : h.doctorId;
+            row.doctorName = doctor ? l.description : h.doctorName;
             row.chargeType = doctor ? QStringLiteral("P") : QStringLiteral("D");
             row.location = stock.location;
             if (stock.isStock())

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 
@@ -191,11 +192,21 @@ std::optional<Money> Money::fromVariant(const QVariant& value)
 
 QString Money::toString() const
 {
-    const Wide raw = raw_;
-    const Wide magnitude = raw < 0 ? -raw : raw;
-    QString fraction = digitsOf(magnitude % kScale);
-    fraction = fraction.rightJustified(kDecimals, QLatin1Char('0'));
-    return (raw < 0 ? QStringLiteral("-") : QString()) + digitsOf(magnitude / kScale) + QLatin1Char('.') + fraction;
+    // Written from the last digit back: "-", the whole digits, ".", kDecimals digits.
+    char16_t text[48];
+    qsizetype at = std::size(text);
+    const Wide magnitude = raw_ < 0 ? -Wide(raw_) : Wide(raw_);
+    Wide fraction = magnitude % kScale;
+    for (int k = 0; k < kDecimals; ++k, fraction /= 10)
+        text[--at] = char16_t(u'0' + int(fraction % 10));
+    text[--at] = u'.';
+    Wide whole = magnitude / kScale;
+    do
+        text[--at] = char16_t(u'0' + int(whole % 10));
+    while ((whole /= 10) > 0);
+    if (raw_ < 0)
+        text[--at] = u'-';
+    return QString(reinterpret_cast<const QChar*>(text + at), qsizetype(std::size(text)) - at);
 }
 
 QString Money::format(const QString& pattern) const

@@ -14,27 +14,38 @@ namespace ui {
 
 core::Money leadingNumber(const QString& text)
 {
-    int i = 0;
-    const int n = int(text.size());
-    auto digit = [&](int at) { return at < n && text.at(at) >= u'0' && text.at(at) <= u'9'; };
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto digit = [&](qsizetype at) { return at < n && text.at(at) >= u'0' && text.at(at) <= u'9'; };
     while (i < n && text.at(i).isSpace())
         ++i;
-    QString number;
-    if (i < n && (text.at(i) == u'-' || text.at(i) == u'+'))
-        number += text.at(i++);
-    QString whole, fraction;
+    const qsizetype sign = i < n && (text.at(i) == u'-' || text.at(i) == u'+') ? i++ : -1;
+    const qsizetype whole = i;
     while (digit(i))
-        whole += text.at(i++);
-    if (i < n && text.at(i) == u'.') {
         ++i;
+    const qsizetype wholeEnd = i;
+    qsizetype fraction = i, fractionEnd = i;
+    if (i < n && text.at(i) == u'.') {
+        fraction = ++i;
         while (digit(i))
-            fraction += text.at(i++);
+            ++i;
+        fractionEnd = i;
     }
-    if (whole.isEmpty() && fraction.isEmpty())
+    if (wholeEnd == whole && fractionEnd == fraction)
         return core::Money();
-    number += whole.isEmpty() ? QStringLiteral("0") : whole;
-    if (!fraction.isEmpty())
-        number += u'.' + fraction;
+    // The number read: sign, whole digits (or "0"), and "." with the fraction's when it has any.
+    QString number;
+    number.reserve(fractionEnd - whole + 3);
+    if (sign >= 0)
+        number += text.at(sign);
+    if (wholeEnd == whole)
+        number += u'0';
+    else
+        number += QStringView(text).sliced(whole, wholeEnd - whole);
+    if (fractionEnd > fraction) {
+        number += u'.';
+        number += QStringView(text).sliced(fraction, fractionEnd - fraction);
+    }
     // Beyond the range of an amount the text is no usable number.
     return core::Money::fromString(number).value_or(core::Money());
 }
