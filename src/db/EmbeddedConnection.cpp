@@ -46,6 +46,7 @@ EmbeddedConnection::Impl::~Impl()
         sqlite3_finalize(stmt);
     controls.clear();
     sqlite3_finalize(attachStmt);
+    sqlite3_finalize(busyTimeoutStmt);
     if (db)
         sqlite3_close_v2(db);
 }

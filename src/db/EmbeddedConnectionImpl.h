@@ -81,9 +81,10 @@ private:
 struct PreparedStatement {
     sqlite3_stmt* stmt = nullptr;
     QStringList fields;
-    QList<int> kinds;       // column decoration: 0 plain, 1 DATE, 2 DATETIME
-    int prepares = 0;       // SQLite's re-prepare count when the columns were described
-    qsizetype lastRows = 0; // rows of the last run, to size the next result
+    QList<int> kinds;                                   // column decoration: 0 plain, 1 DATE, 2 DATETIME
+    std::shared_ptr<const Recordset::FieldIndex> index; // of fields, shared by the results
+    int prepares = 0;                                   // SQLite's re-prepare count when the columns were described
+    qsizetype lastRows = 0;                             // rows of the last run, to size the next result
     BoundTexts texts;
     // A procedure's statement: for each parameter, the call's value it takes (:pN gives N,
     // 1-based; 0 none), read from the parameters' names at the first call.
@@ -174,7 +175,8 @@ struct EmbeddedConnection::Impl {
     // The attached databases whose transaction state is at least `state` (SQLITE_TXN_READ,
     // SQLITE_TXN_WRITE), as a mask of hospitalDatabases().
     quint32 databasesIn(int state) const;
-    int busyTimeout() const;
+    int busyTimeout();
+    sqlite3_stmt* busyTimeoutStmt = nullptr;
     // Runs PRAGMA optimize when it has work, under the write lock (at close).
     void optimize();
 
@@ -195,7 +197,8 @@ struct EmbeddedConnection::Impl {
 
     // EmbeddedStatements.cpp
     Cached& prepare(const QString& sql, const QString& action);
-    static void describe(sqlite3_stmt* stmt, QStringList& fields, QList<int>& kinds);
+    // Reads the statement's columns into `p`.
+    static void describe(PreparedStatement& p);
     static int bind(sqlite3_stmt* stmt, int i, const QVariant& v, BoundTexts& texts);
     void bindAll(PreparedStatement& p, const QVariantList& params, const QString& action, const QString& sql);
     static void appendValue(QVariantList& values, sqlite3_value* v, int kind);
@@ -207,9 +210,16 @@ struct EmbeddedConnection::Impl {
     QByteArray prepareScript(const QString& sql, const QString& action, quint32* names = nullptr);
     // Takes the read locks of the given databases in one statement, in SQLite's order.
     void readLockAtOnce(quint32 databases, const QString& action);
-    Recordset runPrepared(EmbeddedConnection& self, Script& script, const QString& action,
-                          const std::function<void(PreparedStatement&, const QString&)>& bindArgs,
-                          const std::function<void(Recordset&, bool)>& setOutputs);
+    // A procedure's names: "DATABASE..name", "call DATABASE..name" and the lower-case key,
+    // made once for each spelling of the two.
+    struct CallNames {
+        QString full, action, key;
+    };
+    QHash<QString, QHash<QString, CallNames>> calls;
+    const CallNames& callNames(const QString& database, const QString& name);
+    void bindCall(PreparedStatement& p, const QList<ProcArg>& args, const QString& action, const QString& statement);
+    static void setOutputs(Recordset& result, bool haveResult, const QList<ProcArg>& args);
+    Recordset runPrepared(EmbeddedConnection& self, Script& script, const QString& action, const QList<ProcArg>& args);
     void indexResources();
     QString findScript(const QString& database, const QString& name);
 };

@@ -134,12 +134,70 @@ void EmbeddedConnection::addProcedureFolder(const QString& dir)
         d->procedureFolders.append(dir);
 }
 
+const EmbeddedConnection::Impl::CallNames& EmbeddedConnection::Impl::callNames(const QString& database,
+                                                                               const QString& name)
+{
+    auto& ofDatabase = calls[database];
+    if (const auto known = ofDatabase.constFind(name); known != ofDatabase.constEnd())
+        return *known;
+    if (ofDatabase.size() >= kScriptCacheSize * 4)
+        ofDatabase.clear();
+    CallNames n;
+    n.full = database + QStringLiteral("..") + name;
+    n.action = QStringLiteral("call ") + n.full;
+    n.key = n.full.toLower();
+    return *ofDatabase.insert(name, n);
+}
+
+// Binds the call's values to the statement's :p1 ... :pN; a value not given is Null.
+void EmbeddedConnection::Impl::bindCall(PreparedStatement& p, const QList<ProcArg>& args, const QString& action,
+                                        const QString& statement)
+{
+    if (!p.callValuesKnown) {
+        const int count = sqlite3_bind_parameter_count(p.stmt);
+        p.callValues.assign(size_t(count), 0);
+        for (int i = 1; i <= count; ++i) {
+            const char* pname = sqlite3_bind_parameter_name(p.stmt, i);
+            if (pname && (pname[1] == 'p' || pname[1] == 'P')) {
+                bool ok = false;
+                const int index = QByteArray(pname + 2).toInt(&ok);
+                p.callValues[size_t(i - 1)] = ok && index > 0 ? index : 0;
+            }
+        }
+        p.callValuesKnown = true;
+    }
+    static const QVariant none;
+    const auto value = [&args](int index) -> const QVariant& {
+        return index >= 1 && index <= args.size() ? args[index - 1].value : none;
+    };
+    qsizetype room = 0;
+    for (const int index : p.callValues)
+        room += BoundTexts::room(value(index));
+    p.texts.reserve(room);
+    for (size_t i = 0; i < p.callValues.size(); ++i)
+        if (bind(p.stmt, int(i + 1), value(p.callValues[i]), p.texts) != SQLITE_OK)
+            throw Error(action, statement, driverText(db, concerned));
+}
+
+void EmbeddedConnection::Impl::setOutputs(Recordset& result, bool haveResult, const QList<ProcArg>& args)
+{
+    for (const ProcArg& a : args) {
+        if (!a.output)
+            continue;
+        QVariant v;
+        if (haveResult && !result.isEmpty() && result.hasField(a.name))
+            v = result.at(0, a.name);
+        result.setOutput(a.name, v);
+    }
+}
+
 Recordset EmbeddedConnection::doCall(const QString& database, const QString& name, const QList<ProcArg>& args)
 {
-    const QString full = database + QStringLiteral("..") + name;
-    const QString action = QStringLiteral("call ") + full;
+    const Impl::CallNames call = d->callNames(database, name); // a copy: a nested call may add others
+    const QString& full = call.full;
+    const QString& action = call.action;
+    const QString& key = call.key;
     requireOpenTransaction(action, full);
-    const QString key = full.toLower();
     const auto native = d->natives.constFind(key);
     if (native != d->natives.constEnd()) {
         auto tx = transaction(TransactionMode::Immediate);
@@ -148,52 +206,15 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
         return rs;
     }
 
-    // Binds the call's values to the statement's :p1 ... :pN; a value not given is Null.
-    auto bindArgs = [&](PreparedStatement& p, const QString& statement) {
-        if (!p.callValuesKnown) {
-            const int count = sqlite3_bind_parameter_count(p.stmt);
-            p.callValues.assign(size_t(count), 0);
-            for (int i = 1; i <= count; ++i) {
-                const char* pname = sqlite3_bind_parameter_name(p.stmt, i);
-                if (pname && (pname[1] == 'p' || pname[1] == 'P')) {
-                    bool ok = false;
-                    const int index = QByteArray(pname + 2).toInt(&ok);
-                    p.callValues[size_t(i - 1)] = ok && index > 0 ? index : 0;
-                }
-            }
-            p.callValuesKnown = true;
-        }
-        static const QVariant none;
-        const auto value = [&args](int index) -> const QVariant& {
-            return index >= 1 && index <= args.size() ? args[index - 1].value : none;
-        };
-        qsizetype room = 0;
-        for (const int index : p.callValues)
-            room += BoundTexts::room(value(index));
-        p.texts.reserve(room);
-        for (size_t i = 0; i < p.callValues.size(); ++i)
-            if (Impl::bind(p.stmt, int(i + 1), value(p.callValues[i]), p.texts) != SQLITE_OK)
-                throw Error(action, statement, driverText(d->db, d->concerned));
-    };
-    auto setOutputs = [&args](Recordset& result, bool haveResult) {
-        for (const ProcArg& a : args) {
-            if (!a.output)
-                continue;
-            QVariant v;
-            if (haveResult && !result.isEmpty() && result.hasField(a.name))
-                v = result.at(0, a.name);
-            result.setOutput(a.name, v);
-        }
-    };
     const auto cached = d->cachedProcedures.constFind(key);
     if (cached != d->cachedProcedures.constEnd()) {
         // One statement that only reads: atomic by itself, prepared once.
         Impl::Cached& c = d->prepare(*cached, action);
         Impl::WriteTurn turn(*d, c.stmt, action, full);
         StatementUse use{c.stmt};
-        bindArgs(c, full);
+        d->bindCall(c, args, action, full);
         Recordset result = d->collect(c, -1, action, full);
-        setOutputs(result, !c.fields.isEmpty());
+        Impl::setOutputs(result, !c.fields.isEmpty(), args);
         return result;
     }
 
@@ -202,7 +223,7 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
         const std::shared_ptr<Impl::Script> script = *known; // kept while it runs
         d->concerned = script->names;
         d->ensure(script->names, action, full);
-        return d->runPrepared(*this, *script, action, bindArgs, setOutputs);
+        return d->runPrepared(*this, *script, action, args);
     }
 
     const QString script = d->findScript(database, name);
@@ -248,7 +269,7 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
             Impl::ScriptStep step;
             step.stmt = p.stmt.release();
             step.text = p.text;
-            Impl::describe(step.stmt, step.fields, step.kinds);
+            Impl::describe(step);
             step.prepares = sqlite3_stmt_status(step.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
             prepared->steps.push_back(std::move(step));
         }
@@ -263,7 +284,7 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
                 d->scripts.clear();
             d->scripts.insert(key, prepared);
         }
-        Recordset result = d->runPrepared(*this, *prepared, action, bindArgs, setOutputs);
+        Recordset result = d->runPrepared(*this, *prepared, action, args);
         if (program && single)
             d->cachedProcedures.insert(key, script);
         return result;
@@ -292,8 +313,8 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
         PreparedStatement once; // bound here, finalised by the guard
         once.stmt = guard.get();
         once.prepares = sqlite3_stmt_status(once.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
-        Impl::describe(once.stmt, once.fields, once.kinds);
-        bindArgs(once, statement);
+        Impl::describe(once);
+        d->bindCall(once, args, action, statement);
         Impl::WriteTurn turn(*d, once.stmt, action, statement);
         Recordset rows = d->collect(once, -1, action, statement);
         if (!once.fields.isEmpty()) {
@@ -301,7 +322,7 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
             haveResult = true;
         }
     }
-    setOutputs(result, haveResult);
+    Impl::setOutputs(result, haveResult, args);
     tx.commit();
     return result;
 }
@@ -310,8 +331,7 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
 // Inside an open transaction, a script that only reads has nothing to undo and one whose
 // statement undoes itself when it fails (Script::atomic) needs no savepoint.
 Recordset EmbeddedConnection::Impl::runPrepared(EmbeddedConnection& self, Script& script, const QString& action,
-                                                const std::function<void(PreparedStatement&, const QString&)>& bindArgs,
-                                                const std::function<void(Recordset&, bool)>& setOutputs)
+                                                const QList<ProcArg>& args)
 {
     Impl* d = this;
     std::optional<Transaction> tx;
@@ -327,14 +347,14 @@ Recordset EmbeddedConnection::Impl::runPrepared(EmbeddedConnection& self, Script
     for (ScriptStep& step : script.steps) {
         WriteTurn turn(*d, step.stmt, action, step.text);
         StatementUse use{step.stmt};
-        bindArgs(step, step.text);
+        bindCall(step, args, action, step.text);
         Recordset rows = d->collect(step, -1, action, step.text);
         if (!step.fields.isEmpty()) {
             result = std::move(rows);
             haveResult = true;
         }
     }
-    setOutputs(result, haveResult);
+    setOutputs(result, haveResult, args);
     if (tx)
         tx->commit();
     return result;

@@ -159,20 +159,20 @@ EmbeddedConnection::Impl::Cached& EmbeddedConnection::Impl::prepare(const QStrin
     c.used = ++tick;
     c.needs = needs;
     c.prepares = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
-    describe(stmt, c.fields, c.kinds);
+    describe(c);
     return *cache.insert(sql, c);
 }
 
-void EmbeddedConnection::Impl::describe(sqlite3_stmt* stmt, QStringList& fields, QList<int>& kinds)
+void EmbeddedConnection::Impl::describe(PreparedStatement& p)
 {
-    const int n = sqlite3_column_count(stmt);
-    fields.clear();
-    kinds.clear();
-    fields.reserve(n);
-    kinds.reserve(n);
+    const int n = sqlite3_column_count(p.stmt);
+    p.fields.clear();
+    p.kinds.clear();
+    p.fields.reserve(n);
+    p.kinds.reserve(n);
     for (int i = 0; i < n; ++i) {
-        fields.append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
-        const char* decl = sqlite3_column_decltype(stmt, i);
+        p.fields.append(QString::fromUtf8(sqlite3_column_name(p.stmt, i)));
+        const char* decl = sqlite3_column_decltype(p.stmt, i);
         int kind = 0;
         if (decl) {
             if (sqlite3_stricmp(decl, "DATE") == 0)
@@ -180,8 +180,9 @@ void EmbeddedConnection::Impl::describe(sqlite3_stmt* stmt, QStringList& fields,
             else if (sqlite3_stricmp(decl, "DATETIME") == 0 || sqlite3_stricmp(decl, "SMALLDATETIME") == 0)
                 kind = 2;
         }
-        kinds.append(kind);
+        p.kinds.append(kind);
     }
+    p.index = Recordset::indexFields(p.fields);
 }
 
 qsizetype BoundTexts::room(const QVariant& v)
@@ -401,7 +402,7 @@ Recordset EmbeddedConnection::Impl::collect(PreparedStatement& p, int maxRows, c
             first = false;
             const int now = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
             if (now != p.prepares || sqlite3_column_count(stmt) != n) {
-                describe(stmt, p.fields, p.kinds);
+                describe(p);
                 n = int(p.kinds.size());
                 p.prepares = now;
             }
@@ -415,7 +416,7 @@ Recordset EmbeddedConnection::Impl::collect(PreparedStatement& p, int maxRows, c
         ++count;
     }
     p.lastRows = count;
-    return Recordset::fromFlat(p.fields, std::move(values));
+    return Recordset::fromFlat(p.fields, std::move(values), p.index);
 }
 
 } // namespace db

@@ -43,14 +43,15 @@ quint32 EmbeddedConnection::Impl::databasesIn(int state) const
     return mask;
 }
 
-int EmbeddedConnection::Impl::busyTimeout() const
+// The connection's own, which its owner may change (sqlite3_busy_timeout), read by a
+// statement prepared once.
+int EmbeddedConnection::Impl::busyTimeout()
 {
-    sqlite3_stmt* stmt = nullptr;
-    int ms = kBusyTimeoutMs;
-    if (sqlite3_prepare_v2(db, "PRAGMA busy_timeout", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-        ms = sqlite3_column_int(stmt, 0);
-    sqlite3_finalize(stmt);
+    if (!busyTimeoutStmt && sqlite3_prepare_v2(db, "PRAGMA busy_timeout", -1, &busyTimeoutStmt, nullptr) != SQLITE_OK)
+        return kBusyTimeoutMs;
+    const int ms =
+        sqlite3_step(busyTimeoutStmt) == SQLITE_ROW ? sqlite3_column_int(busyTimeoutStmt, 0) : kBusyTimeoutMs;
+    sqlite3_reset(busyTimeoutStmt);
     return ms;
 }
 

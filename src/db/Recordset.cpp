@@ -21,14 +21,34 @@ Recordset Recordset::fromFlat(QStringList fields, QVariantList values)
     return rs;
 }
 
+Recordset Recordset::fromFlat(QStringList fields, QVariantList values, std::shared_ptr<const FieldIndex> index)
+{
+    Recordset rs;
+    rs.fields_ = std::move(fields);
+    rs.flat_ = std::move(values);
+    rs.isFlat_ = true;
+    rs.rowCount_ = rs.fields_.isEmpty() ? 0 : rs.flat_.size() / rs.fields_.size();
+    rs.index_ = std::move(index);
+    return rs;
+}
+
+std::shared_ptr<const Recordset::FieldIndex> Recordset::indexFields(const QStringList& fields)
+{
+    auto index = std::make_shared<FieldIndex>();
+    index->folded.reserve(fields.size());
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString key = fields[i].toLower();
+        if (!index->folded.contains(key))
+            index->folded.insert(key, i);
+    }
+    for (const QString& name : fields)
+        index->exact.insert(name, index->folded.value(name.toLower()));
+    return index;
+}
+
 void Recordset::buildIndex()
 {
-    index_.reserve(fields_.size());
-    for (int i = 0; i < fields_.size(); ++i) {
-        const QString key = fields_[i].toLower();
-        if (!index_.contains(key))
-            index_.insert(key, i);
-    }
+    index_ = indexFields(fields_);
 }
 
 const QVariant& Recordset::cell(qsizetype row, int column) const
@@ -66,7 +86,10 @@ void Recordset::appendRow(QVariantList row)
 
 int Recordset::fieldIndex(const QString& name) const
 {
-    return index_.value(name.toLower(), -1);
+    if (!index_)
+        return -1;
+    const auto exact = index_->exact.constFind(name);
+    return exact != index_->exact.constEnd() ? *exact : index_->folded.value(name.toLower(), -1);
 }
 
 int Recordset::requireField(const QString& name) const

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 namespace db {
 
 // A client-side result: every row read at once. Fields are found by name without
@@ -19,6 +21,15 @@ public:
     // Rows laid out one after the other in a single list (fields.size() values a row):
     // the form a backend fills without an allocation per row.
     static Recordset fromFlat(QStringList fields, QVariantList values);
+
+    // Where each field is found by name: the results of one statement can share it.
+    struct FieldIndex {
+        QHash<QString, int> folded; // lower-case name -> column, the first of that name
+        QHash<QString, int> exact;  // each name as given -> its folded answer
+    };
+    static std::shared_ptr<const FieldIndex> indexFields(const QStringList& fields);
+    // fromFlat() with the index of these fields.
+    static Recordset fromFlat(QStringList fields, QVariantList values, std::shared_ptr<const FieldIndex> index);
 
     int fieldCount() const { return int(fields_.size()); }
     const QStringList& fields() const { return fields_; }
@@ -59,7 +70,7 @@ private:
     const QVariant& cell(qsizetype row, int column) const;
 
     QStringList fields_;
-    QHash<QString, int> index_; // lower-case name -> column
+    std::shared_ptr<const FieldIndex> index_;
     mutable QList<QVariantList> rows_;
     QVariantList flat_;   // when flat: rowCount_ * fields_.size() values
     bool isFlat_ = false; // the rows are held in flat_ (rows_ is a cache)
