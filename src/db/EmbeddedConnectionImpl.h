@@ -56,25 +56,27 @@ QString translateNames(const QString& sql, quint32* used);
 const QHash<QString, QString>& functionScripts();
 
 // Room for the texts a statement is given as values, in UTF-8. They are bound without a
-// copy (SQLITE_STATIC): the room is made large enough before the first one is bound, and
-// left alone until the statement's bindings are cleared (StatementUse) or it is finalised.
+// copy (SQLITE_STATIC), so nothing given out moves until the statement's bindings are
+// cleared (StatementUse) or it is finalised: what does not fit gets a block of its own,
+// and the room grows to the whole at the next restart().
 class BoundTexts {
 public:
-    // The room one value takes at most.
-    static qsizetype room(const QVariant& v);
-    // Before a statement's values are bound: room for `bytes`, the room given out before reused.
-    void reserve(qsizetype bytes);
-    // Binds `s` as value i in the room reserved (a copy when there is none).
+    // Before a statement's values are bound: the room given out before is reused.
+    void restart();
+    // Binds `s` as value i.
     int bind(sqlite3_stmt* stmt, int i, QStringView s);
-    // Binds the stored form of a valid `date` or else `stamp` as value i, likewise.
+    // Binds the stored form of a valid `date` or else `stamp` as value i.
     int bindStamp(sqlite3_stmt* stmt, int i, const QDate* date, const QDateTime* stamp);
 
 private:
-    char* take(qsizetype bytes); // nullptr when not reserved
-    void giveBack(qsizetype bytes);
+    char* take(size_t bytes);
+    // Of `taken` bytes given out at `out`, only `kept` are used.
+    void keep(const char* out, size_t taken, size_t kept);
 
     std::vector<char> room_;
     size_t used_ = 0;
+    std::vector<std::vector<char>> overflow_; // blocks given out beyond the room
+    size_t wanted_ = 0;                       // the room this run would have needed
 };
 
 // A statement kept prepared, with what its runs need.

@@ -170,10 +170,7 @@ void EmbeddedConnection::Impl::bindCall(PreparedStatement& p, const QList<ProcAr
     const auto value = [&args](int index) -> const QVariant& {
         return index >= 1 && index <= args.size() ? args[index - 1].value : none;
     };
-    qsizetype room = 0;
-    for (const int index : p.callValues)
-        room += BoundTexts::room(value(index));
-    p.texts.reserve(room);
+    p.texts.restart();
     for (size_t i = 0; i < p.callValues.size(); ++i)
         if (bind(p.stmt, int(i + 1), value(p.callValues[i]), p.texts) != SQLITE_OK)
             throw Error(action, statement, driverText(db, concerned));

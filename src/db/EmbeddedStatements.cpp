@@ -185,65 +185,65 @@ void EmbeddedConnection::Impl::describe(PreparedStatement& p)
     p.index = Recordset::indexFields(p.fields);
 }
 
-qsizetype BoundTexts::room(const QVariant& v)
+void BoundTexts::restart()
 {
-    switch (v.typeId()) {
-    case QMetaType::QString: // UTF-8 takes at most three bytes for a UTF-16 unit
-        return static_cast<const QString*>(v.constData())->size() * 3;
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        return kStoredDateRoom;
-    default:
-        return 0;
+    if (!overflow_.empty()) {
+        overflow_.clear();
+        room_.resize(wanted_);
     }
-}
-
-void BoundTexts::reserve(qsizetype bytes)
-{
     used_ = 0;
-    if (room_.size() < size_t(bytes))
-        room_.resize(size_t(bytes));
+    wanted_ = 0;
 }
 
-char* BoundTexts::take(qsizetype bytes)
+char* BoundTexts::take(size_t bytes)
 {
-    if (used_ + size_t(bytes) > room_.size())
-        return nullptr;
-    char* out = room_.data() + used_;
-    used_ += size_t(bytes);
-    return out;
+    wanted_ += bytes;
+    if (used_ + bytes <= room_.size()) {
+        char* out = room_.data() + used_;
+        used_ += bytes;
+        return out;
+    }
+    overflow_.emplace_back(bytes);
+    return overflow_.back().data();
 }
 
-void BoundTexts::giveBack(qsizetype bytes)
+void BoundTexts::keep(const char* out, size_t taken, size_t kept)
 {
-    used_ -= size_t(bytes);
+    wanted_ -= taken - kept;
+    if (out + taken == room_.data() + used_) // the room's last piece
+        used_ -= taken - kept;
 }
 
 int BoundTexts::bind(sqlite3_stmt* stmt, int i, QStringView s)
 {
-    if (s.isEmpty())
+    const size_t n = size_t(s.size());
+    if (n == 0)
         return sqlite3_bind_text(stmt, i, "", 0, SQLITE_STATIC);
-    const qsizetype most = s.size() * 3;
-    char* start = take(most);
-    if (!start) { // not reserved: copied
-        const QByteArray t = s.toUtf8();
-        return sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    // Most values are ASCII, a byte a unit; UTF-8 takes at most three bytes a unit.
+    const char16_t* in = s.utf16();
+    size_t ascii = 0;
+    while (ascii < n && in[ascii] < 0x80)
+        ++ascii;
+    const size_t most = ascii == n ? n : n * 3;
+    char* out = take(most);
+    size_t length = n;
+    if (ascii == n) {
+        for (size_t k = 0; k < n; ++k)
+            out[k] = char(in[k]);
+    } else {
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        length = size_t(utf8.appendToBuffer(out, s) - out);
+        keep(out, most, length);
     }
-    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    const char* end = utf8.appendToBuffer(start, s);
-    giveBack(most - (end - start));
-    return sqlite3_bind_text(stmt, i, start, int(end - start), SQLITE_STATIC);
+    return sqlite3_bind_text(stmt, i, out, int(length), SQLITE_STATIC);
 }
 
 int BoundTexts::bindStamp(sqlite3_stmt* stmt, int i, const QDate* date, const QDateTime* stamp)
 {
-    char copy[kStoredDateRoom];
-    char* room = take(kStoredDateRoom);
-    char* out = room ? room : copy;
+    char* out = take(kStoredDateRoom);
     const int n = date ? writeDate(out, *date) : writeDateTime(out, *stamp);
-    if (room)
-        giveBack(kStoredDateRoom - n);
-    return sqlite3_bind_text(stmt, i, out, n, room ? SQLITE_STATIC : SQLITE_TRANSIENT);
+    keep(out, kStoredDateRoom, size_t(n));
+    return sqlite3_bind_text(stmt, i, out, n, SQLITE_STATIC);
 }
 
 // Binds one value, a text in the room reserved in `texts`. In Qt 6 a QVariant holding an
@@ -305,10 +305,7 @@ void EmbeddedConnection::Impl::bindAll(PreparedStatement& p, const QVariantList&
     if (expected != params.size())
         throw Error(action, sql,
                     QStringLiteral("the statement takes %1 values, %2 were given").arg(expected).arg(params.size()));
-    qsizetype room = 0;
-    for (const QVariant& v : params)
-        room += BoundTexts::room(v);
-    p.texts.reserve(room);
+    p.texts.restart();
     for (int i = 0; i < params.size(); ++i)
         if (bind(p.stmt, i + 1, params[i], p.texts) != SQLITE_OK)
             throw Error(action, sql, driverText(db, concerned));

@@ -519,6 +519,27 @@ TEST_F(EmbeddedTest, InvalidDatesBindAsNullAndANullStringAsEmptyText)
     }
 }
 
+// Texts are bound from room kept with the statement: one run's texts outgrowing it, then
+// fewer, then more again, each value reads back as given.
+TEST_F(EmbeddedTest, TextsOfOneStatementStayApartAsTheirRoomGrows)
+{
+    const QString sql = "SELECT ?1 || '|' || ?2 || '|' || ?3 || '|' || ?4 || '|' || ?5";
+    const QList<QStringList> runs{
+        {"a", "b", "c", "d", "e"},
+        {QString(300, u'x'), "ÑIÑO", QString(40, u'ñ') + "end", "😀 EMOJI", "José" + QString(200, u'y')},
+        {"", QString(), "MUÑOZ", "1", "2"},
+        {QString(500, u'z'), "李小龍", QString(), "محمد", QString(70, u'é')},
+    };
+    for (const QStringList& values : runs) {
+        const QVariantList params(values.begin(), values.end());
+        EXPECT_EQ(conn->query(sql, params).at(0, 0).toString(), values.join(u'|'));
+    }
+    procedure("HEMODIALYSIS", "spJoin", "SELECT :p1 || '|' || :p2 || '|' || :p1 AS v;");
+    for (const QStringList& values : runs)
+        EXPECT_EQ(conn->callProcedure("HEMODIALYSIS", "spJoin", {values[1], values[0]}).at(0, 0).toString(),
+                  values[1] + "|" + values[0] + "|" + values[1]);
+}
+
 TEST_F(EmbeddedTest, CachedStatementReportsTheColumnsAfterTheTableChanges)
 {
     const QString select = "SELECT * FROM tbT";
