@@ -148,13 +148,17 @@ void completeCharging(db::Connection& c, const ChargingRow& row)
         insertCharging(c, all);
 }
 
-void postStockLine(core::AppContext& ctx, const ChargingRow& row, const DepartmentStock& stock)
+// The revenue a stock location's lines are charged under.
+QString stockRevenue(core::AppContext& ctx, const QString& location)
+{
+    return shared::GetInventoryType(ctx, location) == QStringLiteral("C") ? QStringLiteral("CS") : QStringLiteral("PH");
+}
+
+void postStockLine(core::AppContext& ctx, const ChargingRow& row, const DepartmentStock& stock, const QString& revenue)
 {
     db::Connection& c = ctx.db();
     const PostingHeader& h = *row.h;
     const LineValues& l = *row.line;
-    const QString revenue = shared::GetInventoryType(ctx, stock.location) == QStringLiteral("C") ? QStringLiteral("CS")
-                                                                                                 : QStringLiteral("PH");
     components::StockCardLine s;
     s.HospNum = h.hospNum;
     s.IdNum = h.idNum;
@@ -327,6 +331,8 @@ PostingResult PostCharges(core::AppContext& ctx, const PostingHeader& h, const Q
         row.employee = shared::SignedInEmployeeCode(ctx);
         row.now = c.serverNow();
         QHash<QString, DepartmentStock> departments;
+        QHash<QString, QString> revenues; // of the stock locations
+
         for (const PostingLine& line : lines) {
             const LineValues l(line);
             if (!departments.contains(l.department))
@@ -339,9 +345,12 @@ PostingResult PostCharges(core::AppContext& ctx, const PostingHeader& h, const Q
             row.doctorName = doctor ? l.description : h.doctorName;
             row.chargeType = doctor ? QStringLiteral("P") : QStringLiteral("D");
             row.location = stock.location;
-            if (stock.isStock())
-                postStockLine(ctx, row, stock);
-            else
+            if (stock.isStock()) {
+                auto revenue = revenues.constFind(stock.location);
+                if (revenue == revenues.constEnd())
+                    revenue = revenues.insert(stock.location, stockRevenue(ctx, stock.location));
+                postStockLine(ctx, row, stock, *revenue);
+            } else
                 postOtherLine(ctx, row);
         }
         components::SaveAuditTrail_UserLogFile(ctx, kUnitDepartment, encoder,

@@ -195,12 +195,12 @@ QString Money::toString() const
     // Written from the last digit back: "-", the whole digits, ".", kDecimals digits.
     char16_t text[48];
     qsizetype at = std::size(text);
-    const Wide magnitude = raw_ < 0 ? -Wide(raw_) : Wide(raw_);
-    Wide fraction = magnitude % kScale;
+    const std::uint64_t magnitude = raw_ < 0 ? 0 - std::uint64_t(raw_) : std::uint64_t(raw_);
+    std::uint64_t fraction = magnitude % kScale;
     for (int k = 0; k < kDecimals; ++k, fraction /= 10)
         text[--at] = char16_t(u'0' + int(fraction % 10));
     text[--at] = u'.';
-    Wide whole = magnitude / kScale;
+    std::uint64_t whole = magnitude / kScale;
     do
         text[--at] = char16_t(u'0' + int(whole % 10));
     while ((whole /= 10) > 0);

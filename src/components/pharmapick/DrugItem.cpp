@@ -185,8 +185,11 @@ db::Recordset Drug::ListPostedCSR(const QString& admission, int)
 void Drug::AppendStockCard(const StockCardLine& l)
 {
     db::Connection& c = conn();
-    // The card row and the stock it moves commit together.
-    auto tx = c.transaction();
+    // The card row and the stock it moves commit together: in the caller's transaction when
+    // there is one (which a failure here rolls back whole), in one of their own otherwise.
+    std::optional<db::Transaction> tx;
+    if (!c.inTransaction())
+        tx.emplace(c);
     const db::Recordset item = c.firstRows(QStringLiteral("SELECT DrugName FROM INVENTORY..tbInvLocationItem "
                                                           "WHERE ItemID = ? AND LocationID = ?"),
                                            1, {l.ItemID, l.LocationID});
@@ -241,7 +244,8 @@ void Drug::AppendStockCard(const StockCardLine& l)
     if (moved == 0)
         c.execute(QStringLiteral("INSERT INTO INVENTORY..tbinvent (ItemID, LocationID, OnHand) VALUES (?, ?, ?)"),
                   {l.ItemID, l.LocationID, -l.Quantity});
-    tx.commit();
+    if (tx)
+        tx->commit();
 }
 
 } // namespace components
