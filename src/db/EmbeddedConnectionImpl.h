@@ -69,7 +69,16 @@ public:
     int bindStamp(sqlite3_stmt* stmt, int i, const QDate* date, const QDateTime* stamp);
 
 private:
-    char* take(size_t bytes);
+    char* take(size_t bytes)
+    {
+        wanted_ += bytes;
+        if (used_ + bytes > room_.size())
+            return overflow(bytes);
+        char* out = room_.data() + used_;
+        used_ += bytes;
+        return out;
+    }
+    char* overflow(size_t bytes);
     // Of `taken` bytes given out at `out`, only `kept` are used.
     void keep(const char* out, size_t taken, size_t kept);
 

@@ -195,14 +195,8 @@ void BoundTexts::restart()
     wanted_ = 0;
 }
 
-char* BoundTexts::take(size_t bytes)
+char* BoundTexts::overflow(size_t bytes)
 {
-    wanted_ += bytes;
-    if (used_ + bytes <= room_.size()) {
-        char* out = room_.data() + used_;
-        used_ += bytes;
-        return out;
-    }
     overflow_.emplace_back(bytes);
     return overflow_.back().data();
 }
@@ -221,19 +215,19 @@ int BoundTexts::bind(sqlite3_stmt* stmt, int i, QStringView s)
         return sqlite3_bind_text(stmt, i, "", 0, SQLITE_STATIC);
     // Most values are ASCII, a byte a unit; UTF-8 takes at most three bytes a unit.
     const char16_t* in = s.utf16();
-    size_t ascii = 0;
-    while (ascii < n && in[ascii] < 0x80)
-        ++ascii;
-    const size_t most = ascii == n ? n : n * 3;
-    char* out = take(most);
+    char* out = take(n);
+    char16_t seen = 0;
+    for (size_t k = 0; k < n; ++k) {
+        seen |= in[k];
+        out[k] = char(in[k]);
+    }
     size_t length = n;
-    if (ascii == n) {
-        for (size_t k = 0; k < n; ++k)
-            out[k] = char(in[k]);
-    } else {
+    if (seen >= 0x80) {
+        keep(out, n, 0);
+        out = take(n * 3);
         QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
         length = size_t(utf8.appendToBuffer(out, s) - out);
-        keep(out, most, length);
+        keep(out, n * 3, length);
     }
     return sqlite3_bind_text(stmt, i, out, int(length), SQLITE_STATIC);
 }
