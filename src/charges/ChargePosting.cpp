@@ -48,15 +48,16 @@ bool slipStands(db::Connection& c, const QString& slip)
 // A line's values in the forms the statements take, worked out once.
 struct LineValues {
     QString department, item, description, quantity, amount;
-    core::Money amountValue;
+    core::Money quantityValue, amountValue;
     QVariant unitPrice, packageCode, packageName, packageAmount;
     QString packageCodeText, stat;
 
     explicit LineValues(const PostingLine& l)
         : department(l.department.trimmed()), item(l.item.trimmed()), description(l.description.trimmed()),
-          quantity(moneyText(l.quantity)), amountValue(ui::leadingNumber(l.amount)),
+          quantityValue(ui::leadingNumber(l.quantity)), amountValue(ui::leadingNumber(l.amount)),
           packageCodeText(l.packageCode.trimmed())
     {
+        quantity = quantityValue.toString();
         amount = amountValue.toString();
         unitPrice = l.unitPrice.trimmed().isEmpty() ? QVariant() : QVariant(moneyText(l.unitPrice));
         packageCode = emptyAsNull(packageCodeText);
@@ -131,11 +132,11 @@ void insertCharging(db::Connection& c, const ChargingRow& row)
 void completeCharging(db::Connection& c, const ChargingRow& row)
 {
     const QVariantList all = row.values();
-    QVariantList v = all;
-    const QVariantList key{v.at(2), v.at(1), v.at(3), v.at(4)};
-    // The key columns stay as the procedure wrote them.
-    v.remove(0, 5);
-    v.append(key);
+    // The values past the key columns, then the key (which stays as the procedure wrote it).
+    QVariantList v;
+    v.reserve(all.size() - 1);
+    v.append(all.mid(5));
+    v.append({all.at(2), all.at(1), all.at(3), all.at(4)});
     const int n = c.execute(
         QStringLiteral("UPDATE HEMODIALYSIS..tbHemoCharging SET Description = ?, Quantity = ?, Amount = ?, "
                        "TransDate = ?, UserID = ?, PatientType = ?, DoctorID = ?, DoctorName = ?, RoomID = ?, "
@@ -165,7 +166,10 @@ void postStockLine(core::AppContext& ctx, const ChargingRow& row, const Departme
     s.ItemID = l.item;
     s.TransDate = row.now;
     s.RefNum = row.slip;
-    s.Quantity = l.quantity.toDouble();
+    // The quantity's text read as a double: exact division where the units fit a double's mantissa.
+    constexpr std::int64_t exact = std::int64_t(1) << 53;
+    const std::int64_t units = l.quantityValue.raw();
+    s.Quantity = units > -exact && units < exact ? double(units) / double(core::Money::kScale) : l.quantity.toDouble();
     s.QtyIssued = 0;
     s.Amount = l.amountValue;
     s.UserID = row.employee;
