@@ -14,40 +14,47 @@ namespace ui {
 
 core::Money leadingNumber(const QString& text)
 {
+    // As Money::fromString reads the sign, the digits and the fraction's: more than four
+    // places round half away from zero, beyond the range of an amount is no usable number.
+    using Wide = __int128;
     qsizetype i = 0;
     const qsizetype n = text.size();
     auto digit = [&](qsizetype at) { return at < n && text.at(at) >= u'0' && text.at(at) <= u'9'; };
     while (i < n && text.at(i).isSpace())
         ++i;
-    const qsizetype sign = i < n && (text.at(i) == u'-' || text.at(i) == u'+') ? i++ : -1;
-    const qsizetype whole = i;
-    while (digit(i))
-        ++i;
-    const qsizetype wholeEnd = i;
-    qsizetype fraction = i, fractionEnd = i;
+    bool negative = false;
+    if (i < n && (text.at(i) == u'-' || text.at(i) == u'+'))
+        negative = text.at(i++) == u'-';
+    bool any = false;
+    Wide whole = 0;
+    for (; digit(i); ++i) {
+        any = true;
+        whole = whole * 10 + (text.at(i).unicode() - u'0');
+        if (whole > Wide(INT64_MAX))
+            return core::Money();
+    }
+    Wide fraction = 0;
+    int places = 0;
+    bool roundUp = false;
     if (i < n && text.at(i) == u'.') {
-        fraction = ++i;
-        while (digit(i))
-            ++i;
-        fractionEnd = i;
+        for (++i; digit(i); ++i, ++places) {
+            any = true;
+            const int d = text.at(i).unicode() - u'0';
+            if (places < core::Money::kDecimals)
+                fraction = fraction * 10 + d;
+            else if (places == core::Money::kDecimals)
+                roundUp = d >= 5;
+        }
     }
-    if (wholeEnd == whole && fractionEnd == fraction)
+    if (!any)
         return core::Money();
-    // The number read: sign, whole digits (or "0"), and "." with the fraction's when it has any.
-    QString number;
-    number.reserve(fractionEnd - whole + 3);
-    if (sign >= 0)
-        number += text.at(sign);
-    if (wholeEnd == whole)
-        number += u'0';
-    else
-        number += QStringView(text).sliced(whole, wholeEnd - whole);
-    if (fractionEnd > fraction) {
-        number += u'.';
-        number += QStringView(text).sliced(fraction, fractionEnd - fraction);
-    }
-    // Beyond the range of an amount the text is no usable number.
-    return core::Money::fromString(number).value_or(core::Money());
+    for (int p = places; p < core::Money::kDecimals; ++p)
+        fraction *= 10;
+    const Wide magnitude = whole * core::Money::kScale + fraction + (roundUp ? 1 : 0);
+    const Wide raw = negative ? -magnitude : magnitude;
+    if (raw > INT64_MAX || raw < INT64_MIN)
+        return core::Money();
+    return core::Money::fromRaw(static_cast<std::int64_t>(raw));
 }
 
 namespace {

@@ -333,3 +333,39 @@ TEST(EntryGridWidget, TypedKeysGoThroughTheModelAndTheBoxFollowsTheCell)
     QTest::keyClicks(g.entry, "123456789");
     EXPECT_EQ(g.entry->text(), "12345678");
 }
+
+namespace {
+
+TEST(LeadingNumber, ReadsTheNumberAtTheStartOfACell)
+{
+    const struct {
+        const char* cell;
+        std::int64_t raw; // ten-thousandths
+    } cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"  12.5 PCS", 125000},
+        {"1/2", 10000},
+        {"-3", -30000},
+        {"+.5", 5000},
+        {".", 0},
+        {"-", 0},
+        {"- 5", 0},
+        {"12.", 120000},
+        {"1e5", 10000},
+        {"1,234.56", 10000},
+        {"0.00005", 1},
+        {"0.00004", 0},
+        {"-0.00005", -1},
+        {"2.123456", 21235},
+        {"922337203685477.5807", INT64_MAX},
+        {"-922337203685477.5808", INT64_MIN},
+        {"922337203685477.5808", 0},
+        {"99999999999999999999", 0},
+        {"ÑIÑO 5", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::leadingNumber(QString::fromUtf8(c.cell)).raw(), c.raw) << c.cell;
+}
+
+} // namespace
