@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -154,6 +155,10 @@ struct EmbeddedConnection::Impl {
     QHash<QString, std::shared_ptr<Script>> scripts;
     // SAVEPOINT, RELEASE, BEGIN, COMMIT ... prepared once (they name no database).
     QHash<QByteArray, sqlite3_stmt*> controls;
+    // The texts of a nested level's savepoint: "SAVEPOINT lvN", "RELEASE lvN", "ROLLBACK TO lvN".
+    enum class Level { Savepoint, Release, RollbackTo };
+    std::vector<std::array<QByteArray, 3>> levelTexts;
+    const QByteArray& levelText(Level kind, int level);
 
     ~Impl();
 

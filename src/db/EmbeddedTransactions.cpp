@@ -55,6 +55,15 @@ int EmbeddedConnection::Impl::busyTimeout()
     return ms;
 }
 
+const QByteArray& EmbeddedConnection::Impl::levelText(Level kind, int level)
+{
+    while (int(levelTexts.size()) <= level) {
+        const QByteArray n = "lv" + QByteArray::number(qsizetype(levelTexts.size()));
+        levelTexts.push_back({"SAVEPOINT " + n, "RELEASE " + n, "ROLLBACK TO " + n});
+    }
+    return levelTexts[size_t(level)][size_t(kind)];
+}
+
 void EmbeddedConnection::Impl::takeWriteLock(const QString& action, const QString& statement)
 {
     if (writeLock->held())
@@ -138,8 +147,8 @@ void EmbeddedConnection::doBegin(int level, TransactionMode mode)
     const QString action = QStringLiteral("start a transaction");
     if (level > 0)
         requireOpenTransaction(action, QString());
-    const QByteArray n = QByteArray::number(level);
-    d->control(level == 0 ? QByteArray("BEGIN") : "SAVEPOINT lv" + n, action);
+    static const QByteArray begin("BEGIN");
+    d->control(level == 0 ? begin : d->levelText(Impl::Level::Savepoint, level), action);
     if (mode != TransactionMode::Immediate)
         return;
     // Not BEGIN IMMEDIATE: it would lock every attached file, and a locked file cannot be
@@ -150,8 +159,8 @@ void EmbeddedConnection::doBegin(int level, TransactionMode mode)
         if (level == 0) {
             sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
         } else {
-            sqlite3_exec(d->db, QByteArray("ROLLBACK TO lv" + n).constData(), nullptr, nullptr, nullptr);
-            sqlite3_exec(d->db, QByteArray("RELEASE lv" + n).constData(), nullptr, nullptr, nullptr);
+            sqlite3_exec(d->db, d->levelText(Impl::Level::RollbackTo, level).constData(), nullptr, nullptr, nullptr);
+            sqlite3_exec(d->db, d->levelText(Impl::Level::Release, level).constData(), nullptr, nullptr, nullptr);
         }
         throw;
     }
@@ -168,7 +177,7 @@ void EmbeddedConnection::doCommit(int level)
         d->endOfTransaction();
         d->applyPragmas();
     } else {
-        d->control("RELEASE lv" + QByteArray::number(level), action);
+        d->control(d->levelText(Impl::Level::Release, level), action);
     }
 }
 
@@ -189,9 +198,8 @@ void EmbeddedConnection::doRollback(int level)
         d->endOfTransaction();
         d->applyPragmas();
     } else {
-        const QByteArray n = QByteArray::number(level);
-        d->control("ROLLBACK TO lv" + n, action);
-        d->control("RELEASE lv" + n, action);
+        d->control(d->levelText(Impl::Level::RollbackTo, level), action);
+        d->control(d->levelText(Impl::Level::Release, level), action);
     }
 }
 
