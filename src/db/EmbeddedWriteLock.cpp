@@ -107,7 +107,7 @@ void wakeAll(quint32* word)
 
 } // namespace
 
-WriteLock::WriteLock(QString path) : path_(std::move(path)) {}
+WriteLock::WriteLock(QString path) : path_(std::move(path)), name_(QFile::encodeName(path_)) {}
 
 WriteLock::~WriteLock()
 {
@@ -139,11 +139,10 @@ quint32* WriteLock::wakeWord() const
 // A file this makes gets the folder's permissions without the execute bits.
 void WriteLock::open()
 {
-    const QByteArray name = QFile::encodeName(path_);
+    const QByteArray& name = name_;
     if (fd_ >= 0) {
-        struct stat mine, named;
-        if (::fstat(fd_, &mine) == 0 && ::stat(name.constData(), &named) == 0 && mine.st_dev == named.st_dev &&
-            mine.st_ino == named.st_ino)
+        struct stat named;
+        if (::stat(name.constData(), &named) == 0 && named.st_dev == device_ && named.st_ino == inode_)
             return;
         close();
     }
@@ -169,6 +168,8 @@ void WriteLock::open()
         errno = EISDIR;
         throw fail(systemText());
     }
+    device_ = st.st_dev;
+    inode_ = st.st_ino;
     if (st.st_size < kPage && ::ftruncate(fd_, kPage) != 0)
         throw fail(systemText());
     void* map = ::mmap(nullptr, kPage, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <atomic>
@@ -55,9 +56,11 @@ private:
     bool predecessorsGone(quint64 ticket);
 
     QString path_;
+    QByteArray name_; // path_ for the system
     int fd_ = -1;
-    quint64* words_ = nullptr; // the file's first page, mapped
-    quint64 ticket_ = 0;       // held ticket, 0 when not held
+    quint64 device_ = 0, inode_ = 0; // of the file open, to see it replaced
+    quint64* words_ = nullptr;       // the file's first page, mapped
+    quint64 ticket_ = 0;             // held ticket, 0 when not held
 };
 
 } // namespace db

@@ -288,6 +288,27 @@ void registerProbe(sqlite3* db, std::function<int()>* probe)
         nullptr, nullptr, nullptr);
 }
 
+// A lock file removed or replaced while a connection has it open: the connection queues on
+// the file the others use from then on, not on the one it still holds.
+TEST_F(WriteLockTest, AConnectionQueuesOnALockFileMadeAnew)
+{
+    auto waiter = open(200);
+    draw(*waiter); // the lock file is open now
+    const QString lockFile = QDir(dir.path()).filePath("HEMODIALYSIS.writelock");
+    for (const bool replaced : {false, true}) {
+        ASSERT_TRUE(QFile::remove(lockFile));
+        if (replaced) {
+            QFile again(lockFile);
+            ASSERT_TRUE(again.open(QIODevice::WriteOnly));
+        }
+        auto holder = open();
+        auto held = holder->transaction(); // on the file made anew
+        EXPECT_THROW(draw(*waiter), db::Error) << "replaced " << replaced;
+        held.rollback();
+        EXPECT_NO_THROW(draw(*waiter)) << "replaced " << replaced;
+    }
+}
+
 TEST_F(WriteLockTest, AProcedureThatOnlyReadsLeavesTheLockToWriters)
 {
     auto writer = open(0);
