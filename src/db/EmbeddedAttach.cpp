@@ -3,6 +3,7 @@
 #include "db/Error.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace db {
 
@@ -88,9 +89,8 @@ bool EmbeddedConnection::Impl::detach(int index)
 // Marks the databases of `needs` as used now, for the choice of the one to detach.
 void EmbeddedConnection::Impl::touch(quint32 needs)
 {
-    for (int i = 1; i < hospitalDatabases().size(); ++i)
-        if (needs & (1u << i))
-            lastUse[i] = tick;
+    for (quint32 rest = needs & ~1u; rest; rest &= rest - 1) // main is never detached
+        lastUse[std::countr_zero(rest)] = tick;
 }
 
 // Attaches the databases of `needs` that are not attached yet; false when no place
