@@ -325,6 +325,24 @@ TEST_F(EmbeddedTest, ProcedureFailingInsideCallersTransactionRollsBackWithTheCal
     EXPECT_EQ(count("tbT"), 1);
 }
 
+// A script of one statement runs inside the caller's transaction without a savepoint of its
+// own: failing after some of its rows, it leaves none of them, and the caller's work goes on.
+TEST_F(EmbeddedTest, AOneStatementProcedureFailingHalfWayLeavesNoneOfItsRows)
+{
+    conn->execute("CREATE TABLE tbSource(id INTEGER, v TEXT)");
+    conn->execute("INSERT INTO tbSource VALUES (10, 'a'), (11, 'b'), (1, 'clash'), (12, 'c')");
+    procedure("HEMODIALYSIS", "spCopy", "INSERT INTO tbT(id, v) SELECT id, v FROM tbSource ORDER BY rowid;");
+    procedure("HEMODIALYSIS", "spCount", "SELECT COUNT(*) AS n FROM tbT WHERE id >= :p1;");
+    auto tx = conn->transaction();
+    conn->execute("INSERT INTO tbT(id, v) VALUES (1, 'caller')");
+    EXPECT_THROW(conn->callProcedure("HEMODIALYSIS", "spCopy", {}), db::Error);
+    EXPECT_TRUE(conn->inTransaction());
+    EXPECT_EQ(conn->callProcedure("HEMODIALYSIS", "spCount", {0}).at(0, "n").toInt(), 1);
+    conn->execute("INSERT INTO tbT(id, v) VALUES (2, 'caller again')");
+    tx.commit();
+    EXPECT_EQ(conn->query("SELECT group_concat(id) FROM (SELECT id FROM tbT ORDER BY id)").at(0, 0), "1,2");
+}
+
 TEST_F(EmbeddedTest, TransactionOverTwoAttachedDatabasesIsAtomic)
 {
     conn->execute("CREATE TABLE PATIENT_DATA..tbA(id INTEGER PRIMARY KEY)");
