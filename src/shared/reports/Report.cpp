@@ -1,5 +1,6 @@
 #include "shared/reports/Report.h"
 
+#include "core/DateText.h"
 #include "core/Money.h"
 #include "db/Connection.h"
 #include "shared/RichTextMarkup.h"
@@ -368,13 +369,14 @@ QString formatText(const QString& pattern, const QVariant& v)
         // Dates that reach us as text (a compound query has no declared column type).
         const QDateTime t = db::toDateTime(v);
         if (t.isValid())
-            return t.toString(pattern);
+            return core::formatDateTime(t, pattern);
     }
     switch (v.typeId()) {
     case QMetaType::QDate:
-        return v.toDate().toString(pattern.isEmpty() ? QStringLiteral("MM/dd/yyyy") : pattern);
+        return core::formatDate(v.toDate(), pattern.isEmpty() ? QStringLiteral("MM/dd/yyyy") : pattern);
     case QMetaType::QDateTime:
-        return v.toDateTime().toString(pattern.isEmpty() ? QStringLiteral("MM/dd/yyyy hh:mm AP") : pattern);
+        return core::formatDateTime(v.toDateTime(),
+                                    pattern.isEmpty() ? QStringLiteral("MM/dd/yyyy hh:mm AP") : pattern);
     default:
         break;
     }
