@@ -124,10 +124,10 @@ void BM_LoginToListPainted(benchmark::State& state)
 BENCHMARK(BM_LoginToListPainted)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The statements of one log-in, from OK to the list painted, as the program ran them.
-const std::vector<QByteArray>& loginStatements()
+const std::vector<bench::Ran>& loginStatements()
 {
-    static const std::vector<QByteArray> trace = [] {
-        std::vector<QByteArray> t;
+    static const std::vector<bench::Ran> trace = [] {
+        std::vector<bench::Ran> t;
         Start s;
         s.answer.beforeOk = [&] { sqlite3_trace_v2(s.conn->handle(), SQLITE_TRACE_STMT, bench::recordStatement, &t); };
         if (s.run() < 0)
@@ -140,7 +140,7 @@ const std::vector<QByteArray>& loginStatements()
 
 void BM_LoginToListPaintedBareQt(benchmark::State& state)
 {
-    const std::vector<QByteArray>& trace = loginStatements();
+    const std::vector<bench::Ran>& trace = loginStatements();
     if (trace.empty()) {
         state.SkipWithError("the program's log-in could not be recorded");
         return;
@@ -154,12 +154,14 @@ void BM_LoginToListPaintedBareQt(benchmark::State& state)
         sqlite3* bare = owner.handle();
         t.start();
         auto model = std::make_unique<bench::PlainModel>();
-        for (const QByteArray& sql : trace) {
+        for (const bench::Ran& ran : trace) {
             sqlite3_stmt* s = nullptr;
-            if (sqlite3_prepare_v2(bare, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK) {
-                state.SkipWithError(sqlite3_errmsg(bare));
+            if (ran.unread ||
+                sqlite3_prepare_v2(bare, ran.sql.constData(), int(ran.sql.size()), &s, nullptr) != SQLITE_OK) {
+                state.SkipWithError(ran.unread ? "a statement's values could not be read" : sqlite3_errmsg(bare));
                 return;
             }
+            bench::bindValues(s, ran.values);
             const int columns = sqlite3_column_count(s);
             // The list's statement gives the rows shown.
             const bool list = columns > 1 && qstrcmp(sqlite3_column_name(s, 0), "Hospital #") == 0 &&
