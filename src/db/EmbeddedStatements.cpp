@@ -245,12 +245,11 @@ int BoundTexts::bindStamp(sqlite3_stmt* stmt, int i, const QDate* date, const QD
 // (see Connection).
 int EmbeddedConnection::Impl::bind(sqlite3_stmt* stmt, int i, const QVariant& v, BoundTexts& texts)
 {
-    const int type = v.typeId();
-    if (type == QMetaType::QString) // the most common, and never Null here
-        return texts.bind(stmt, i, *static_cast<const QString*>(v.constData()));
-    if (v.isNull())
+    if (v.isNull()) // a QVariant made of a type alone (QMetaType::QString too)
         return sqlite3_bind_null(stmt, i);
-    switch (type) {
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return texts.bind(stmt, i, *static_cast<const QString*>(v.constData()));
     case QMetaType::Bool:
         return sqlite3_bind_int(stmt, i, v.toBool() ? 1 : 0);
     case QMetaType::Int:

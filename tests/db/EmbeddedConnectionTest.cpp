@@ -525,6 +525,7 @@ TEST_F(EmbeddedTest, InvalidDatesBindAsNullAndANullStringAsEmptyText)
         {"invalid date-time", QDateTime(), nullptr},
         {"invalid time", QTime(), nullptr},
         {"null string", QString(), ""},
+        {"a string type without a value", QVariant(QMetaType(QMetaType::QString)), nullptr},
         {"empty string", QString(""), ""},
         {"date", QDate(2026, 3, 2), "2026-03-02"},
     };
