@@ -52,6 +52,8 @@ QString translateNames(const QString& sql, quint32* used);
 // "DATABASE.dbo.name(") attaches; translation leaves the plain name.
 // The compiled-in function scripts: "database..name" in lower case -> resource path.
 const QHash<QString, QString>& functionScripts();
+// The compiled-in procedure scripts, indexed once per process the same way.
+const QHash<QString, QString>& procedureScripts();
 
 struct EmbeddedConnection::Impl {
     sqlite3* db = nullptr;
@@ -87,11 +89,9 @@ struct EmbeddedConnection::Impl {
 
     QHash<QString, NativeProcedure> natives; // "database..name" lower case
     QStringList procedureFolders;
-    QHash<QString, QString> resourceProcedures; // "database..name" lower case -> resource path
     // The program's procedure scripts found to be a single statement that only reads: they
     // run from the statement cache, as a query does ("database..name" lower case -> script).
     QHash<QString, QString> cachedProcedures;
-    bool resourcesIndexed = false;
 
     // The program's other procedure scripts, translated and prepared once: each statement is
     // reset and unbound right after use, and a script is dropped with a database it names
@@ -182,7 +182,6 @@ struct EmbeddedConnection::Impl {
     Recordset runPrepared(EmbeddedConnection& self, Script& script, const QString& action,
                           const std::function<void(sqlite3_stmt*, const QString&)>& bindArgs,
                           const std::function<void(Recordset&, bool)>& setOutputs);
-    void indexResources();
     QString findScript(const QString& database, const QString& name);
 };
 

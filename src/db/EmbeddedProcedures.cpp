@@ -3,7 +3,6 @@
 #include "db/Error.h"
 #include "db/TextFolding.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -74,26 +73,11 @@ void EmbeddedConnection::Impl::readLockAtOnce(quint32 databases, const QString& 
     runStatement(sql, action);
 }
 
-void EmbeddedConnection::Impl::indexResources()
-{
-    if (resourcesIndexed)
-        return;
-    resourcesIndexed = true;
-    QDirIterator it(QStringLiteral(":/database/procedures"), {QStringLiteral("*.sql")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo fi(it.next());
-        resourceProcedures.insert((fi.dir().dirName() + QStringLiteral("..") + fi.completeBaseName()).toLower(),
-                                  fi.filePath());
-    }
-}
-
 // The script of a procedure, or a null string when there is none.
 QString EmbeddedConnection::Impl::findScript(const QString& database, const QString& name)
 {
-    indexResources();
     const QString key = (database + QStringLiteral("..") + name).toLower();
-    QString path = resourceProcedures.value(key);
+    QString path = procedureScripts().value(key);
     if (path.isEmpty()) {
         for (const QString& folder : procedureFolders) {
             const QDir root(folder);
@@ -242,7 +226,7 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
             step.prepares = sqlite3_stmt_status(step.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
             prepared->steps.push_back(std::move(step));
         }
-        const bool program = d->resourceProcedures.contains(key);
+        const bool program = procedureScripts().contains(key);
         const bool single = readOnly && prepared->steps.size() == 1 && !prepared->steps[0].fields.isEmpty();
         if (program && !single) {
             if (d->scripts.size() >= kScriptCacheSize)

@@ -253,8 +253,10 @@ void frmHemoPatients::ShowLoadingPanel()
     fraLoad->show();
     fraLoad->raise();
     setCursor(Qt::WaitCursor);
-    // Let the panel paint; clicks and keys wait until the list is filled.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Let the panel paint; clicks and keys wait until the list is filled. The first load,
+    // before the list is shown, has no panel to paint.
+    if (fraLoad->isVisible())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmHemoPatients::HideLoadingPanel()
