@@ -176,7 +176,9 @@ struct EmbeddedConnection::Impl {
     // EmbeddedProcedures.cpp
     static QList<std::pair<QByteArray, quint32>> statements(const QByteArray& text);
     void runStatement(const QByteArray& sql, const QString& action);
-    QByteArray prepareScript(const QString& sql, const QString& action, quint32* names = nullptr);
+    // Translates a script, attaches what it names and folds its prefix searches (checked or
+    // not, see foldPrefixSearches).
+    QByteArray prepareScript(const QString& sql, const QString& action, quint32* names = nullptr, bool checked = true);
     // Takes the read locks of the given databases in one statement, in SQLite's order.
     void readLockAtOnce(quint32 databases, const QString& action);
     Recordset runPrepared(EmbeddedConnection& self, Script& script, const QString& action,

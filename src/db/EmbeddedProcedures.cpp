@@ -53,7 +53,8 @@ void EmbeddedConnection::Impl::runStatement(const QByteArray& sql, const QString
 }
 
 // Translates a script and attaches what it names (noted in `names`, main included).
-QByteArray EmbeddedConnection::Impl::prepareScript(const QString& sql, const QString& action, quint32* names)
+QByteArray EmbeddedConnection::Impl::prepareScript(const QString& sql, const QString& action, quint32* names,
+                                                   bool checked)
 {
     quint32 needs = 0;
     QByteArray text = translateNames(sql, &needs).toUtf8();
@@ -61,7 +62,7 @@ QByteArray EmbeddedConnection::Impl::prepareScript(const QString& sql, const QSt
     ensure(needs, action, sql);
     if (names)
         *names = needs | 1u;
-    return foldPrefixSearches(db, text); // letter case: LIKE keeps its index (TextFolding.h)
+    return foldPrefixSearches(db, text, checked); // letter case: LIKE keeps its index (TextFolding.h)
 }
 
 void EmbeddedConnection::Impl::readLockAtOnce(quint32 databases, const QString& action)
@@ -183,7 +184,9 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
     if (script.isNull())
         throw Error(action, full, QStringLiteral("The procedure %1 does not exist.").arg(full));
     quint32 names = 0;
-    const QByteArray text = d->prepareScript(script, action, &names);
+    // Folded unchecked: the preparing below tries the rewrites, and a statement it cannot
+    // prepare has the script folded again, checked (TextFolding.h).
+    QByteArray text = d->prepareScript(script, action, &names, false);
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
     struct Prepared {
         Statement stmt;
@@ -193,22 +196,36 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
     // one creates): a script of statements that only read runs in a read transaction and
     // leaves the write lock to the writers.
     std::vector<Prepared> ahead;
-    const char* pos = text.constData();
-    const char* end = pos + text.size();
+    const char* pos = nullptr;
+    const char* end = nullptr;
     bool readOnly = true;
-    while (pos < end) {
-        sqlite3_stmt* stmt = nullptr;
-        const char* tail = nullptr;
-        if (sqlite3_prepare_v2(d->db, pos, int(end - pos), &stmt, &tail) != SQLITE_OK) {
-            readOnly = false;
-            break;
+    const auto prepareAhead = [&] {
+        ahead.clear();
+        pos = text.constData();
+        end = pos + text.size();
+        readOnly = true;
+        while (pos < end) {
+            sqlite3_stmt* stmt = nullptr;
+            const char* tail = nullptr;
+            if (sqlite3_prepare_v2(d->db, pos, int(end - pos), &stmt, &tail) != SQLITE_OK) {
+                readOnly = false;
+                break;
+            }
+            const QString statement = QString::fromUtf8(pos, tail - pos).trimmed();
+            pos = tail;
+            if (!stmt)
+                continue; // blank or comment only
+            readOnly = readOnly && sqlite3_stmt_readonly(stmt);
+            ahead.push_back({Statement(stmt, sqlite3_finalize), statement});
         }
-        const QString statement = QString::fromUtf8(pos, tail - pos).trimmed();
-        pos = tail;
-        if (!stmt)
-            continue; // blank or comment only
-        readOnly = readOnly && sqlite3_stmt_readonly(stmt);
-        ahead.push_back({Statement(stmt, sqlite3_finalize), statement});
+    };
+    prepareAhead();
+    if (pos < end) {
+        QByteArray checked = d->prepareScript(script, action, nullptr, true);
+        if (checked != text) {
+            text = std::move(checked);
+            prepareAhead();
+        }
     }
 
     if (pos >= end) {
