@@ -147,7 +147,9 @@ inline int recordStatement(unsigned, void* context, void* p, void* x)
 struct Recording {
     std::vector<QByteArray> sql;
     std::vector<int> rows;
-    std::map<void*, size_t> last; // a statement's latest run among sql
+    // A statement's latest run among sql, with its text: SQLite's own statements (reading a
+    // schema, say) trace rows but no start, and may stand where a finalized one stood.
+    std::map<void*, std::pair<size_t, QByteArray>> last;
 };
 
 inline int recordWithRows(unsigned type, void* context, void* p, void* x)
@@ -155,15 +157,16 @@ inline int recordWithRows(unsigned type, void* context, void* p, void* x)
     auto* r = static_cast<Recording*>(context);
     if (type == SQLITE_TRACE_ROW) {
         const auto it = r->last.find(p);
-        if (it != r->last.end())
-            ++r->rows[it->second];
+        const char* text = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+        if (it != r->last.end() && text && it->second.second == text)
+            ++r->rows[it->second.first];
         return 0;
     }
     const size_t before = r->sql.size();
     recordStatement(type, &r->sql, p, x);
     if (r->sql.size() > before) {
         r->rows.push_back(0);
-        r->last[p] = before;
+        r->last[p] = {before, QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(p)))};
     } else {
         r->last.erase(p);
     }

@@ -123,16 +123,20 @@ void BM_LoginToListPainted(benchmark::State& state)
 }
 BENCHMARK(BM_LoginToListPainted)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The statements of one log-in, from OK to the list painted, as the program ran them.
-const std::vector<QByteArray>& loginStatements()
+// The statements of one log-in, from OK to the list painted, as the program ran them, with
+// the rows each gave.
+const bench::Recording& loginStatements()
 {
-    static const std::vector<QByteArray> trace = [] {
-        std::vector<QByteArray> t;
+    static const bench::Recording trace = [] {
+        bench::Recording t;
         Start s;
-        s.answer.beforeOk = [&] { sqlite3_trace_v2(s.conn->handle(), SQLITE_TRACE_STMT, bench::recordStatement, &t); };
+        s.answer.beforeOk = [&] {
+            sqlite3_trace_v2(s.conn->handle(), SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, bench::recordWithRows, &t);
+        };
         if (s.run() < 0)
-            t.clear();
+            t = {};
         sqlite3_trace_v2(s.conn->handle(), 0, nullptr, nullptr);
+        t.last.clear();
         return t;
     }();
     return trace;
@@ -140,12 +144,13 @@ const std::vector<QByteArray>& loginStatements()
 
 void BM_LoginToListPaintedBareQt(benchmark::State& state)
 {
-    const std::vector<QByteArray>& trace = loginStatements();
-    if (trace.empty()) {
+    const bench::Recording& trace = loginStatements();
+    if (trace.sql.empty()) {
         state.SkipWithError("the program's log-in could not be recorded");
         return;
     }
     int rows = -1;
+    QByteArray differs; // the first statement whose rows were not the program's
     QElapsedTimer t;
     for (auto _ : state) {
         // A new connection of the program's settings, attached files and functions, used
@@ -154,7 +159,8 @@ void BM_LoginToListPaintedBareQt(benchmark::State& state)
         sqlite3* bare = owner.handle();
         t.start();
         auto model = std::make_unique<bench::PlainModel>();
-        for (const QByteArray& sql : trace) {
+        for (size_t i = 0; i < trace.sql.size(); ++i) {
+            const QByteArray& sql = trace.sql[i];
             sqlite3_stmt* s = nullptr;
             if (sqlite3_prepare_v2(bare, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK) {
                 state.SkipWithError(sqlite3_errmsg(bare));
@@ -168,7 +174,9 @@ void BM_LoginToListPaintedBareQt(benchmark::State& state)
                 for (int c = 0; c < columns; ++c)
                     model->captions.append(QString::fromUtf8(sqlite3_column_name(s, c)));
             int rc;
+            int n = 0;
             while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+                ++n;
                 QStringList cells;
                 for (int c = 0; c < columns; ++c) {
                     const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
@@ -186,6 +194,9 @@ void BM_LoginToListPaintedBareQt(benchmark::State& state)
                 return;
             }
             sqlite3_finalize(s);
+            if (n != trace.rows[i] && differs.isEmpty())
+                differs = sql.left(80) + ": " + QByteArray::number(n) + " rows, the program's " +
+                          QByteArray::number(trace.rows[i]);
         }
         QMainWindow main;
         auto* area = new QMdiArea(&main);
@@ -202,8 +213,10 @@ void BM_LoginToListPaintedBareQt(benchmark::State& state)
         rows = model->rowCount({});
     }
     state.counters["rows"] = rows;
-    state.counters["statements"] = double(trace.size());
-    if (rows <= 0 || (programRows >= 0 && rows != programRows))
+    state.counters["statements"] = double(trace.sql.size());
+    if (!differs.isEmpty())
+        state.SkipWithError(differs.constData());
+    else if (rows <= 0 || (programRows >= 0 && rows != programRows))
         state.SkipWithError("the bare program did not show the program's rows");
 }
 BENCHMARK(BM_LoginToListPaintedBareQt)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
