@@ -14,7 +14,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -120,13 +123,141 @@ inline int drain(sqlite3_stmt* s, const QByteArray& key)
     return drainBound(s);
 }
 
-// A trace callback (SQLITE_TRACE_STMT, the context a std::vector<QByteArray>) that records the
+// One value a statement ran with, as the trace shows it.
+struct Value {
+    enum class Kind { Null, Integer, Real, Text, Blob, ZeroBlob } kind = Kind::Null;
+    sqlite3_int64 integer = 0;
+    double real = 0;
+    QByteArray bytes;
+};
+
+// A statement as the program ran it: its text (parameters in place) and the value of each
+// parameter, bound again on every replay as the program binds it.
+struct Ran {
+    QByteArray sql;
+    std::vector<Value> values; // by parameter index - 1
+    bool unread = false;       // the values could not be read from the trace
+};
+
+// A recorded statement prepared on a bare connection; throws when it cannot be, or when its
+// values were not read.
+inline sqlite3_stmt* prepareRan(sqlite3* db, const Ran& ran)
+{
+    if (ran.unread)
+        throw std::runtime_error("the values of a statement cannot be read: " + ran.sql.toStdString());
+    sqlite3_stmt* s = nullptr;
+    check(sqlite3_prepare_v2(db, ran.sql.constData(), int(ran.sql.size()), &s, nullptr), db, ran.sql.constData());
+    return s;
+}
+
+namespace detail {
+
+// The literal SQLite's expanded text gives a value (NULL, a number, 'text', x'hex',
+// zeroblob(n)) read at `p`; false when it is none of them.
+inline bool readLiteral(const char*& p, Value& v)
+{
+    v = Value();
+    if (std::strncmp(p, "NULL", 4) == 0) {
+        v.kind = Value::Kind::Null;
+        p += 4;
+        return true;
+    }
+    if (*p == '\'') {
+        v.kind = Value::Kind::Text;
+        for (++p; *p; ++p) {
+            if (*p == '\'') {
+                if (p[1] != '\'') {
+                    ++p;
+                    return true;
+                }
+                ++p;
+            }
+            v.bytes += *p;
+        }
+        return false;
+    }
+    if ((*p == 'x' || *p == 'X') && p[1] == '\'') {
+        v.kind = Value::Kind::Blob;
+        const char* q = p + 2;
+        while (*q && *q != '\'')
+            ++q;
+        if (*q != '\'')
+            return false;
+        v.bytes = QByteArray::fromHex(QByteArray(p + 2, int(q - p - 2)));
+        p = q + 1;
+        return true;
+    }
+    if (std::strncmp(p, "zeroblob(", 9) == 0) {
+        v.kind = Value::Kind::ZeroBlob;
+        char* end = nullptr;
+        v.integer = std::strtoll(p + 9, &end, 10);
+        if (*end != ')')
+            return false;
+        p = end + 1;
+        return true;
+    }
+    const char* q = p;
+    if (*q == '-')
+        ++q;
+    if (!std::isdigit(static_cast<unsigned char>(*q)))
+        return false;
+    while (std::isdigit(static_cast<unsigned char>(*q)))
+        ++q;
+    if (*q == '.' || *q == 'e' || *q == 'E') {
+        char* end = nullptr;
+        v.kind = Value::Kind::Real;
+        v.real = std::strtod(p, &end);
+        p = end;
+    } else {
+        char* end = nullptr;
+        v.kind = Value::Kind::Integer;
+        v.integer = std::strtoll(p, &end, 10);
+        p = end;
+    }
+    return true;
+}
+
+// The values of a running statement, read by walking its text and its expanded text side by
+// side: the two are the same but where a parameter stands in one and its literal in the other.
+inline bool valuesOf(sqlite3_stmt* stmt, const char* sql, const char* expanded, std::vector<Value>& values)
+{
+    values.assign(size_t(sqlite3_bind_parameter_count(stmt)), Value());
+    int next = 1;
+    const char* a = sql;
+    const char* b = expanded;
+    while (*a) {
+        if (*a == *b) {
+            ++a;
+            ++b;
+            continue;
+        }
+        const char* token = a;
+        if (*a != '?' && *a != ':' && *a != '@' && *a != '$')
+            return false;
+        ++a;
+        while (std::isalnum(static_cast<unsigned char>(*a)) || *a == '_')
+            ++a;
+        const QByteArray name(token, int(a - token));
+        const int index = name == "?"      ? next
+                          : name[0] == '?' ? name.mid(1).toInt()
+                                           : sqlite3_bind_parameter_index(stmt, name.constData());
+        if (index < 1 || index > int(values.size()) || !readLiteral(b, values[size_t(index - 1)]))
+            return false;
+        next = std::max(next, index + 1);
+    }
+    return *b == '\0';
+}
+
+} // namespace detail
+
+// A trace callback (SQLITE_TRACE_STMT, the context a std::vector<Ran>) that records the
 // statements a connection runs, with their values, as SQLite ran them: trigger bodies,
 // attaching, savepoints, pragmas and the read-lock probe are the gateway's own and left out.
 inline int recordStatement(unsigned, void* context, void* p, void* x)
 {
+    auto* stmt = static_cast<sqlite3_stmt*>(p);
     const char* text = static_cast<const char*>(x);
-    const char* statement = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+    const char* statement = sqlite3_sql(stmt);
     if (!text || !statement || std::strcmp(text, statement) != 0) // a trigger's program
         return 0;
     while (*text == ' ' || *text == '\n' || *text == '\t' || *text == '\r')
@@ -136,18 +267,49 @@ inline int recordStatement(unsigned, void* context, void* p, void* x)
     for (const char* s : skipped)
         if (sqlite3_strnicmp(text, s, int(std::strlen(s))) == 0)
             return 0;
-    char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
-    if (expanded)
-        static_cast<std::vector<QByteArray>*>(context)->push_back(QByteArray(expanded));
+    char* expanded = sqlite3_expanded_sql(stmt);
+    Ran ran{QByteArray(statement), {}};
+    const bool read = expanded && detail::valuesOf(stmt, statement, expanded, ran.values);
     sqlite3_free(expanded);
+    ran.unread = !read;
+    static_cast<std::vector<Ran>*>(context)->push_back(std::move(ran));
     return 0;
+}
+
+// Binds the values a statement ran with.
+inline void bindValues(sqlite3_stmt* s, const std::vector<Value>& values)
+{
+    for (size_t i = 0; i < values.size(); ++i) {
+        const Value& v = values[i];
+        const int at = int(i + 1);
+        switch (v.kind) {
+        case Value::Kind::Null:
+            sqlite3_bind_null(s, at);
+            break;
+        case Value::Kind::Integer:
+            sqlite3_bind_int64(s, at, v.integer);
+            break;
+        case Value::Kind::Real:
+            sqlite3_bind_double(s, at, v.real);
+            break;
+        case Value::Kind::Text:
+            sqlite3_bind_text(s, at, v.bytes.constData(), int(v.bytes.size()), SQLITE_STATIC);
+            break;
+        case Value::Kind::Blob:
+            sqlite3_bind_blob(s, at, v.bytes.constData(), int(v.bytes.size()), SQLITE_STATIC);
+            break;
+        case Value::Kind::ZeroBlob:
+            sqlite3_bind_zeroblob(s, at, int(v.integer));
+            break;
+        }
+    }
 }
 
 // What a connection ran: its statements as recordStatement keeps them, with the rows each gave.
 struct Recording {
-    std::vector<QByteArray> sql;
+    std::vector<Ran> ran;
     std::vector<int> rows;
-    // A statement's latest run among sql, with its text: SQLite's own statements (reading a
+    // A statement's latest run among ran, with its text: SQLite's own statements (reading a
     // schema, say) trace rows but no start, and may stand where a finalized one stood.
     std::map<void*, std::pair<size_t, QByteArray>> last;
 };
@@ -162,9 +324,9 @@ inline int recordWithRows(unsigned type, void* context, void* p, void* x)
             ++r->rows[it->second.first];
         return 0;
     }
-    const size_t before = r->sql.size();
-    recordStatement(type, &r->sql, p, x);
-    if (r->sql.size() > before) {
+    const size_t before = r->ran.size();
+    recordStatement(type, &r->ran, p, x);
+    if (r->ran.size() > before) {
         r->rows.push_back(0);
         r->last[p] = {before, QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(p)))};
     } else {
@@ -189,17 +351,14 @@ inline Recording record(sqlite3* db, const std::function<void()>& work)
     return r;
 }
 
-// Recorded statements prepared once on a bare connection and run again, every column read as
-// text; run() answers whether each statement gave the rows it gave when recorded.
+// Recorded statements prepared once on a bare connection and run again with their values bound,
+// every column read as text; run() answers whether each gave the rows it gave when recorded.
 class Replay {
 public:
     Replay(sqlite3* db, Recording recorded) : recorded_(std::move(recorded))
     {
-        for (const QByteArray& sql : recorded_.sql) {
-            sqlite3_stmt* s = nullptr;
-            check(sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &s, nullptr), db, sql.constData());
-            statements_.push_back(s);
-        }
+        for (const Ran& ran : recorded_.ran)
+            statements_.push_back(prepareRan(db, ran));
     }
     ~Replay()
     {
@@ -209,13 +368,14 @@ public:
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
 
-    // Each statement stepped through the rows the program read from it, and once more (to its
-    // end, where the program read all); false, the first time told, when one gave fewer.
+    // Each statement bound, stepped through the rows the program read from it, and once more (to
+    // its end, where the program read all); false, the first time told, when one gave fewer.
     bool run()
     {
         bool same = !statements_.empty();
         for (size_t i = 0; i < statements_.size(); ++i) {
             sqlite3_stmt* s = statements_[i];
+            bindValues(s, recorded_.ran[i].values);
             const int columns = sqlite3_column_count(s);
             int n = 0;
             while (n < recorded_.rows[i] && sqlite3_step(s) == SQLITE_ROW) {
@@ -229,6 +389,7 @@ public:
                     n = -1;
             }
             sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
             if (n != recorded_.rows[i]) {
                 if (same && !told_)
                     std::fprintf(stderr, "replay: %d of %d rows: %s\n", n, recorded_.rows[i], sqlite3_sql(s));

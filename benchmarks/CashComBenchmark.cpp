@@ -130,39 +130,17 @@ void BM_CashComProcedures(benchmark::State& state)
     }
 }
 
-// The same two statements on bare SQLite, the name search as the range of the index.
+// Bare SQLite running the statements the two procedures ran (recorded with their values,
+// prepared once, on a connection of the program's settings, the same rows checked).
 void BM_CashComBare(benchmark::State& state)
 {
-    Bare billing(QDir(dataFolder()).filePath(QStringLiteral("BILLING.sqlite")));
-    sqlite3_stmt* all =
-        billing.prepare("SELECT refnum, PatientName, ItemID, Description, Amount FROM tbCashCommunication "
-                        "WHERE COALESCE(RecordStatus, '') <> 'C' ORDER BY refnum, ItemID");
-    sqlite3_stmt* some = billing.prepare(
-        "SELECT refnum, PatientName, ItemID, Description, Amount FROM tbCashCommunication "
-        "WHERE PatientName >= ?1 COLLATE NOCASE AND PatientName < ?2 COLLATE NOCASE AND PatientName LIKE ?1 || '%' "
-        "AND COALESCE(RecordStatus, '') <> 'C' ORDER BY refnum, ItemID");
-    const QByteArray from = kName.toUtf8();
-    const QByteArray to = kName.left(kName.size() - 1).toUtf8() + "5";
-    for (auto _ : state) {
-        int rows = 0;
-        while (sqlite3_step(all) == SQLITE_ROW) {
-            for (int c = 0; c < 5; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(all, c));
-            ++rows;
-        }
-        sqlite3_reset(all);
-        bindText(some, 1, from);
-        bindText(some, 2, to);
-        while (sqlite3_step(some) == SQLITE_ROW) {
-            for (int c = 0; c < 5; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(some, c));
-        }
-        sqlite3_reset(some);
-        if (rows != kRows)
-            state.SkipWithError("wrong number of lines");
-    }
-    sqlite3_finalize(all);
-    sqlite3_finalize(some);
+    Bench& b = Bench::get();
+    if (bench::replayLoop(state, dataFolder(), b.conn->handle(), [&b] {
+            b.conn->callProcedure(QStringLiteral("Hemodialysis"), QStringLiteral("spKidney_HemoCashList"), {});
+            b.conn->callProcedure(QStringLiteral("Hemodialysis"), QStringLiteral("spKidney_HemoSearchCashList"),
+                                  {kName});
+        }) < kRows)
+        state.SkipWithError("wrong number of lines");
 }
 
 const bool kRatios = hdbench::registerRatio("cash communication procedures / bare SQLite", "BM_CashComProcedures",

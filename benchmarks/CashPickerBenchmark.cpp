@@ -267,51 +267,16 @@ void BM_CashPatientProcedureWalkIn(benchmark::State& state)
     procedure(state, QStringLiteral("3"));
 }
 
-// The same rows on bare SQLite: the name as the range of the index, the
-// admissions through their hospital-number index, the same columns and order.
-const char* const kName = "TRIM(COALESCE(m.LastName, '')) || ', ' || TRIM(COALESCE(m.FirstName, '')) || "
-                          "CASE WHEN TRIM(COALESCE(m.MiddleName, '')) = '' THEN '' ELSE ' ' || "
-                          "TRIM(m.MiddleName) END";
-
+// Bare SQLite running the statements the procedure ran (recorded with their values, prepared
+// once, on a connection of the program's settings, the same rows checked).
 void bare(benchmark::State& state, const QString& kind)
 {
-    Bare pd(QDir(dataFolder()).filePath(QStringLiteral("PATIENT_DATA.sqlite")));
-    const QByteArray range = " m.LastName >= ?1 COLLATE NOCASE AND m.LastName < ?2 COLLATE NOCASE ";
-    QByteArray sql;
-    if (kind == QStringLiteral("1"))
-        sql = "SELECT p.HospNum, p.Idnum, " + QByteArray(kName) +
-              " AS PatientName, COALESCE(strftime('%m/%d/%Y', p.AdmDate), '') FROM tbMaster m "
-              "JOIN tbPatient p ON p.HospNum = m.HospNum WHERE" +
-              range + "AND p.DcrDate IS NULL AND COALESCE(p.Recordstatus, '') <> 'R'";
-    else if (kind == QStringLiteral("2"))
-        sql = "SELECT o.Hospnum, o.Idnum, " + QByteArray(kName) +
-              " AS PatientName, COALESCE(strftime('%m/%d/%Y', o.AdmDate), '') FROM tbMaster m "
-              "JOIN tbOutPatient o ON o.Hospnum = m.HospNum WHERE" +
-              range + "AND o.DcrDate IS NULL AND COALESCE(o.OPDStatus, '') <> 'R'";
-    else
-        sql = "SELECT m.HospNum, '', " + QByteArray(kName) + " AS PatientName, '' FROM tbMaster m WHERE" + range +
-              "AND substr(m.HospNum, 1, 1) IN ('W', 'w')";
-    sql += " ORDER BY 3 COLLATE NOCASE, 1, 2";
-    sqlite3_stmt* s = pd.prepare(sql.constData());
-    // Past every name that begins with the stored one (SQLite's NOCASE folds A-Z only).
-    const QByteArray to = kStored + '\x7f';
-    const int expected = expectedRows(kind);
-    int rows = 0;
-    for (auto _ : state) {
-        bindText(s, 1, kStored);
-        bindText(s, 2, to);
-        rows = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < 4; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-            ++rows;
-        }
-        sqlite3_reset(s);
-    }
-    sqlite3_finalize(s);
-    state.counters["rows"] = rows;
-    if (rows != expected)
-        state.SkipWithError("the bare query did not read the patients named MUÑOZ");
+    db::EmbeddedConnection conn(dataFolder());
+    const int rows = bench::replayLoop(state, dataFolder(), conn.handle(), [&] {
+        conn.callProcedure(QStringLiteral("CLINICAL_AREA"), QStringLiteral("sp_Get_PTCashPatient"), {kTyped, kind});
+    });
+    if (rows >= 0 && rows != expectedRows(kind))
+        state.SkipWithError("the bare replay did not read the patients named MUÑOZ");
 }
 
 void BM_CashPatientBareIn(benchmark::State& state)

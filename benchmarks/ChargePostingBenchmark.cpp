@@ -142,16 +142,18 @@ void BM_PostTwentyLinesAgainstReplay(benchmark::State& state)
     QElapsedTimer t;
     for (auto _ : state) {
         for (int r = 0; r < rounds && !failed; ++r) {
-            std::vector<QByteArray> trace;
+            std::vector<bench::Ran> trace;
             sqlite3_trace_v2(u.conn->handle(), SQLITE_TRACE_STMT, bench::recordStatement, &trace);
             const charges::PostingResult recorded = charges::PostCharges(u.ctx, h, lines, QStringLiteral("DEMO"));
             sqlite3_trace_v2(u.conn->handle(), 0, nullptr, nullptr);
 
             std::vector<sqlite3_stmt*> prepared;
-            for (const QByteArray& sql : trace) {
+            for (const bench::Ran& ran : trace) {
                 sqlite3_stmt* stmt = nullptr;
-                if (sqlite3_prepare_v2(bare, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
-                    std::fprintf(stderr, "replay: %s: %s\n", sql.constData(), sqlite3_errmsg(bare));
+                if (ran.unread ||
+                    sqlite3_prepare_v2(bare, ran.sql.constData(), int(ran.sql.size()), &stmt, nullptr) != SQLITE_OK) {
+                    std::fprintf(stderr, "replay: %s: %s\n", ran.sql.constData(),
+                                 ran.unread ? "its values could not be read" : sqlite3_errmsg(bare));
                     failed = true;
                 }
                 prepared.push_back(stmt);
@@ -164,7 +166,9 @@ void BM_PostTwentyLinesAgainstReplay(benchmark::State& state)
                     ours = t.nsecsElapsed();
                     benchmark::DoNotOptimize(posted.slip);
                 } else {
-                    for (sqlite3_stmt* stmt : prepared) {
+                    for (size_t i = 0; i < prepared.size(); ++i) {
+                        sqlite3_stmt* stmt = prepared[i];
+                        bench::bindValues(stmt, trace[i].values);
                         int rc;
                         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
                         }

@@ -145,7 +145,7 @@ const bench::Recording& loginStatements()
 void BM_LoginToListPaintedBareQt(benchmark::State& state)
 {
     const bench::Recording& trace = loginStatements();
-    if (trace.sql.empty()) {
+    if (trace.ran.empty()) {
         state.SkipWithError("the program's log-in could not be recorded");
         return;
     }
@@ -159,13 +159,15 @@ void BM_LoginToListPaintedBareQt(benchmark::State& state)
         sqlite3* bare = owner.handle();
         t.start();
         auto model = std::make_unique<bench::PlainModel>();
-        for (size_t i = 0; i < trace.sql.size(); ++i) {
-            const QByteArray& sql = trace.sql[i];
+        for (size_t i = 0; i < trace.ran.size(); ++i) {
+            const bench::Ran& ran = trace.ran[i];
             sqlite3_stmt* s = nullptr;
-            if (sqlite3_prepare_v2(bare, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK) {
-                state.SkipWithError(sqlite3_errmsg(bare));
+            if (ran.unread ||
+                sqlite3_prepare_v2(bare, ran.sql.constData(), int(ran.sql.size()), &s, nullptr) != SQLITE_OK) {
+                state.SkipWithError(ran.unread ? "a statement's values could not be read" : sqlite3_errmsg(bare));
                 return;
             }
+            bench::bindValues(s, ran.values);
             const int columns = sqlite3_column_count(s);
             // The list's statement gives the rows shown.
             const bool list = columns > 1 && qstrcmp(sqlite3_column_name(s, 0), "Hospital #") == 0 &&
@@ -195,7 +197,7 @@ void BM_LoginToListPaintedBareQt(benchmark::State& state)
             }
             sqlite3_finalize(s);
             if (n != trace.rows[i] && differs.isEmpty())
-                differs = sql.left(80) + ": " + QByteArray::number(n) + " rows, the program's " +
+                differs = ran.sql.left(80) + ": " + QByteArray::number(n) + " rows, the program's " +
                           QByteArray::number(trace.rows[i]);
         }
         QMainWindow main;
@@ -213,7 +215,7 @@ void BM_LoginToListPaintedBareQt(benchmark::State& state)
         rows = model->rowCount({});
     }
     state.counters["rows"] = rows;
-    state.counters["statements"] = double(trace.sql.size());
+    state.counters["statements"] = double(trace.ran.size());
     if (!differs.isEmpty())
         state.SkipWithError(differs.constData());
     else if (rows <= 0 || (programRows >= 0 && rows != programRows))

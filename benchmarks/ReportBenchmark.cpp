@@ -123,6 +123,39 @@ QString money(double v)
     return c.toString(v, 'f', 2);
 }
 
+// A stored "yyyy-MM-dd HH:mm:ss[.zzz]" read by hand, as fast as the bare side can.
+struct Stamp {
+    int year = 0, month = 0, dayOfMonth = 0, hour = 0, minute = 0;
+    QString day() const
+    {
+        static const QLocale c = QLocale::c();
+        const QDate d(year, month, dayOfMonth);
+        return c.dayName(d.dayOfWeek()) + QStringLiteral(", %1/%2/%3")
+                                              .arg(month, 2, 10, QLatin1Char('0'))
+                                              .arg(dayOfMonth, 2, 10, QLatin1Char('0'))
+                                              .arg(year);
+    }
+    QString time() const
+    {
+        const int h12 = hour % 12 == 0 ? 12 : hour % 12;
+        return QStringLiteral("%1:%2 %3")
+            .arg(h12, 2, 10, QLatin1Char('0'))
+            .arg(minute, 2, 10, QLatin1Char('0'))
+            .arg(hour < 12 ? QLatin1String("AM") : QLatin1String("PM"));
+    }
+};
+
+Stamp stamp(const char* t)
+{
+    auto number = [t](int from, int length) {
+        int n = 0;
+        for (int i = from; i < from + length; ++i)
+            n = n * 10 + (t[i] - '0');
+        return n;
+    };
+    return {number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2)};
+}
+
 void BM_ReportTemplateStageBare(benchmark::State& state)
 {
     Fixture& f = Fixture::get();
@@ -162,9 +195,8 @@ void BM_ReportTemplateStageBare(benchmark::State& state)
                         .arg(money(dayTotal));
         };
         while (sqlite3_step(s) == SQLITE_ROW) {
-            const QDateTime when =
-                QDateTime::fromString(QString::fromUtf8(text(0)), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-            const QString thisDay = when.toString(QStringLiteral("dddd, MM/dd/yyyy"));
+            const Stamp when = stamp(text(0));
+            const QString thisDay = when.day();
             if (thisDay != day) {
                 if (!day.isEmpty())
                     closeDay();
@@ -179,8 +211,7 @@ void BM_ReportTemplateStageBare(benchmark::State& state)
             ++count;
             dayTotal += amount;
             total += amount;
-            html +=
-                QStringLiteral("<tr><td>") + when.toString(QStringLiteral("hh:mm AP")) + QStringLiteral("</td><td>");
+            html += QStringLiteral("<tr><td>") + when.time() + QStringLiteral("</td><td>");
             appendEscaped(html, text(1));
             html += QStringLiteral("</td><td>");
             appendEscaped(html, text(2));

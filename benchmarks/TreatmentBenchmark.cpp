@@ -24,7 +24,9 @@ constexpr int kPatients = 20000;
 constexpr int kLogRows = 1000000;
 constexpr int kSheets = 100000;
 const QDate kFirstDay(2024, 1, 1);
-const QDate kDay = kFirstDay.addDays(500);
+// A day of unit requests: day d holds the rows i with i % 1000 == d, which for 502 are all
+// revenue 'HD', pending and not cancelled (a day divisible by 5 holds only pharmacy rows).
+const QDate kDay = kFirstDay.addDays(502);
 
 struct BenchData {
     QTemporaryDir dir;
@@ -84,6 +86,7 @@ void BM_EntryList1M(benchmark::State& state)
         rows = rs.recordCount();
         benchmark::DoNotOptimize(rows);
     }
+    state.counters["rows"] = rows;
     if (rows == 0)
         state.SkipWithError("no rows");
 }

@@ -184,7 +184,7 @@ BENCHMARK(BM_WorkbenchBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // A click on an exam line: the pending check and the price look-up through
 // the ward's procedures, for the patient of a ward log book of a million rows,
-// against the same two indexed reads in bare SQLite.
+// against bare SQLite running the same statements.
 const QString kExam = QStringLiteral("LB0"); // requested (pending, processed, resulted) under "XR"
 
 void addExamPrice(db::Connection& c)
@@ -220,32 +220,19 @@ void BM_OrderClickChecks(benchmark::State& state)
 }
 BENCHMARK(BM_OrderClickChecks)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
+// Bare SQLite running the statements the two checks ran (recorded with their values, prepared
+// once, on a connection of the program's settings, the same rows checked).
 void BM_OrderClickBareQueries(benchmark::State& state)
 {
-    Bench::get();
-    const QDir dir(dataFolder());
-    Bare st(dir.filePath(QStringLiteral("STATION.sqlite")));
-    Bare bf(dir.filePath(QStringLiteral("BUILD_FILE.sqlite")));
-    sqlite3_stmt* pending =
-        st.prepare("SELECT Requestdate FROM tbNurseLogBook WHERE idnum = ?1 AND ItemID = ?2 AND RevenueID = ?3 "
-                   "AND (RecordStatus = '' OR RecordStatus = ' ') AND ProcessDate IS NULL AND ResultDate IS NULL "
-                   "ORDER BY Requestdate DESC");
-    sqlite3_stmt* price = bf.prepare("SELECT RateA FROM tbcoXrayExam WHERE XrayExamID = ?1");
-    const QByteArray code = kExam.toUtf8();
-    for (auto _ : state) {
-        bindText(pending, 1, kPatient);
-        bindText(pending, 2, code);
-        bindText(pending, 3, "XR");
-        check(sqlite3_step(pending), st.db, "pending");
-        benchmark::DoNotOptimize(sqlite3_column_text(pending, 0));
-        sqlite3_reset(pending);
-        bindText(price, 1, code);
-        check(sqlite3_step(price), bf.db, "price");
-        benchmark::DoNotOptimize(sqlite3_column_double(price, 0));
-        sqlite3_reset(price);
-    }
-    sqlite3_finalize(pending);
-    sqlite3_finalize(price);
+    bench::Workbench& b = Bench::get();
+    db::Connection& c = *b.conn;
+    addExamPrice(c);
+    const QString id = QString::fromLatin1(kPatient);
+    if (bench::replayLoop(state, dataFolder(), b.conn->handle(), [&] {
+            workbench::PendingRequestDate(c, id, kExam, QStringLiteral("XR"));
+            workbench::ExamAmount(c, QStringLiteral("XR"), QStringLiteral("A"), kExam);
+        }) < 2)
+        state.SkipWithError("the pending request or the price was not read");
 }
 BENCHMARK(BM_OrderClickBareQueries)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 

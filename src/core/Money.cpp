@@ -1,6 +1,7 @@
 #include "core/Money.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <mutex>
@@ -201,12 +202,11 @@ QString Money::toString() const
 QString Money::format(const QString& pattern) const
 {
     const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
-    const QString wholePattern = dot < 0 ? pattern : pattern.left(dot);
-    const QString fractionPattern = dot < 0 ? QString() : pattern.mid(dot + 1);
-
+    const qsizetype wholeEnd = dot < 0 ? pattern.size() : dot;
     int minWholeDigits = 0;
     bool grouping = false;
-    for (QChar c : wholePattern) {
+    for (qsizetype k = 0; k < wholeEnd; ++k) {
+        const QChar c = pattern[k];
         if (c == QLatin1Char('0'))
             ++minWholeDigits;
         else if (c == QLatin1Char(','))
@@ -215,9 +215,9 @@ QString Money::format(const QString& pattern) const
             throw std::invalid_argument("unsupported number format: " + pattern.toStdString());
     }
     int fixedPlaces = 0;
-    const int places = int(fractionPattern.size());
+    const int places = dot < 0 ? 0 : int(pattern.size() - dot - 1);
     for (int k = 0; k < places; ++k) {
-        const QChar c = fractionPattern[k];
+        const QChar c = pattern[dot + 1 + k];
         if (c == QLatin1Char('0'))
             fixedPlaces = k + 1;
         else if (c != QLatin1Char('#'))
@@ -227,22 +227,40 @@ QString Money::format(const QString& pattern) const
     const Wide rounded = roundRaw(raw_, places);
     const Wide magnitude = rounded < 0 ? -rounded : rounded;
 
-    QString whole = magnitude / kScale == 0 ? QString() : digitsOf(magnitude / kScale);
-    if (whole.size() < minWholeDigits)
-        whole = whole.rightJustified(minWholeDigits, QLatin1Char('0'));
-    if (grouping)
-        for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
-            whole.insert(at, QLatin1Char(','));
+    // The whole part's digits, the last first, padded to the pattern's zeros.
+    QVarLengthArray<char16_t, 48> whole;
+    for (Wide w = magnitude / kScale; w > 0; w /= 10)
+        whole.append(char16_t(u'0' + int(w % 10)));
+    while (whole.size() < minWholeDigits)
+        whole.append(u'0');
+    // The fraction's places: the stored decimals, then zeros; trailing zeros past the fixed places dropped.
+    const int fraction = int(magnitude % kScale);
+    auto place = [fraction](int k) {
+        if (k >= kDecimals)
+            return u'0';
+        int d = fraction;
+        for (int i = k + 1; i < kDecimals; ++i)
+            d /= 10;
+        return char16_t(u'0' + d % 10);
+    };
+    int shown = places;
+    while (shown > fixedPlaces && place(shown - 1) == u'0')
+        --shown;
 
-    QString fraction = digitsOf(magnitude % kScale).rightJustified(kDecimals, QLatin1Char('0'));
-    fraction = places <= kDecimals ? fraction.left(places) : fraction + QString(places - kDecimals, QLatin1Char('0'));
-    while (fraction.size() > fixedPlaces && fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-
-    QString out = rounded < 0 ? QStringLiteral("-") : QString();
-    out += whole;
-    if (!fraction.isEmpty())
-        out += QLatin1Char('.') + fraction;
+    QString out;
+    out.reserve(whole.size() + whole.size() / 3 + shown + 2);
+    if (rounded < 0)
+        out += QLatin1Char('-');
+    for (qsizetype i = whole.size() - 1; i >= 0; --i) {
+        out += QChar(whole[i]);
+        if (grouping && i > 0 && i % 3 == 0)
+            out += QLatin1Char(',');
+    }
+    if (shown > 0) {
+        out += QLatin1Char('.');
+        for (int k = 0; k < shown; ++k)
+            out += QChar(place(k));
+    }
     return out;
 }
 

@@ -254,6 +254,10 @@ TEST(Money, TextAndFormats)
     EXPECT_EQ(m("1234567.8").format(QStringLiteral("###,###,##0.00")), QStringLiteral("1,234,567.80"));
     EXPECT_EQ(m("5.5").format(QStringLiteral("0")), QStringLiteral("6"));
     EXPECT_EQ(m("5.1").format(QStringLiteral("0.##")), QStringLiteral("5.1"));
+    EXPECT_EQ(m("1.5").format(QStringLiteral("000.000000")), QStringLiteral("001.500000"));
+    EXPECT_EQ(m("1234.5").format(QStringLiteral("#,###.##")), QStringLiteral("1,234.5"));
+    EXPECT_EQ(m("12.25").format(QStringLiteral("#,##0")), QStringLiteral("12"));
+    EXPECT_EQ(m("12").format(QStringLiteral("0,000,000")), QStringLiteral("0,000,012"));
     EXPECT_THROW(m("1").format(QStringLiteral("$#.00")), std::invalid_argument);
 }
 

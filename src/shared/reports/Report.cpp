@@ -1,5 +1,6 @@
 #include "shared/reports/Report.h"
 
+#include "core/DateText.h"
 #include "core/Money.h"
 #include "db/Connection.h"
 #include "shared/RichTextMarkup.h"
@@ -20,6 +21,12 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <kainjow/mustache.hpp>
+
+#include <deque>
+#include <numeric>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace shared::reports {
 
@@ -346,11 +353,13 @@ QVariant Report::bindValue(const QString& field, const QString& modifier, const 
                           .arg(where, field, name));
 }
 
-QString Report::formatValue(const QString& column, const QVariant& v) const
+namespace {
+
+// A value as shown under a display pattern (none: the type's own form).
+QString formatText(const QString& pattern, const QVariant& v)
 {
     if (v.isNull())
         return {};
-    const QString pattern = formats.value(column.toLower());
     // Rich-text markup as formatted HTML (its texts escaped), inserted with {{{...}}}.
     if (pattern == QStringLiteral("richtext"))
         return RichTextToHtml(v.toString());
@@ -360,13 +369,14 @@ QString Report::formatValue(const QString& column, const QVariant& v) const
         // Dates that reach us as text (a compound query has no declared column type).
         const QDateTime t = db::toDateTime(v);
         if (t.isValid())
-            return t.toString(pattern);
+            return core::formatDateTime(t, pattern);
     }
     switch (v.typeId()) {
     case QMetaType::QDate:
-        return v.toDate().toString(pattern.isEmpty() ? QStringLiteral("MM/dd/yyyy") : pattern);
+        return core::formatDate(v.toDate(), pattern.isEmpty() ? QStringLiteral("MM/dd/yyyy") : pattern);
     case QMetaType::QDateTime:
-        return v.toDateTime().toString(pattern.isEmpty() ? QStringLiteral("MM/dd/yyyy hh:mm AP") : pattern);
+        return core::formatDateTime(v.toDateTime(),
+                                    pattern.isEmpty() ? QStringLiteral("MM/dd/yyyy hh:mm AP") : pattern);
     default:
         break;
     }
@@ -379,34 +389,251 @@ QString Report::formatValue(const QString& column, const QVariant& v) const
     return v.toString();
 }
 
+} // namespace
+
+QString Report::formatValue(const QString& column, const QVariant& v) const
+{
+    return formatText(formats.value(column.toLower()), v);
+}
+
 // --- Rendering ------------------------------------------------------------------------
 
 namespace {
 
-struct Rows {
-    QStringList fields;
-    QList<QVariantList> rows;
+// The data of a render, resolved by name as the layout asks for it: nothing is
+// built for a list, a column or a has_X that the layout never reaches, and each
+// cell is formatted at most once, however many lists show its row. A name is
+// looked up from the innermost section outwards, as in a tree of objects where
+// a row holds each column X as its text and has_X as whether the text is
+// non-empty, a group holds the columns of its first row, rows, count and
+// sum_X, and the root holds the title, PrintedOn, the parameters (with has_X),
+// the lists and the subreports; within one object a later name wins.
+class RenderData : public mu::basic_context<std::string> {
+public:
+    // Rows of a query or a [rows] section.
+    struct RowSet {
+        QStringList fields;
+        QList<QVariantList> rows;
+        QStringList patterns;                               // each column's display pattern
+        std::unordered_map<std::string, int> names;         // column c as c, has_ of it as ~c
+        mutable std::vector<std::optional<mu::data>> cells; // row * columns + column, once formatted
+    };
+    struct GroupSet {
+        const RowSet* rows = nullptr;
+        std::vector<QList<int>> members;
+        std::unordered_map<std::string, int> names; // "count" -1, "rows" -2, sum_X its index
+        std::vector<mu::data> counts;
+        std::vector<std::vector<mu::data>> sums; // per group, per sum
+        mutable std::vector<int> rowLists;       // per group, its rows list once built (-1 before)
+    };
+
+    explicit RenderData(const Report& report) : report_(report) { push(&root_); }
+
+    // Sets a value of the root; a later one of the same name replaces it.
+    void setRoot(const std::string& name, mu::data value) { rootValues_[name] = {std::move(value), -1}; }
+    void setRootList(const std::string& name, int list) { rootValues_[name] = {mu::data(false), list}; }
+
+    RowSet& addRows(const QStringList& fields, const QList<QVariantList>& rows)
+    {
+        auto set = std::make_unique<RowSet>();
+        set->fields = fields;
+        set->rows = rows;
+        for (qsizetype c = 0; c < fields.size(); ++c) {
+            set->patterns.append(report_.formats.value(fields[c].toLower()));
+            set->names[utf8(fields[c])] = int(c);
+            set->names["has_" + utf8(fields[c])] = ~int(c);
+        }
+        set->cells.resize(size_t(rows.size()) * size_t(fields.size()));
+        rowSets_.push_back(std::move(set));
+        return *rowSets_.back();
+    }
+    GroupSet& addGroups()
+    {
+        groupSets_.push_back(std::make_unique<GroupSet>());
+        return *groupSets_.back();
+    }
+    // A list of the rows (each an index into set.rows) or of the groups.
+    int addList(const RowSet* set, QList<int> which) const
+    {
+        const qsizetype count = which.size();
+        List l;
+        l.rows = set;
+        l.which = std::move(which);
+        return addList(std::move(l), count);
+    }
+    int addList(const GroupSet* groups) const
+    {
+        const auto count = qsizetype(groups->members.size());
+        List l;
+        l.groups = groups;
+        return addList(std::move(l), count);
+    }
+
+    // The text of a cell as shown.
+    const std::string& cell(const RowSet& set, int row, int column) const
+    {
+        return cellData(set, row, column).string_value();
+    }
+
+    void push(const mu::data* data) override { frames_.push_back(frameOf(data)); }
+    void pop() override { frames_.pop_back(); }
+
+    const mu::data* get(const std::string& name) const override
+    {
+        if (name.size() == 1 && name[0] == '.')
+            return frames_.back().data;
+        if (name.find('.') != std::string::npos) {
+            // x.y names a member of an object; no value here is an object.
+            const auto names = mu::split<std::string>(name, '.');
+            return names.size() == 1 ? find(names[0]) : nullptr;
+        }
+        return find(name);
+    }
+    const mu::data* get_partial(const std::string& name) const override { return find(name); }
+
+private:
+    struct List {
+        mu::data items{mu::data::type::list}; // one placeholder per entry: a section pushes each
+        const RowSet* rows = nullptr;
+        QList<int> which;
+        const GroupSet* groups = nullptr;
+    };
+    struct Frame {
+        const mu::data* data = nullptr;   // what the section pushed
+        const RowSet* rows = nullptr;     // a row: of this set
+        const GroupSet* groups = nullptr; // a group: of this set
+        int index = -1;                   // the row's index in rows->rows, or the group's
+        bool root = false;
+    };
+    struct RootValue {
+        mu::data value;
+        int list = -1;
+    };
+
+    int addList(List l, qsizetype count) const
+    {
+        for (qsizetype i = 0; i < count; ++i)
+            l.items.push_back(mu::data(true));
+        lists_.push_back(std::move(l));
+        return int(lists_.size()) - 1;
+    }
+
+    Frame frameOf(const mu::data* data) const
+    {
+        Frame f;
+        f.data = data;
+        if (data == &root_) {
+            f.root = true;
+            return f;
+        }
+        for (auto l = lists_.rbegin(); l != lists_.rend(); ++l) {
+            const auto& items = l->items.list_value();
+            if (items.empty() || data < items.data() || data >= items.data() + items.size())
+                continue;
+            const int i = int(data - items.data());
+            if (l->rows) {
+                f.rows = l->rows;
+                f.index = l->which[i];
+            } else {
+                f.groups = l->groups;
+                f.index = i;
+            }
+            break;
+        }
+        return f;
+    }
+
+    const mu::data* find(const std::string& name) const
+    {
+        for (auto f = frames_.rbegin(); f != frames_.rend(); ++f)
+            if (const mu::data* v = lookUp(*f, name))
+                return v;
+        return nullptr;
+    }
+
+    const mu::data* lookUp(const Frame& f, const std::string& name) const
+    {
+        if (f.rows)
+            return lookUpRow(*f.rows, f.index, name);
+        if (f.groups) {
+            const GroupSet& g = *f.groups;
+            const auto it = g.names.find(name);
+            if (it != g.names.end()) {
+                if (it->second == -1)
+                    return &g.counts[f.index];
+                if (it->second == -2) {
+                    int& list = g.rowLists[f.index];
+                    if (list < 0)
+                        list = addList(g.rows, g.members[f.index]);
+                    return &lists_[list].items;
+                }
+                return &g.sums[f.index][it->second];
+            }
+            const QList<int>& m = g.members[f.index];
+            return m.isEmpty() ? nullptr : lookUpRow(*g.rows, m.first(), name);
+        }
+        if (f.root) {
+            const auto it = rootValues_.find(name);
+            if (it == rootValues_.end())
+                return nullptr;
+            return it->second.list < 0 ? &it->second.value : &lists_[it->second.list].items;
+        }
+        return f.data->get(name);
+    }
+
+    const mu::data* lookUpRow(const RowSet& set, int row, const std::string& name) const
+    {
+        const auto it = set.names.find(name);
+        if (it == set.names.end())
+            return nullptr;
+        if (it->second >= 0)
+            return &cellData(set, row, it->second);
+        return cell(set, row, ~it->second).empty() ? &false_ : &true_;
+    }
+
+    const mu::data& cellData(const RowSet& set, int row, int column) const
+    {
+        std::optional<mu::data>& c = set.cells[size_t(row) * size_t(set.fields.size()) + size_t(column)];
+        if (!c)
+            c.emplace(utf8(formatText(set.patterns[column], set.rows[row].value(column))));
+        return *c;
+    }
+
+    const Report& report_;
+    const mu::data root_{mu::data::type::object};
+    const mu::data true_{true};
+    const mu::data false_{false};
+    std::unordered_map<std::string, RootValue> rootValues_;
+    std::vector<std::unique_ptr<RowSet>> rowSets_;
+    std::vector<std::unique_ptr<GroupSet>> groupSets_;
+    mutable std::deque<List> lists_; // a deque: a section holds on to its list while more are added
+    std::vector<Frame> frames_;
 };
 
 } // namespace
 
+struct Report::ParsedLayout {
+    QString text;
+    mu::mustache tmpl;
+};
+
 QString Report::renderHtml(db::Connection& conn) const
 {
-    mu::data root{mu::data::type::object};
-    root.set("ReportTitle", utf8(ReportTitle));
-    root.set("PrintedOn", utf8(conn.serverNow().toString(QStringLiteral("MM/dd/yyyy hh:mm AP"))));
+    RenderData data(*this);
+    data.setRoot("ReportTitle", utf8(ReportTitle));
+    data.setRoot("PrintedOn", utf8(conn.serverNow().toString(QStringLiteral("MM/dd/yyyy hh:mm AP"))));
     for (const ParameterField& f : ParameterFields) {
         QVariant v = f.value;
         if (f.type == FieldType::Date && v.typeId() == QMetaType::QDateTime)
             v = v.toDateTime().date();
         const QString text = formatValue(f.name, v);
-        root.set(utf8(f.name), utf8(text));
-        root.set(utf8(QStringLiteral("has_") + f.name), !text.isEmpty());
+        data.setRoot(utf8(f.name), utf8(text));
+        data.setRoot(utf8(QStringLiteral("has_") + f.name), !text.isEmpty());
     }
 
-    QHash<QString, Rows> results;
+    QHash<QString, RenderData::RowSet*> results;
     for (const GivenRows& g : givenRows)
-        results.insert(g.name.toLower(), Rows{g.fields, g.rows});
+        results.insert(g.name.toLower(), &data.addRows(g.fields, g.rows));
 
     // Queries: {Table} becomes the table's SQL name, :Field (or :Field.nextDay) a bound value.
     for (const QueryDef& q : queries) {
@@ -466,30 +693,14 @@ QString Report::renderHtml(db::Connection& conn) const
             }
         }
         db::Recordset rs = conn.query(sql, params);
-        results.insert(q.name.toLower(), Rows{rs.fields(), rs.rows()});
+        results.insert(q.name.toLower(), &data.addRows(rs.fields(), rs.rows()));
     }
 
-    auto rowObject = [this](const QStringList& fields, const QVariantList& row) {
-        mu::data o{mu::data::type::object};
-        for (int c = 0; c < fields.size(); ++c) {
-            const QString text = formatValue(fields[c], row.value(c));
-            o.set(utf8(fields[c]), utf8(text));
-            o.set(utf8(QStringLiteral("has_") + fields[c]), !text.isEmpty()); // for {{#has_X}}...{{/has_X}}
-        }
-        return o;
-    };
-    auto rowList = [&](const Rows& r, const QList<int>& which) {
-        mu::data list{mu::data::type::list};
-        for (int i : which)
-            list.push_back(rowObject(r.fields, r.rows[i]));
-        return list;
-    };
     auto setList = [&](const QString& listName) {
-        const Rows& r = results[listName.toLower()];
-        QList<int> all;
-        for (int i = 0; i < r.rows.size(); ++i)
-            all.append(i);
-        root.set(utf8(listName), rowList(r, all));
+        const RenderData::RowSet* r = results.value(listName.toLower());
+        QList<int> all(r->rows.size());
+        std::iota(all.begin(), all.end(), 0);
+        data.setRootList(utf8(listName), data.addList(r, std::move(all)));
     };
     for (const GivenRows& g : givenRows)
         setList(g.name);
@@ -498,13 +709,13 @@ QString Report::renderHtml(db::Connection& conn) const
 
     for (const GroupDef& g : groups) {
         const QString where = QStringLiteral("The group \"%1\" of the report \"%2\"").arg(g.name, name);
-        if (!results.contains(g.from.toLower()))
+        const RenderData::RowSet* r = results.value(g.from.toLower());
+        if (!r)
             throw ReportError(
                 QStringLiteral("%1 reads the query \"%2\", which the report does not have.").arg(where, g.from));
-        const Rows& r = results[g.from.toLower()];
         auto column = [&](const QString& col) {
-            for (int c = 0; c < r.fields.size(); ++c)
-                if (r.fields[c].compare(col, Qt::CaseInsensitive) == 0)
+            for (int c = 0; c < r->fields.size(); ++c)
+                if (r->fields[c].compare(col, Qt::CaseInsensitive) == 0)
                     return c;
             throw ReportError(
                 QStringLiteral("%1 names the column \"%2\", which the query does not give.").arg(where, col));
@@ -514,52 +725,59 @@ QString Report::renderHtml(db::Connection& conn) const
             byCols.append(column(b));
         for (const QString& s : g.sums)
             sumCols.append(column(s));
+        RenderData::GroupSet& set = data.addGroups();
+        set.rows = r;
         // Groups in the order their first row comes.
-        QList<QList<int>> members;
-        QHash<QString, int> index;
-        for (int i = 0; i < r.rows.size(); ++i) {
-            QStringList key;
-            for (int c : byCols)
-                key.append(formatValue(r.fields[c], r.rows[i].value(c))); // as shown: a day groups its times
-            const QString k = key.join(QChar(0x1f));
-            auto it = index.find(k);
-            if (it == index.end()) {
-                it = index.insert(k, int(members.size()));
-                members.append(QList<int>());
+        std::unordered_map<std::string, int> index;
+        std::string key;
+        for (int i = 0; i < r->rows.size(); ++i) {
+            key.clear();
+            for (int c : byCols) {
+                key += data.cell(*r, i, c); // as shown: a day groups its times
+                key += '\x1f';
             }
-            members[*it].append(i);
+            const auto [it, added] = index.try_emplace(key, int(set.members.size()));
+            if (added)
+                set.members.emplace_back();
+            set.members[size_t(it->second)].append(i);
         }
-        if (byCols.isEmpty() && members.isEmpty())
-            members.append(QList<int>()); // the grand total of no rows
-        mu::data list{mu::data::type::list};
-        for (const QList<int>& m : members) {
-            mu::data o = m.isEmpty() ? mu::data{mu::data::type::object} : rowObject(r.fields, r.rows[m.first()]);
-            o.set("rows", rowList(r, m));
-            o.set("count", utf8(QString::number(m.size())));
+        if (byCols.isEmpty() && set.members.empty())
+            set.members.emplace_back(); // the grand total of no rows
+        set.names["rows"] = -2;
+        set.names["count"] = -1;
+        for (int k = 0; k < sumCols.size(); ++k)
+            set.names[utf8(QStringLiteral("sum_") + g.sums[k])] = k;
+        for (const QList<int>& m : set.members) {
+            set.counts.emplace_back(utf8(QString::number(m.size())));
+            std::vector<mu::data>& sums = set.sums.emplace_back();
             for (int k = 0; k < sumCols.size(); ++k) {
                 core::Money total;
                 for (int i : m)
-                    total += core::Money::fromVariant(r.rows[i].value(sumCols[k])).value_or(core::Money());
-                const QString col = r.fields[sumCols[k]];
-                const QString pattern = formats.value(col.toLower(), QStringLiteral("#,##0.00"));
-                o.set(utf8(QStringLiteral("sum_") + g.sums[k]), utf8(total.format(pattern)));
+                    total += core::Money::fromVariant(r->rows[i].value(sumCols[k])).value_or(core::Money());
+                const QString pattern = formats.value(r->fields[sumCols[k]].toLower(), QStringLiteral("#,##0.00"));
+                sums.emplace_back(utf8(total.format(pattern)));
             }
-            list.push_back(o);
         }
-        root.set(utf8(g.name), list);
+        set.rowLists.assign(set.members.size(), -1);
+        data.setRootList(utf8(g.name), data.addList(&set));
     }
 
     for (const auto& sub : subreports)
-        root.set(utf8(sub->name), utf8(sub->renderHtml(conn)));
+        data.setRoot(utf8(sub->name), utf8(sub->renderHtml(conn)));
 
-    mu::mustache tmpl{utf8(layout)};
+    // The layout is parsed once for its text.
+    if (!parsedLayout_ || parsedLayout_->text != layout)
+        parsedLayout_ = std::make_shared<ParsedLayout>(ParsedLayout{layout, mu::mustache(utf8(layout))});
+    mu::mustache& tmpl = parsedLayout_->tmpl;
     if (!tmpl.is_valid())
         throw ReportError(QStringLiteral("The layout of the report \"%1\" cannot be read: %2.")
                               .arg(name, QString::fromStdString(tmpl.error_message())));
-    const std::string out = tmpl.render(root);
-    if (!tmpl.is_valid())
-        throw ReportError(QStringLiteral("The layout of the report \"%1\" cannot be rendered: %2.")
-                              .arg(name, QString::fromStdString(tmpl.error_message())));
+    const std::string out = tmpl.render(data);
+    if (!tmpl.is_valid()) {
+        const QString error = QString::fromStdString(tmpl.error_message());
+        parsedLayout_.reset(); // the template keeps its error: parse it afresh next time
+        throw ReportError(QStringLiteral("The layout of the report \"%1\" cannot be rendered: %2.").arg(name, error));
+    }
     return QString::fromStdString(out);
 }
 

@@ -129,6 +129,9 @@ public:
     static QList<std::pair<QString, int>> outline(const QTextDocument& doc);
 
 private:
+    struct ParsedLayout;
+    mutable std::shared_ptr<ParsedLayout> parsedLayout_; // the layout parsed, with the text it was parsed from
+
     QVariant bindValue(const QString& field, const QString& modifier, const QString& where) const;
     QString formatValue(const QString& column, const QVariant& v) const;
 };
