@@ -309,7 +309,9 @@ inline void bindValues(sqlite3_stmt* s, const std::vector<Value>& values)
 struct Recording {
     std::vector<Ran> ran;
     std::vector<int> rows;
-    std::map<void*, size_t> last; // a statement's latest run among ran
+    // A statement's latest run among ran, with its text: SQLite's own statements (reading a
+    // schema, say) trace rows but no start, and may stand where a finalized one stood.
+    std::map<void*, std::pair<size_t, QByteArray>> last;
 };
 
 inline int recordWithRows(unsigned type, void* context, void* p, void* x)
@@ -317,15 +319,16 @@ inline int recordWithRows(unsigned type, void* context, void* p, void* x)
     auto* r = static_cast<Recording*>(context);
     if (type == SQLITE_TRACE_ROW) {
         const auto it = r->last.find(p);
-        if (it != r->last.end())
-            ++r->rows[it->second];
+        const char* text = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+        if (it != r->last.end() && text && it->second.second == text)
+            ++r->rows[it->second.first];
         return 0;
     }
     const size_t before = r->ran.size();
     recordStatement(type, &r->ran, p, x);
     if (r->ran.size() > before) {
         r->rows.push_back(0);
-        r->last[p] = before;
+        r->last[p] = {before, QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(p)))};
     } else {
         r->last.erase(p);
     }

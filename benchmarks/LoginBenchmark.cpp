@@ -123,16 +123,20 @@ void BM_LoginToListPainted(benchmark::State& state)
 }
 BENCHMARK(BM_LoginToListPainted)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The statements of one log-in, from OK to the list painted, as the program ran them.
-const std::vector<bench::Ran>& loginStatements()
+// The statements of one log-in, from OK to the list painted, as the program ran them, with
+// the rows each gave.
+const bench::Recording& loginStatements()
 {
-    static const std::vector<bench::Ran> trace = [] {
-        std::vector<bench::Ran> t;
+    static const bench::Recording trace = [] {
+        bench::Recording t;
         Start s;
-        s.answer.beforeOk = [&] { sqlite3_trace_v2(s.conn->handle(), SQLITE_TRACE_STMT, bench::recordStatement, &t); };
+        s.answer.beforeOk = [&] {
+            sqlite3_trace_v2(s.conn->handle(), SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, bench::recordWithRows, &t);
+        };
         if (s.run() < 0)
-            t.clear();
+            t = {};
         sqlite3_trace_v2(s.conn->handle(), 0, nullptr, nullptr);
+        t.last.clear();
         return t;
     }();
     return trace;
@@ -140,12 +144,13 @@ const std::vector<bench::Ran>& loginStatements()
 
 void BM_LoginToListPaintedBareQt(benchmark::State& state)
 {
-    const std::vector<bench::Ran>& trace = loginStatements();
-    if (trace.empty()) {
+    const bench::Recording& trace = loginStatements();
+    if (trace.ran.empty()) {
         state.SkipWithError("the program's log-in could not be recorded");
         return;
     }
     int rows = -1;
+    QByteArray differs; // the first statement whose rows were not the program's
     QElapsedTimer t;
     for (auto _ : state) {
         // A new connection of the program's settings, attached files and functions, used
@@ -154,7 +159,8 @@ void BM_LoginToListPaintedBareQt(benchmark::State& state)
         sqlite3* bare = owner.handle();
         t.start();
         auto model = std::make_unique<bench::PlainModel>();
-        for (const bench::Ran& ran : trace) {
+        for (size_t i = 0; i < trace.ran.size(); ++i) {
+            const bench::Ran& ran = trace.ran[i];
             sqlite3_stmt* s = nullptr;
             if (ran.unread ||
                 sqlite3_prepare_v2(bare, ran.sql.constData(), int(ran.sql.size()), &s, nullptr) != SQLITE_OK) {
@@ -170,7 +176,9 @@ void BM_LoginToListPaintedBareQt(benchmark::State& state)
                 for (int c = 0; c < columns; ++c)
                     model->captions.append(QString::fromUtf8(sqlite3_column_name(s, c)));
             int rc;
+            int n = 0;
             while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+                ++n;
                 QStringList cells;
                 for (int c = 0; c < columns; ++c) {
                     const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
@@ -188,6 +196,9 @@ void BM_LoginToListPaintedBareQt(benchmark::State& state)
                 return;
             }
             sqlite3_finalize(s);
+            if (n != trace.rows[i] && differs.isEmpty())
+                differs = ran.sql.left(80) + ": " + QByteArray::number(n) + " rows, the program's " +
+                          QByteArray::number(trace.rows[i]);
         }
         QMainWindow main;
         auto* area = new QMdiArea(&main);
@@ -204,8 +215,10 @@ void BM_LoginToListPaintedBareQt(benchmark::State& state)
         rows = model->rowCount({});
     }
     state.counters["rows"] = rows;
-    state.counters["statements"] = double(trace.size());
-    if (rows <= 0 || (programRows >= 0 && rows != programRows))
+    state.counters["statements"] = double(trace.ran.size());
+    if (!differs.isEmpty())
+        state.SkipWithError(differs.constData());
+    else if (rows <= 0 || (programRows >= 0 && rows != programRows))
         state.SkipWithError("the bare program did not show the program's rows");
 }
 BENCHMARK(BM_LoginToListPaintedBareQt)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);

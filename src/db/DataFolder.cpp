@@ -4,6 +4,7 @@
 #include "db/Error.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -172,17 +173,27 @@ bool holdsPatients(const QString& folder)
 
 QStringList removeOrphanSuperJournals(const QString& folder)
 {
+    // One pass over the folder, names matched as the wildcards "*.sqlite-mj*" and
+    // "*.sqlite-journal" would (without regard to case): this runs at a connection's first write.
     const QDir dir(folder);
-    const QStringList superJournals =
-        dir.entryList({QStringLiteral("*.sqlite-mj*")}, QDir::Files | QDir::Hidden | QDir::System);
+    QStringList superJournals;
+    QStringList journals;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (name.contains(QLatin1String(".sqlite-mj"), Qt::CaseInsensitive))
+            superJournals.append(name);
+        else if (name.endsWith(QLatin1String(".sqlite-journal"), Qt::CaseInsensitive))
+            journals.append(name);
+    }
     if (superJournals.isEmpty())
         return {};
     // A journal names its super-journal at its end, by the path it had then: matched here by
     // the file name alone, as the folder may have moved since.
     constexpr qint64 kTail = 64 * 1024;
     QList<QByteArray> tails;
-    for (const QString& name :
-         dir.entryList({QStringLiteral("*.sqlite-journal")}, QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString& name : std::as_const(journals)) {
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::ReadOnly))
             return {}; // a journal that cannot be read could name any of them
@@ -190,7 +201,7 @@ QStringList removeOrphanSuperJournals(const QString& folder)
         tails.append(f.readAll());
     }
     QStringList removed;
-    for (const QString& name : superJournals) {
+    for (const QString& name : std::as_const(superJournals)) {
         const QByteArray bytes = QFile::encodeName(name);
         const bool named =
             std::any_of(tails.begin(), tails.end(), [&](const QByteArray& t) { return t.contains(bytes); });

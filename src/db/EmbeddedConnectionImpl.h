@@ -55,6 +55,8 @@ QString translateNames(const QString& sql, quint32* used);
 // "DATABASE.dbo.name(") attaches; translation leaves the plain name.
 // The compiled-in function scripts: "database..name" in lower case -> resource path.
 const QHash<QString, QString>& functionScripts();
+// The compiled-in procedure scripts, indexed once per process the same way.
+const QHash<QString, QString>& procedureScripts();
 
 // Room for the texts a statement is given as values, in UTF-8. They are bound without a
 // copy (SQLITE_STATIC), so nothing given out moves until the statement's bindings are
@@ -133,11 +135,9 @@ struct EmbeddedConnection::Impl {
 
     QHash<QString, NativeProcedure> natives; // "database..name" lower case
     QStringList procedureFolders;
-    QHash<QString, QString> resourceProcedures; // "database..name" lower case -> resource path
     // The program's procedure scripts found to be a single statement that only reads: they
     // run from the statement cache, as a query does ("database..name" lower case -> script).
     QHash<QString, QString> cachedProcedures;
-    bool resourcesIndexed = false;
 
     // The program's other procedure scripts, translated and prepared once: each statement is
     // reset and unbound right after use, and a script is dropped with a database it names
@@ -223,7 +223,9 @@ struct EmbeddedConnection::Impl {
     // EmbeddedProcedures.cpp
     static QList<std::pair<QByteArray, quint32>> statements(const QByteArray& text);
     void runStatement(const QByteArray& sql, const QString& action);
-    QByteArray prepareScript(const QString& sql, const QString& action, quint32* names = nullptr);
+    // Translates a script, attaches what it names and folds its prefix searches (checked or
+    // not, see foldPrefixSearches).
+    QByteArray prepareScript(const QString& sql, const QString& action, quint32* names = nullptr, bool checked = true);
     // Takes the read locks of the given databases in one statement, in SQLite's order.
     void readLockAtOnce(quint32 databases, const QString& action);
     // A procedure's names: "DATABASE..name", "call DATABASE..name" and the lower-case key,
@@ -236,7 +238,6 @@ struct EmbeddedConnection::Impl {
     void bindCall(PreparedStatement& p, const QList<ProcArg>& args, const QString& action, const QString& statement);
     static void setOutputs(Recordset& result, bool haveResult, const QList<ProcArg>& args);
     Recordset runPrepared(EmbeddedConnection& self, Script& script, const QString& action, const QList<ProcArg>& args);
-    void indexResources();
     QString findScript(const QString& database, const QString& name);
 };
 

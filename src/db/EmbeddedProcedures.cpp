@@ -3,7 +3,6 @@
 #include "db/Error.h"
 #include "db/TextFolding.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -54,7 +53,8 @@ void EmbeddedConnection::Impl::runStatement(const QByteArray& sql, const QString
 }
 
 // Translates a script and attaches what it names (noted in `names`, main included).
-QByteArray EmbeddedConnection::Impl::prepareScript(const QString& sql, const QString& action, quint32* names)
+QByteArray EmbeddedConnection::Impl::prepareScript(const QString& sql, const QString& action, quint32* names,
+                                                   bool checked)
 {
     quint32 needs = 0;
     QByteArray text = translateNames(sql, &needs).toUtf8();
@@ -62,7 +62,7 @@ QByteArray EmbeddedConnection::Impl::prepareScript(const QString& sql, const QSt
     ensure(needs, action, sql);
     if (names)
         *names = needs | 1u;
-    return foldPrefixSearches(db, text); // letter case: LIKE keeps its index (TextFolding.h)
+    return foldPrefixSearches(db, text, checked); // letter case: LIKE keeps its index (TextFolding.h)
 }
 
 void EmbeddedConnection::Impl::readLockAtOnce(quint32 databases, const QString& action)
@@ -74,26 +74,11 @@ void EmbeddedConnection::Impl::readLockAtOnce(quint32 databases, const QString& 
     runStatement(sql, action);
 }
 
-void EmbeddedConnection::Impl::indexResources()
-{
-    if (resourcesIndexed)
-        return;
-    resourcesIndexed = true;
-    QDirIterator it(QStringLiteral(":/database/procedures"), {QStringLiteral("*.sql")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo fi(it.next());
-        resourceProcedures.insert((fi.dir().dirName() + QStringLiteral("..") + fi.completeBaseName()).toLower(),
-                                  fi.filePath());
-    }
-}
-
 // The script of a procedure, or a null string when there is none.
 QString EmbeddedConnection::Impl::findScript(const QString& database, const QString& name)
 {
-    indexResources();
     const QString key = (database + QStringLiteral("..") + name).toLower();
-    QString path = resourceProcedures.value(key);
+    QString path = procedureScripts().value(key);
     if (path.isEmpty()) {
         for (const QString& folder : procedureFolders) {
             const QDir root(folder);
@@ -227,7 +212,9 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
     if (script.isNull())
         throw Error(action, full, QStringLiteral("The procedure %1 does not exist.").arg(full));
     quint32 names = 0;
-    const QByteArray text = d->prepareScript(script, action, &names);
+    // Folded unchecked: the preparing below tries the rewrites, and a statement it cannot
+    // prepare has the script folded again, checked (TextFolding.h).
+    QByteArray text = d->prepareScript(script, action, &names, false);
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
     struct Prepared {
         Statement stmt;
@@ -237,22 +224,36 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
     // one creates): a script of statements that only read runs in a read transaction and
     // leaves the write lock to the writers.
     std::vector<Prepared> ahead;
-    const char* pos = text.constData();
-    const char* end = pos + text.size();
+    const char* pos = nullptr;
+    const char* end = nullptr;
     bool readOnly = true;
-    while (pos < end) {
-        sqlite3_stmt* stmt = nullptr;
-        const char* tail = nullptr;
-        if (sqlite3_prepare_v2(d->db, pos, int(end - pos), &stmt, &tail) != SQLITE_OK) {
-            readOnly = false;
-            break;
+    const auto prepareAhead = [&] {
+        ahead.clear();
+        pos = text.constData();
+        end = pos + text.size();
+        readOnly = true;
+        while (pos < end) {
+            sqlite3_stmt* stmt = nullptr;
+            const char* tail = nullptr;
+            if (sqlite3_prepare_v2(d->db, pos, int(end - pos), &stmt, &tail) != SQLITE_OK) {
+                readOnly = false;
+                break;
+            }
+            const QString statement = QString::fromUtf8(pos, tail - pos).trimmed();
+            pos = tail;
+            if (!stmt)
+                continue; // blank or comment only
+            readOnly = readOnly && sqlite3_stmt_readonly(stmt);
+            ahead.push_back({Statement(stmt, sqlite3_finalize), statement});
         }
-        const QString statement = QString::fromUtf8(pos, tail - pos).trimmed();
-        pos = tail;
-        if (!stmt)
-            continue; // blank or comment only
-        readOnly = readOnly && sqlite3_stmt_readonly(stmt);
-        ahead.push_back({Statement(stmt, sqlite3_finalize), statement});
+    };
+    prepareAhead();
+    if (pos < end) {
+        QByteArray checked = d->prepareScript(script, action, nullptr, true);
+        if (checked != text) {
+            text = std::move(checked);
+            prepareAhead();
+        }
     }
 
     if (pos >= end) {
@@ -274,7 +275,7 @@ Recordset EmbeddedConnection::doCall(const QString& database, const QString& nam
         // conflict clause is FAIL; any FAIL in the text, a comment's too, keeps the savepoint.
         prepared->atomic =
             prepared->steps.size() == 1 && !QByteArray(sqlite3_sql(prepared->steps[0].stmt)).toUpper().contains("FAIL");
-        const bool program = d->resourceProcedures.contains(key);
+        const bool program = procedureScripts().contains(key);
         const bool single = readOnly && prepared->steps.size() == 1 && !prepared->steps[0].fields.isEmpty();
         if (program && !single) {
             if (d->scripts.size() >= kScriptCacheSize)

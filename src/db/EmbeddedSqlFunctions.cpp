@@ -108,20 +108,29 @@ void fnScript(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_finalize(stmt);
 }
 
+// The scripts under a folder of database folders, "database..name" lower case -> path.
+QHash<QString, QString> indexScripts(const QString& root)
+{
+    QHash<QString, QString> out;
+    QDirIterator it(root, {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        out.insert((fi.dir().dirName() + QStringLiteral("..") + fi.completeBaseName()).toLower(), fi.filePath());
+    }
+    return out;
+}
+
 } // namespace
 
 const QHash<QString, QString>& functionScripts()
 {
-    static const QHash<QString, QString> index = [] {
-        QHash<QString, QString> out;
-        QDirIterator it(QStringLiteral(":/database/functions"), {QStringLiteral("*.sql")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo fi(it.next());
-            out.insert((fi.dir().dirName() + QStringLiteral("..") + fi.completeBaseName()).toLower(), fi.filePath());
-        }
-        return out;
-    }();
+    static const QHash<QString, QString> index = indexScripts(QStringLiteral(":/database/functions"));
+    return index;
+}
+
+const QHash<QString, QString>& procedureScripts()
+{
+    static const QHash<QString, QString> index = indexScripts(QStringLiteral(":/database/procedures"));
     return index;
 }
 

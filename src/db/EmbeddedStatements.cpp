@@ -130,10 +130,17 @@ EmbeddedConnection::Impl::Cached& EmbeddedConnection::Impl::prepare(const QStrin
     QByteArray text = translateNames(sql, &needs).toUtf8();
     concerned = needs;
     ensure(needs, action, sql);
-    text = foldPrefixSearches(db, text); // letter case: LIKE keeps its index (TextFolding.h)
+    // Letter case: LIKE keeps its index (TextFolding.h). Folded unchecked, the preparing
+    // tries the rewrite; one SQLite refuses is folded again, checked.
+    const QByteArray translated = std::exchange(text, foldPrefixSearches(db, text, false));
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK)
+    int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail);
+    if (rc != SQLITE_OK && text != translated) {
+        text = foldPrefixSearches(db, translated);
+        rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail);
+    }
+    if (rc != SQLITE_OK)
         throw Error(action, sql, driverText(db, concerned));
     if (!stmt)
         throw Error(action, sql, QStringLiteral("the statement is empty"));

@@ -523,8 +523,8 @@ public:
 
     // Appends the statement's text, rewritten, from the start of token `first` to
     // the end of token `last - 1` (nothing between statements is lost: the caller
-    // copies the gaps).
-    void rewrite(QByteArray& out);
+    // copies the gaps); with `checked`, as written when SQLite does not accept the rewrite.
+    void rewrite(QByteArray& out, bool checked);
 
 private:
     struct Source {
@@ -763,7 +763,7 @@ std::vector<Statement::Search> Statement::searches() const
     return out;
 }
 
-void Statement::rewrite(QByteArray& out)
+void Statement::rewrite(QByteArray& out, bool checked)
 {
     std::vector<Search> found;
     {
@@ -835,6 +835,12 @@ void Statement::rewrite(QByteArray& out)
         changed += piece(i, i + 1);
         ++i;
     }
+    // Unchecked, a piece that is no whole statement (a trigger's body is cut at its
+    // semicolons) stays as it is, as its probe below would fail.
+    if (!checked) {
+        out += sqlite3_complete((changed + ';').constData()) ? changed : original;
+        return;
+    }
     // What SQLite does not accept as rewritten (a form the reading above took for
     // another) runs as written: matched row by row, and its own errors reported.
     sqlite3_stmt* probe = nullptr;
@@ -846,7 +852,7 @@ void Statement::rewrite(QByteArray& out)
 
 } // namespace
 
-QByteArray foldPrefixSearches(sqlite3* db, const QByteArray& sql)
+QByteArray foldPrefixSearches(sqlite3* db, const QByteArray& sql, bool checked)
 {
     if (!sql.contains("LIKE") && !sql.contains("like") && !sql.toUpper().contains("LIKE"))
         return sql; // most statements: nothing to look at
@@ -861,7 +867,7 @@ QByteArray foldPrefixSearches(sqlite3* db, const QByteArray& sql)
             continue;
         if (i > first) {
             out += sql.mid(copied, tokens[first].begin - copied);
-            Statement(db, sql, tokens, first, i).rewrite(out);
+            Statement(db, sql, tokens, first, i).rewrite(out, checked);
             copied = tokens[i - 1].end;
         }
         first = i + 1;

@@ -36,6 +36,10 @@ bool installTextFolding(sqlite3* db);
 // column is outside every range. Anything else, and a rewrite SQLite does not
 // accept, stays as it is. The databases the text names must be attached (the
 // columns' types are read from the schema).
-QByteArray foldPrefixSearches(sqlite3* db, const QByteArray& sql);
+//
+// Each rewrite is tried by preparing it. A caller that prepares the result anyway
+// can leave that out (`checked` false), and fold again checked should its preparing
+// fail: the result is then the same, at one preparation a statement instead of two.
+QByteArray foldPrefixSearches(sqlite3* db, const QByteArray& sql, bool checked = true);
 
 } // namespace db

@@ -1,8 +1,16 @@
 #include "patients/PatientListLinks.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace patients {
+
+namespace {
+
+const QColor kLinkColour(0x00, 0x00, 0x80);
+const QColor kHoverColour(0xFF, 0x00, 0x00);
+
+} // namespace
 
 LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
@@ -13,25 +21,39 @@ LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, 
     setAlignment(Qt::AlignCenter);
     setMinimumSize(2295 / 15, 375 / 15);
     setCursor(Qt::PointingHandCursor);
-    setColour("#000080");
+    // The caption inside a 1 px border and 4 px of padding (painted in paintEvent).
+    setContentsMargins(5, 5, 5, 5);
+    setColour(kLinkColour);
 }
 
-void LinkLabel::setColour(const char* colour)
+void LinkLabel::setColour(const QColor& colour)
 {
-    setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: #FFC0C0; border: 1px solid #808080; "
-                                 "border-radius: 8px; padding: 4px; }")
-                      .arg(QString::fromLatin1(colour)));
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.setBrush(QColor(0xFF, 0xC0, 0xC0));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+    QLabel::paintEvent(event);
 }
 
 void LinkLabel::enterEvent(QEnterEvent* event)
 {
-    setColour("#FF0000");
+    setColour(kHoverColour);
     QLabel::enterEvent(event);
 }
 
 void LinkLabel::leaveEvent(QEvent* event)
 {
-    setColour("#000080");
+    setColour(kLinkColour);
     QLabel::leaveEvent(event);
 }
 

@@ -18,9 +18,10 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void setColour(const char* colour);
+    void setColour(const QColor& colour);
 };
 
 } // namespace patients

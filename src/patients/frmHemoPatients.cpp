@@ -68,13 +68,20 @@ void setText(QLineEdit* box, const QString& text)
         box->setText(text);
 }
 
+void setTextColour(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
 QLabel* makeLabel(const QString& text, QWidget* parent, bool filterLabel)
 {
     auto* l = new QLabel(text, parent);
     QFont f(QStringLiteral("Verdana"));
     if (filterLabel) {
         f.setBold(true);
-        l->setStyleSheet(QStringLiteral("color: #000040;"));
+        setTextColour(l, QColor(0x00, 0x00, 0x40));
     }
     l->setFont(f);
     return l;
@@ -121,7 +128,7 @@ frmHemoPatients::frmHemoPatients(core::AppContext& ctx, const shared::MainWindow
     titleFont.setPointSizeF(15.75);
     titleFont.setBold(true);
     Label6->setFont(titleFont);
-    Label6->setStyleSheet(QStringLiteral("color: #000080;"));
+    setTextColour(Label6, QColor(0x00, 0x00, 0x80));
     leftLayout->addWidget(Label6);
     leftLayout->addSpacing(24);
 
@@ -253,8 +260,10 @@ void frmHemoPatients::ShowLoadingPanel()
     fraLoad->show();
     fraLoad->raise();
     setCursor(Qt::WaitCursor);
-    // Let the panel paint; clicks and keys wait until the list is filled.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Let the panel paint; clicks and keys wait until the list is filled. The first load,
+    // before the list is shown, has no panel to paint.
+    if (fraLoad->isVisible())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmHemoPatients::HideLoadingPanel()
@@ -450,10 +459,12 @@ QString stripText(QLineEdit* box)
 
 void frmHemoPatients::buildLinks()
 {
-    lblEdit = new LinkLabel(QStringLiteral("( Edit Registration )"), this);
-    lblReceivableEntry = new LinkLabel(QStringLiteral("(Receivable Entry )"), this);
-    lblRevoke = new LinkLabel(QStringLiteral("( Revoke Patient )"), this);
-    lblDischarge = new LinkLabel(QStringLiteral("( Discharge Patient )"), this);
+    // Made in the panel that shows them, rather than moved into it.
+    QWidget* panel = linksLayout->parentWidget();
+    lblEdit = new LinkLabel(QStringLiteral("( Edit Registration )"), panel);
+    lblReceivableEntry = new LinkLabel(QStringLiteral("(Receivable Entry )"), panel);
+    lblRevoke = new LinkLabel(QStringLiteral("( Revoke Patient )"), panel);
+    lblDischarge = new LinkLabel(QStringLiteral("( Discharge Patient )"), panel);
     const std::pair<LinkLabel*, const char*> links[] = {{lblEdit, "lblEdit"},
                                                         {lblReceivableEntry, "lblReceivableEntry"},
                                                         {lblRevoke, "lblRevoke"},

@@ -16,6 +16,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -72,9 +74,8 @@ bool readCharacter(const QString& file, Character& out, QString& error)
     while (!in.atEnd()) {
         QString line = in.readLine();
         ++lineNo;
-        const qsizetype comment = line.indexOf(QRegularExpression(QStringLiteral("[;#]")));
-        if (comment >= 0)
-            line.truncate(comment);
+        const auto comment = std::find_if(line.cbegin(), line.cend(), [](QChar c) { return c == u';' || c == u'#'; });
+        line.truncate(comment - line.cbegin());
         line = line.trimmed();
         if (line.isEmpty())
             continue;
@@ -122,7 +123,8 @@ bool readCharacter(const QString& file, Character& out, QString& error)
             continue;
         }
         if (key == QLatin1String("frames")) {
-            const QStringList names = value.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+            static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+            const QStringList names = value.split(separators, Qt::SkipEmptyParts);
             for (const QString& n : names) {
                 QImage img;
                 if (!picture(n, lineNo, img))

@@ -34,7 +34,6 @@ frmStandBy::frmStandBy(core::AppContext& ctx, frmMain& main) : QDialog(nullptr),
     cover = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
     cover->setObjectName(QStringLiteral("frmStandByCover"));
     cover->setWindowTitle(QStringLiteral(" "));
-    cover->setAttribute(Qt::WA_OpaquePaintEvent);
     cover->setAutoFillBackground(true);
     QPalette dark = cover->palette();
     dark.setColor(QPalette::Window, Qt::black);

@@ -221,6 +221,16 @@ TEST(TextFoldingRewrite, LeavesWhatItCannotProveAlone)
     EXPECT_EQ(db::foldPrefixSearches(h, "SELECT a FROM t x WHERE x.a LIKE ? AND b = ?; SELECT 1"),
               QByteArray("SELECT a FROM t x WHERE (x.a COLLATE NOCASE >= hd_like_low(?1) AND x.a COLLATE NOCASE < "
                          "hd_like_high(?1) AND (hd_like_is_range(?1) OR x.a LIKE ?1)) AND b = ?2; SELECT 1"));
+    // Unchecked (the caller's preparing tries the rewrite), the same text; a trigger's body,
+    // which no probe of its pieces accepts, stays as it is.
+    const char* const folded[] = {
+        "SELECT a FROM t x WHERE x.a LIKE ? AND b = ?; SELECT 1",
+        "SELECT a FROM t WHERE a LIKE :p1 OR b LIKE :p1",
+        "CREATE TRIGGER tr AFTER INSERT ON u BEGIN SELECT a FROM t WHERE a LIKE 'x%'; END",
+    };
+    for (const char* sql : folded)
+        EXPECT_EQ(db::foldPrefixSearches(h, sql, false), db::foldPrefixSearches(h, sql)) << sql;
+    EXPECT_EQ(db::foldPrefixSearches(h, folded[2], false), QByteArray(folded[2]));
     sqlite3_close(h);
 }
 
