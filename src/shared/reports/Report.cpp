@@ -90,7 +90,23 @@ QStringList splitList(const QString& text)
 
 std::string utf8(const QString& s)
 {
-    return s.toStdString();
+    // Most texts of a report are ASCII: copied straight, without an intermediate array.
+    std::string out(size_t(s.size()), '\0');
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x80)
+            return s.toStdString();
+        out[size_t(i)] = char(c);
+    }
+    return out;
+}
+
+// The engine's escaping, which copies a text without a character to escape as it is.
+std::string escapeHtml(const std::string& s)
+{
+    if (s.find_first_of("&<>\"'") == std::string::npos)
+        return s;
+    return mu::html_escape<std::string>(s);
 }
 
 } // namespace
@@ -355,34 +371,48 @@ QVariant Report::bindValue(const QString& field, const QString& modifier, const 
 
 namespace {
 
+// A display pattern with what it asks for, worked out once.
+struct CellFormat {
+    QString pattern;
+    bool richText = false; // rich-text markup shown as HTML
+    bool date = false;     // a date pattern, which also reads dates given as text
+    bool number = false;   // a number pattern
+    CellFormat() = default;
+    explicit CellFormat(const QString& p)
+        : pattern(p), richText(p == QStringLiteral("richtext")),
+          date(p.contains(QStringLiteral("yy")) || p.contains(QStringLiteral("dd")) ||
+               p.contains(QStringLiteral("hh"))),
+          number(!p.isEmpty() && (p.contains(u'0') || p.contains(u'#')))
+    {
+    }
+};
+
 // A value as shown under a display pattern (none: the type's own form).
-QString formatText(const QString& pattern, const QVariant& v)
+QString formatText(const CellFormat& f, const QVariant& v)
 {
     if (v.isNull())
         return {};
     // Rich-text markup as formatted HTML (its texts escaped), inserted with {{{...}}}.
-    if (pattern == QStringLiteral("richtext"))
+    if (f.richText)
         return RichTextToHtml(v.toString());
-    const bool datePattern = pattern.contains(QStringLiteral("yy")) || pattern.contains(QStringLiteral("dd")) ||
-                             pattern.contains(QStringLiteral("hh"));
-    if (datePattern && v.typeId() == QMetaType::QString) {
+    if (f.date && v.typeId() == QMetaType::QString) {
         // Dates that reach us as text (a compound query has no declared column type).
         const QDateTime t = db::toDateTime(v);
         if (t.isValid())
-            return core::formatDateTime(t, pattern);
+            return core::formatDateTime(t, f.pattern);
     }
     switch (v.typeId()) {
     case QMetaType::QDate:
-        return core::formatDate(v.toDate(), pattern.isEmpty() ? QStringLiteral("MM/dd/yyyy") : pattern);
+        return core::formatDate(v.toDate(), f.pattern.isEmpty() ? QStringLiteral("MM/dd/yyyy") : f.pattern);
     case QMetaType::QDateTime:
         return core::formatDateTime(v.toDateTime(),
-                                    pattern.isEmpty() ? QStringLiteral("MM/dd/yyyy hh:mm AP") : pattern);
+                                    f.pattern.isEmpty() ? QStringLiteral("MM/dd/yyyy hh:mm AP") : f.pattern);
     default:
         break;
     }
-    if (!pattern.isEmpty() && (pattern.contains(u'0') || pattern.contains(u'#'))) {
+    if (f.number) {
         if (const auto m = core::Money::fromVariant(v))
-            return m->format(pattern);
+            return m->format(f.pattern);
     }
     if (v.typeId() == QMetaType::Double)
         return QString::number(v.toDouble(), 'g', 15);
@@ -393,7 +423,7 @@ QString formatText(const QString& pattern, const QVariant& v)
 
 QString Report::formatValue(const QString& column, const QVariant& v) const
 {
-    return formatText(formats.value(column.toLower()), v);
+    return formatText(CellFormat(formats.value(column.toLower())), v);
 }
 
 // --- Rendering ------------------------------------------------------------------------
@@ -414,7 +444,7 @@ public:
     struct RowSet {
         QStringList fields;
         QList<QVariantList> rows;
-        QStringList patterns;                               // each column's display pattern
+        std::vector<CellFormat> patterns;                   // each column's display pattern
         std::unordered_map<std::string, int> names;         // column c as c, has_ of it as ~c
         mutable std::vector<std::optional<mu::data>> cells; // row * columns + column, once formatted
     };
@@ -439,7 +469,7 @@ public:
         set->fields = fields;
         set->rows = rows;
         for (qsizetype c = 0; c < fields.size(); ++c) {
-            set->patterns.append(report_.formats.value(fields[c].toLower()));
+            set->patterns.emplace_back(report_.formats.value(fields[c].toLower()));
             set->names[utf8(fields[c])] = int(c);
             set->names["has_" + utf8(fields[c])] = ~int(c);
         }
@@ -766,8 +796,10 @@ QString Report::renderHtml(db::Connection& conn) const
         data.setRoot(utf8(sub->name), utf8(sub->renderHtml(conn)));
 
     // The layout is parsed once for its text.
-    if (!parsedLayout_ || parsedLayout_->text != layout)
+    if (!parsedLayout_ || parsedLayout_->text != layout) {
         parsedLayout_ = std::make_shared<ParsedLayout>(ParsedLayout{layout, mu::mustache(utf8(layout))});
+        parsedLayout_->tmpl.set_custom_escape(escapeHtml);
+    }
     mu::mustache& tmpl = parsedLayout_->tmpl;
     if (!tmpl.is_valid())
         throw ReportError(QStringLiteral("The layout of the report \"%1\" cannot be read: %2.")
