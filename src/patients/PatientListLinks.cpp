@@ -1,5 +1,7 @@
 #include "patients/PatientListLinks.h"
 
+#include "shared/TextHelpers.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -28,9 +30,7 @@ LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, 
 
 void LinkLabel::setColour(const QColor& colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    setPalette(p);
+    shared::SetTextColour(this, colour);
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event)

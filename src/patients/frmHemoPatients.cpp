@@ -12,6 +12,7 @@
 #include "shared/PatientLookups.h"
 #include "shared/ProcedureBuilders.h"
 #include "shared/StartupReadings.h"
+#include "shared/TextHelpers.h"
 #include "shared/clsUserLogs.h"
 #include "shared/frmUserValidation.h"
 #include "ui/ErrorBoundary.h"
@@ -68,20 +69,13 @@ void setText(QLineEdit* box, const QString& text)
         box->setText(text);
 }
 
-void setTextColour(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
-
 QLabel* makeLabel(const QString& text, QWidget* parent, bool filterLabel)
 {
     auto* l = new QLabel(text, parent);
     QFont f(QStringLiteral("Verdana"));
     if (filterLabel) {
         f.setBold(true);
-        setTextColour(l, QColor(0x00, 0x00, 0x40));
+        shared::SetTextColour(l, QColor(0x00, 0x00, 0x40));
     }
     l->setFont(f);
     return l;
@@ -128,7 +122,7 @@ frmHemoPatients::frmHemoPatients(core::AppContext& ctx, const shared::MainWindow
     titleFont.setPointSizeF(15.75);
     titleFont.setBold(true);
     Label6->setFont(titleFont);
-    setTextColour(Label6, QColor(0x00, 0x00, 0x80));
+    shared::SetTextColour(Label6, QColor(0x00, 0x00, 0x80));
     leftLayout->addWidget(Label6);
     leftLayout->addSpacing(24);
 

@@ -270,4 +270,11 @@ QList<QLabel*> StyleHeaderLabels(QLabel* heading)
     return copies;
 }
 
+void SetTextColour(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
 } // namespace shared

@@ -2,13 +2,14 @@
 
 // Helpers that shape what the user types and what the windows show: key
 // filters for name and code boxes, the name checker, partial birth dates,
-// capitalisation, Null-safe text, fixed-width values and the shadowed heading.
+// capitalisation, Null-safe text, fixed-width values, the shadowed heading and text colours.
 // Key codes are as components::KeyFilter describes them.
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 
+class QColor;
 class QLabel;
 class QWidget;
 
@@ -60,5 +61,8 @@ QString PadRight(const QString& text, int width, int mode);
 // down-right in light grey and further down-right in the button-text colour.
 // The copies follow the heading when it moves. Returns them in that order.
 QList<QLabel*> StyleHeaderLabels(QLabel* heading);
+
+// Gives a widget's text a colour of its own through its palette (cheaper than a style sheet).
+void SetTextColour(QWidget* w, const QColor& colour);
 
 } // namespace shared
