@@ -379,6 +379,8 @@ bool frmMasterSearch::IsDeceased(const QString& hospNum)
 
 bool frmMasterSearch::commandStart()
 {
+    if (!runLeaveCheck())
+        return false;
     SetupPatientGrid();
     if (txtName[0]->text().trimmed().isEmpty()) {
         ctx_.messages->critical(this, QStringLiteral("Please fill up the LastName!"), QString());
@@ -430,7 +432,7 @@ void frmMasterSearch::vkCommand1_Click(int index)
 
 void frmMasterSearch::Search()
 {
-    if (!runLeaveCheck() || !commandStart())
+    if (!commandStart())
         return;
     Animation1->setVisible(true);
     vkCommand1[0]->setEnabled(true);
@@ -629,6 +631,8 @@ void frmMasterSearch::grdPatient_DblClick()
 
 void frmMasterSearch::hitHandOver()
 {
+    if (!runLeaveCheck())
+        return;
     const int row = grdPatient->currentRow();
     auto cellText = [this, row](int column) {
         QTableWidgetItem* item = row >= 0 ? grdPatient->item(row, column) : nullptr;

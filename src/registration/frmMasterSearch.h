@@ -100,7 +100,7 @@ private:
     bool leaveNameBox(int index);
     bool leaveBirthYear();
     // The check of a box left for another control of the window waits until the keys and
-    // clicks stop coming and no other question is up; a search runs it first.
+    // clicks stop coming and no other question is up; a command of the window runs it first.
     void armLeaveCheck(QWidget* box);
     bool runLeaveCheck();
     void prepareRegistration(frmRegistration& r);
