@@ -144,6 +144,7 @@ TEST(ReturnRoads, TwoReturnedOfAnItemPickedFromTheIssuedList)
                 r.doubleClick(items, row, 0);
             });
             r.click(QStringLiteral("..."), &returns);
+            r.activate(returns); // in front again once the list closes
             EXPECT_FALSE(offered.contains(QStringLiteral("C2601K/KM0003"))) << offered.join(u' ').toStdString();
             // The box stands in Qty. Returned.
             QLineEdit* editor = cellEditor(grid);
