@@ -118,8 +118,12 @@ protected:
 
 Relay& relay()
 {
-    static Relay r;
-    return r;
+    static QPointer<Relay> r; // goes with the application
+    if (!r) {
+        r = new Relay;
+        r->setParent(QCoreApplication::instance());
+    }
+    return *r;
 }
 
 QString windowText(const QWidget& w)
