@@ -22,9 +22,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -303,11 +305,22 @@ public:
         w.setCurrent(1, requests::frmReturn::kReturned);
         w.txtEntry->setText(QStringLiteral("1"));
         w.EnterAction();
-        // The save steps of the send: the lines copied, the supervisor's validation and reason.
-        w.CopyEntriesToReturnGrid();
-        tc.ctx.validated.gValidatedUserId = QStringLiteral("SUPER");
-        tc.ctx.validated.gCancelRemarks = QStringLiteral("NOT USED");
-        creditMemo = w.SendReturnRequests();
+        // The send, signed by the supervisor with the reason.
+        const QString memo = w.lblPatInfo[5]->text().trimmed();
+        tc.modal.then([](QDialog& d) {
+            auto& v = dynamic_cast<shared::frmTransaction_UserValidation&>(d);
+            v.txtUserID->setText(QStringLiteral("SUPER"));
+            v.txtAccessCode->setText(QStringLiteral("super"));
+            v.txtRemarks->setPlainText(QStringLiteral("NOT USED"));
+            v.cmdOK->click();
+            return d.result();
+        });
+        w.cmdPrintSave->click();
+        creditMemo = tc.database
+                         .scalar(QStringLiteral("SELECT MAX(CreditMemoNum) FROM INVENTORY..tbInvStockCard "
+                                                "WHERE CreditMemoNum = ?"),
+                                 {memo})
+                         .toString();
         ASSERT_FALSE(creditMemo.isEmpty());
         w.close();
         returnSlip = slip;
@@ -660,5 +673,113 @@ TEST_F(DayOfWork, EveryReportOfTheDayAddsUpToWhatWasPosted)
     for (const Rule& r : rules) {
         SCOPED_TRACE(r.report);
         r.check();
+    }
+}
+
+namespace {
+
+// One part of a zip file (an .xlsx), inflated; empty when it is not there.
+QByteArray zipPart(const QByteArray& zip, const QByteArray& name)
+{
+    const auto u16 = [&](qsizetype at) { return int(uchar(zip[at])) | int(uchar(zip[at + 1])) << 8; };
+    const auto u32 = [&](qsizetype at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+    const qsizetype end = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0)
+        return {};
+    qsizetype at = u32(end + 16);
+    for (int i = 0, n = u16(end + 10); i < n; ++i) {
+        const int method = u16(at + 10), nameLength = u16(at + 28);
+        const quint32 packed = u32(at + 20), size = u32(at + 24), local = u32(at + 42);
+        if (zip.mid(at + 46, nameLength) == name) {
+            const qsizetype data = local + 30 + u16(local + 26) + u16(local + 28);
+            if (method == 0)
+                return zip.mid(data, size);
+            QByteArray out(qsizetype(size), '\0');
+            z_stream z{};
+            inflateInit2(&z, -MAX_WBITS);
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.constData() + data));
+            z.avail_in = packed;
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = size;
+            inflate(&z, Z_FINISH);
+            inflateEnd(&z);
+            return out;
+        }
+        at += 46 + nameLength + u16(at + 30) + u16(at + 32);
+    }
+    return {};
+}
+
+// The numbers of a worksheet by cell reference ("E6").
+std::map<QString, double> sheetNumbers(const QByteArray& xml)
+{
+    std::map<QString, double> out;
+    QXmlStreamReader r(xml);
+    QString ref, type;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == u"c") {
+            ref = r.attributes().value(QStringLiteral("r")).toString();
+            type = r.attributes().value(QStringLiteral("t")).toString();
+        } else if (r.isStartElement() && r.name() == u"v" && type.isEmpty()) {
+            out[ref] = r.readElementText().toDouble();
+        }
+    }
+    return out;
+}
+
+QString cellRef(int row, int column)
+{
+    QString letters;
+    for (int c = column + 1; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row + 1);
+}
+
+} // namespace
+
+// The figures of one report (the monthly report of all patients, checked above
+// against the postings) are the same in its PDF, rich-text and spreadsheet exports.
+TEST_F(DayOfWork, ExportsCarryTheFiguresTheViewerShows)
+{
+    const Printed p = range(2, "A");
+    struct Figure {
+        int row, column;
+        QString text;
+    };
+    QList<Figure> figures;
+    for (int r = 0; r < int(p.rows.size()); ++r)
+        for (int c = 0; c < p.rows[r].size(); ++c)
+            if (p.rows[r][c].contains(u'.') && shared::reports::exportAsNumber(p.rows[r][c]))
+                figures.append({r, c, p.rows[r][c]});
+    ASSERT_GE(figures.size(), 20);
+
+    auto doc = shared::reports::Report::layOut(p.html);
+    const QStringList pdfWords = test::pdfText(shared::reports::Report::toPdf(*doc))
+                                     .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QTemporaryDir out;
+    ASSERT_TRUE(shared::reports::writeRtf(*doc, out.filePath(QStringLiteral("r.rtf"))));
+    QFile rtfFile(out.filePath(QStringLiteral("r.rtf")));
+    ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
+    const QByteArray rtf = rtfFile.readAll();
+    ASSERT_TRUE(shared::reports::writeXlsx(*doc, out.filePath(QStringLiteral("r.xlsx")), QStringLiteral("Monthly")));
+    QFile xlsxFile(out.filePath(QStringLiteral("r.xlsx")));
+    ASSERT_TRUE(xlsxFile.open(QIODevice::ReadOnly));
+    const auto sheet = sheetNumbers(zipPart(xlsxFile.readAll(), "xl/worksheets/sheet1.xml"));
+    ASSERT_FALSE(sheet.empty());
+
+    std::map<QString, int> wanted;
+    for (const Figure& f : figures)
+        ++wanted[f.text];
+    for (const auto& [text, n] : wanted) {
+        EXPECT_GE(pdfWords.count(text), n) << "PDF: " << text.toStdString();
+        EXPECT_GE(rtf.count(text.toLatin1()), n) << "RTF: " << text.toStdString();
+    }
+    for (const Figure& f : figures) {
+        const auto it = sheet.find(cellRef(f.row, f.column));
+        ASSERT_NE(it, sheet.end()) << "Excel: " << f.text.toStdString() << " at "
+                                   << cellRef(f.row, f.column).toStdString();
+        EXPECT_EQ(Money::fromString(QString::number(it->second, 'f', 2)), Money::fromString(f.text))
+            << "Excel: " << f.text.toStdString();
     }
 }
