@@ -133,6 +133,8 @@ Printed toRows(const QString& html)
     return p;
 }
 
+QStringList printedLines(const Printed& p, int from, int to, int width, int slipCol, int deptCol, int amountCol);
+
 class DayOfWork : public ::testing::Test {
 public:
     test::ReportContext tc;
@@ -352,10 +354,11 @@ public:
         at(10, 0);
         // Out-patient.
         const auto domingo = header("10020333", "5001B", "DOMINGO, CORAZON", "OPD", "D010", "DR. ROMEO VILLAREAL");
-        post(domingo, {{"KS", "1002", "DIALYZER REPROCESSING", 1, "350", "350.00"},
-                       {"MD", "D010", "DR. ROMEO VILLAREAL", 1, "1500", "1500.00"},
-                       {"KU", "KU0002", "BLOOD LINES SET", 1, "650", "650.00", "200"},
-                       {"LB", "LB0010", "COMPLETE BLOOD COUNT", 1, "350", "350.00"}});
+        const QString slip3 = post(domingo, {{"KS", "1002", "DIALYZER REPROCESSING", 1, "350", "350.00"},
+                                             {"MD", "D010", "DR. ROMEO VILLAREAL", 1, "1500", "1500.00"},
+                                             {"KU", "KU0002", "BLOOD LINES SET", 1, "650", "650.00", "200"},
+                                             {"LB", "LB0010", "COMPLETE BLOOD COUNT", 1, "350", "350.00"},
+                                             {"HD", "HD01", "HEMODIALYSIS TREATMENT", 1, "2600", "2600.00"}});
         at(11, 0);
         // A late charge (receivable) of another in-patient, whose fee goes to another doctor.
         auto delaCruz = header("10020031", "260140", "DELA CRUZ, JUAN", "W201", "D010", "DR. ROMEO VILLAREAL");
@@ -368,6 +371,10 @@ public:
                charges::LiveCharge(tc.ctx, QStringLiteral("260167"), slip1, QStringLiteral("KM0001"),
                                    QStringLiteral("KM")),
                "WRONG ITEM");
+        cancel(
+            QStringLiteral("5001B"), "OPD",
+            charges::LiveCharge(tc.ctx, QStringLiteral("5001B"), slip3, QStringLiteral("HD01"), QStringLiteral("HD")),
+            "DUPLICATE ENTRY");
         at(13, 30);
         cancel(QStringLiteral("260167"), "ICU2",
                charges::PackageItems(tc.ctx, QStringLiteral("260167"), slip2, QStringLiteral("PK36N")),
@@ -454,14 +461,38 @@ public:
         }
     }
 
+    void checkPosted(const char* file, const QString& kind)
+    {
+        const Printed p = open(file, {QStringLiteral("260167")});
+        const auto posted = [&](const Line& l) {
+            return l.idNum == QStringLiteral("260167") && column(l.department) == kind;
+        };
+        QStringList expected;
+        for (const Line& l : lines)
+            if (posted(l))
+                expected.append(l.slip + u' ' + l.item + u' ' + shown(l.amount));
+        expected.sort();
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(printedLines(p, 0, int(p.rows.size()), 7, 1, 2, 5), expected);
+        EXPECT_EQ(p.cell(p.find(QStringLiteral("TOTAL"), 0, 0), 5), shown(sum(posted)));
+    }
+
     Printed render(const shared::RangeReport& r)
     {
         shared::LoadReport(tc.ctx, shared::ReportPath(tc.ctx, r.templatePath), r.values);
         return toRows(tc.ctx.report.gCurrentReport->renderHtml(tc.conn()));
     }
-    Printed range(int type, const char* what = "")
+    Printed range(int type, const char* what = "", const char* idNum = "")
     {
-        return render(shared::rangeReport(tc.ctx, type, QString::fromLatin1(what), QString(), kDayText, kDayText));
+        return render(shared::rangeReport(tc.ctx, type, QString::fromLatin1(what), QString::fromLatin1(idNum), kDayText,
+                                          kDayText));
+    }
+    Printed open(const char* file, const QVariantList& values)
+    {
+        shared::LoadReport(
+            tc.ctx, shared::ReportPath(tc.ctx, QStringLiteral("\\Reports\\%1.rpt").arg(QString::fromLatin1(file))),
+            values);
+        return toRows(tc.ctx.report.gCurrentReport->renderHtml(tc.conn()));
     }
 };
 
@@ -504,7 +535,8 @@ QStringList printedLines(const Printed& p, int from, int to, int width, int slip
 {
     QStringList out;
     for (int r = from; r < to && r < int(p.rows.size()); ++r)
-        if (p.rows[r].size() == width && !p.rows[r][slipCol].isEmpty() && p.rows[r][amountCol].contains(u'.'))
+        if (p.rows[r].size() == width && !p.rows[r][slipCol].isEmpty() && !p.rows[r][deptCol].isEmpty() &&
+            p.rows[r][amountCol].contains(u'.'))
             out.append(p.rows[r][slipCol] + u' ' + p.rows[r][deptCol] + u' ' + p.rows[r][amountCol]);
     out.sort();
     return out;
@@ -668,6 +700,59 @@ TEST_F(DayOfWork, EveryReportOfTheDayAddsUpToWhatWasPosted)
              EXPECT_EQ(printed, expected);
              EXPECT_GE(p.find(QStringLiteral("Total (%1 lines): %2").arg(expected.size()).arg(shown(sum(onSlip)))), 0)
                  << p.dump().toStdString();
+         }},
+        {"Posted Medicines", "the admission's lines of the pharmacy's kind (PH, KM), cancellations as lines; total",
+         [&] { checkPosted("Posted Medicines", QStringLiteral("Medicines")); }},
+        {"Posted Supplies", "the admission's lines of central supply's kind (CS, KU), cancellations as lines; total",
+         [&] { checkPosted("Posted Supplies", QStringLiteral("Supplies")); }},
+        {"Unpaid Assessment Report", "per assessment not paid nor revoked its lines and due; the total unpaid",
+         [&] {
+             const Printed p = range(3);
+             const auto cash = [](const Line& l) { return l.kind == QStringLiteral("C"); };
+             EXPECT_EQ(printedLines(p, 0, int(p.rows.size()), 8, 0, 4, 7), expectedLines(cash));
+             std::set<QString> numbers;
+             for (const Line& l : lines)
+                 if (cash(l))
+                     numbers.insert(l.slip);
+             for (const QString& n : numbers) {
+                 const int r = p.find(QStringLiteral("Due on ") + n);
+                 if (sum([&](const Line& l) { return l.slip == n; }) == Money() &&
+                     std::all_of(lines.begin(), lines.end(), [&](const Line& l) { return l.slip != n || l.revoked; }))
+                     EXPECT_LT(r, 0) << "revoked: " << n.toStdString();
+                 else
+                     EXPECT_EQ(p.cell(r, 7), shown(sum([&](const Line& l) { return l.slip == n; })));
+             }
+             EXPECT_EQ(p.cell(p.find(QStringLiteral("TOTAL UNPAID")), 7), shown(sum(cash)));
+         }},
+        {"Patient Hemodialysis Ledger",
+         "the patient's lines per admission with their reversals; admission and grand "
+         "totals",
+         [&] {
+             const Printed p = range(7, "D", "10020281");
+             const auto aquino = [](const Line& l) { return l.hospNum == QStringLiteral("10020281"); };
+             QStringList expected;
+             for (const Line& l : lines)
+                 if (aquino(l))
+                     expected.append(l.slip + u' ' + l.department + u' ' + shown(l.amount));
+             expected.sort();
+             EXPECT_EQ(printedLines(p, 0, int(p.rows.size()), 6, 1, 2, 5), expected);
+             EXPECT_EQ(p.cell(p.find(QStringLiteral("Total of 260167")), 5), shown(sum(aquino)));
+             EXPECT_GE(p.find(QStringLiteral("GRAND TOTAL: ") + shown(sum(aquino))), 0) << p.dump().toStdString();
+         }},
+        {"Hemo Patient Certificate", "the hemodialysis treatments (HD lines) not cancelled, counted",
+         [&] {
+             for (const char* hospNum : {"10020281", "10020333"}) {
+                 SCOPED_TRACE(hospNum);
+                 int times = 0;
+                 for (const Line& l : lines)
+                     if (l.hospNum == QString::fromLatin1(hospNum) && l.department == QStringLiteral("HD"))
+                         times += l.reversal ? -1 : 1;
+                 const Printed p = range(7, "E", hospNum);
+                 QString all;
+                 for (const QStringList& r : p.rows)
+                     all += r.join(u' ') + u' ';
+                 EXPECT_TRUE(all.contains(QStringLiteral(" %1 time(s) from").arg(times))) << all.toStdString();
+             }
          }},
     };
     for (const Rule& r : rules) {
