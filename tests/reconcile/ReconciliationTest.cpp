@@ -11,6 +11,7 @@
 #include "charges/ChargePosting.h"
 #include "components/dispenselog/IssuedItems.h"
 #include "core/Money.h"
+#include "requests/frmListPosted.h"
 #include "requests/frmReturn.h"
 #include "shared/ReportTestSupport.h"
 #include "shared/frmReportRange.h"
@@ -680,7 +681,7 @@ TEST_F(DayOfWork, EveryReportOfTheDayAddsUpToWhatWasPosted)
                  EXPECT_EQ(p.cell(r, 2), QString::number(now));
              }
          }},
-        {"Charge Slip", "the slip's lines as posted, less cancelled ones, and its total",
+        {"Charge Slip", "the slip's lines as posted (a line cancelled later included, the reversals left out), their total",
          [&] {
              const QString slip = lines.first().slip;
              shared::LoadReport(
@@ -753,6 +754,46 @@ TEST_F(DayOfWork, EveryReportOfTheDayAddsUpToWhatWasPosted)
                      all += r.join(u' ') + u' ';
                  EXPECT_TRUE(all.contains(QStringLiteral(" %1 time(s) from").arg(times))) << all.toStdString();
              }
+         }},
+        {"List of Posted Medicines, its print and the credit memo",
+         "the admission's stock lines of the pharmacy's kind: posted (reversals netted), returned, total; the print "
+         "lists medicines and supplies with those totals; the credit memo its returned line and total",
+         [&] {
+             requests::frmListPosted w(tc.ctx);
+             w.isCSRMode = false;
+             w.IdNum = QStringLiteral("260167");
+             w.show();
+             const auto stock = [](const Line& l) {
+                 return l.idNum == QStringLiteral("260167") && !l.location.isEmpty();
+             };
+             const auto medicine = [&](const Line& l) { return stock(l) && column(l.department) == "Medicines"; };
+             const Money posted = sum(medicine);
+             EXPECT_EQ(w.lblTotalPosted->text(), requests::FormatPostedTotal(posted));
+             EXPECT_EQ(w.lblTotalReturn->text(), requests::FormatPostedTotal(returnedAmount));
+             EXPECT_EQ(w.lblTotal->text(), requests::FormatPostedTotal(posted - returnedAmount));
+             Printed print;
+             const auto capture = [&](QDialog&) {
+                 print = toRows(tc.ctx.report.gCurrentReport->renderHtml(tc.conn()));
+                 return 0;
+             };
+             tc.modal.then(capture);
+             w.cdmPrintPosted_Click();
+             QStringList expected;
+             for (const Line& l : lines)
+                 if (stock(l))
+                     expected.append(l.slip + u' ' + l.item + u' ' + shown(l.amount));
+             expected.append(creditMemo + QStringLiteral(" 000101 ") + shown(returnedAmount));
+             expected.sort();
+             EXPECT_EQ(printedLines(print, 0, int(print.rows.size()), 8, 2, 3, 7), expected);
+             EXPECT_EQ(print.cell(print.find(QStringLiteral("Total Posted:")), 1), shown(posted));
+             EXPECT_EQ(print.cell(print.find(QStringLiteral("Total Returned:")), 1), shown(returnedAmount));
+
+             tc.modal.then(capture);
+             w.GetChargeRecords(QStringLiteral("260167"), creditMemo, 1);
+             EXPECT_EQ(printedLines(print, 0, int(print.rows.size()), 4, 0, 0, 3),
+                       QStringList{returnSlip + u' ' + returnSlip + u' ' + shown(returnedAmount)});
+             EXPECT_GE(print.find(QStringLiteral("Total (1 items): ") + shown(returnedAmount)), 0)
+                 << print.dump().toStdString();
          }},
     };
     for (const Rule& r : rules) {
