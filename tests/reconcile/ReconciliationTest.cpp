@@ -14,6 +14,7 @@
 #include "requests/frmListPosted.h"
 #include "requests/frmReturn.h"
 #include "shared/ReportTestSupport.h"
+#include "shared/frmLedger.h"
 #include "shared/frmReportRange.h"
 #include "shared/frmTransaction_UserValidation.h"
 #include "shared/reports/Report.h"
@@ -681,7 +682,8 @@ TEST_F(DayOfWork, EveryReportOfTheDayAddsUpToWhatWasPosted)
                  EXPECT_EQ(p.cell(r, 2), QString::number(now));
              }
          }},
-        {"Charge Slip", "the slip's lines as posted (a line cancelled later included, the reversals left out), their total",
+        {"Charge Slip",
+         "the slip's lines as posted (a line cancelled later included, the reversals left out), their total",
          [&] {
              const QString slip = lines.first().slip;
              shared::LoadReport(
@@ -794,6 +796,51 @@ TEST_F(DayOfWork, EveryReportOfTheDayAddsUpToWhatWasPosted)
                        QStringList{returnSlip + u' ' + returnSlip + u' ' + shown(returnedAmount)});
              EXPECT_GE(print.find(QStringLiteral("Total (1 items): ") + shown(returnedAmount)), 0)
                  << print.dump().toStdString();
+         }},
+        {"Statements of account (ledger, by department)",
+         "the admission's charges with their reversals: per department the entries and sub-total, the total "
+         "charges",
+         [&] {
+             const QVariantList values =
+                 shared::ledgerStatementValues(tc.ctx, QStringLiteral("260167"), QStringLiteral("10020281"),
+                                               QStringLiteral("10020281"), QStringLiteral("260167"), true);
+             const auto admission = [](const Line& l) { return l.idNum == QStringLiteral("260167"); };
+             std::map<QString, std::pair<int, Money>> departments;
+             for (const Line& l : lines)
+                 if (admission(l)) {
+                     ++departments[l.department].first;
+                     departments[l.department].second += l.amount;
+                 }
+             for (const char* file :
+                  {"StatementOfAccountPatientsLedgerByDepartment", "StatementOfAccountPatientsLedger"}) {
+                 SCOPED_TRACE(file);
+                 shared::LoadReportForDatabase(
+                     tc.ctx,
+                     shared::ReportPath(tc.ctx, QStringLiteral("\\Reports\\%1.rpt").arg(QString::fromLatin1(file))),
+                     QStringLiteral("BILLING"), values);
+                 const Printed p = toRows(tc.ctx.report.gCurrentReport->renderHtml(tc.conn()));
+                 const bool byDepartment = QString::fromLatin1(file).endsWith(QStringLiteral("ByDepartment"));
+                 for (const auto& [department, figures] : departments) {
+                     SCOPED_TRACE(department.toStdString());
+                     if (byDepartment) {
+                         const int r = p.find(department, 0, 0);
+                         EXPECT_EQ(p.cell(r, 2), QString::number(figures.first));
+                         EXPECT_EQ(p.cell(r, 3), shown(figures.second));
+                     } else {
+                         int h = -1;
+                         for (int r = 0; r < int(p.rows.size()) && h < 0; ++r)
+                             if (p.rows[r].size() == 1 && p.rows[r][0].startsWith(department + u' '))
+                                 h = r;
+                         ASSERT_GE(h, 0) << p.dump().toStdString();
+                         const int sub = p.find(QStringLiteral("Sub-total"), h);
+                         EXPECT_EQ(sub - h - 2, figures.first) << "entries";
+                         EXPECT_EQ(p.cell(sub, -1), shown(figures.second));
+                     }
+                 }
+                 const int total = p.find(QStringLiteral("TOTAL CHARGES"));
+                 ASSERT_GE(total, 0) << p.dump().toStdString();
+                 EXPECT_TRUE(p.cell(total, -1).endsWith(shown(sum(admission)))) << p.cell(total, -1).toStdString();
+             }
          }},
     };
     for (const Rule& r : rules) {
