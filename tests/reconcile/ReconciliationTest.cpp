@@ -11,6 +11,8 @@
 #include "charges/ChargePosting.h"
 #include "components/dispenselog/IssuedItems.h"
 #include "core/Money.h"
+#include "patients/PatientListFixture.h"
+#include "patients/frmDischargeMenu.h"
 #include "requests/frmListPosted.h"
 #include "requests/frmReturn.h"
 #include "shared/ReportTestSupport.h"
@@ -332,6 +334,29 @@ public:
         returnedAmount = money("1150.00");
     }
 
+    // Discharges the out-patient DE LEON (5003B) through the discharge menu.
+    void discharge()
+    {
+        test::MainStrip strip;
+        strip.txtHospNum->setText(QStringLiteral("10020372"));
+        strip.txtIDNum->setText(QStringLiteral("5003B"));
+        strip.txtPatName->setText(QStringLiteral("DE LEON, GLORIA B."));
+        strip.txtPatInOut->setText(QStringLiteral("O"));
+        tc.ctx.session.gServerDateTime = QDateTime(kDay, QTime(16, 0));
+        patients::frmDischargeMenu w(tc.ctx, strip.controls(), QStringLiteral("02/22/2026 03:22 PM"));
+        w.Load();
+        w.cmbResult->setCurrentIndex(w.cmbResult->findText(QStringLiteral("Improved")));
+        w.cmbDisposition->setCurrentIndex(w.cmbDisposition->findText(QStringLiteral("Discharged")));
+        w.OptMDischarge[0]->setChecked(true);
+        tc.modal.then([this](QDialog&) {
+            tc.ctx.validated.gUserValidated = true;
+            tc.ctx.validated.gValidatedUserId = QStringLiteral("DEMO");
+            return int(QDialog::Accepted);
+        });
+        w.cmdOptions_Click(0);
+        ASSERT_EQ(tc.messages.last().text, QStringLiteral("Patient Successfully Discharged !"));
+    }
+
     void postDay()
     {
         const auto aquino = header("10020281", "260167", "AQUINO, TERESITA", "ICU2", "D011", "DR. LIGAYA BERNARDO");
@@ -402,6 +427,8 @@ public:
         for (Line& l : lines)
             if (l.slip == revoked)
                 l.revoked = true;
+        at(16, 0);
+        discharge();
         at(17, 0);
     }
 
@@ -841,6 +868,49 @@ TEST_F(DayOfWork, EveryReportOfTheDayAddsUpToWhatWasPosted)
                  ASSERT_GE(total, 0) << p.dump().toStdString();
                  EXPECT_TRUE(p.cell(total, -1).endsWith(shown(sum(admission)))) << p.cell(total, -1).toStdString();
              }
+         }},
+        {"Census",
+         "the patients registered by the period's end and not discharged before its start: the patient "
+         "discharged on the day counts on that day, not on the next; the totals differ by one",
+         [&] {
+             const auto census = [&](const QDate& day) {
+                 const QString d = day.toString(QStringLiteral("MM/dd/yyyy"));
+                 return open("CensusAll", {d, d});
+             };
+             const Printed today = census(kDay), tomorrow = census(kDay.addDays(1));
+             EXPECT_GE(today.find(QStringLiteral("5003B"), 0, 1), 0) << today.dump().toStdString();
+             EXPECT_LT(tomorrow.find(QStringLiteral("5003B"), 0, 1), 0) << tomorrow.dump().toStdString();
+             const auto total = [](const Printed& p) {
+                 const QString t = p.cell(p.find(QStringLiteral("TOTAL CENSUS: ")), 0);
+                 return t.section(u' ', 2, 2).toInt();
+             };
+             EXPECT_GT(total(today), 0);
+             EXPECT_EQ(total(tomorrow), total(today) - 1);
+         }},
+        {"Assessment Slip", "the assessment's lines and their total",
+         [&] {
+             const QString number = [&] {
+                 for (const Line& l : lines)
+                     if (l.kind == QStringLiteral("C") && !l.revoked)
+                         return l.slip;
+                 return QString();
+             }();
+             Printed p;
+             tc.modal.then([&](QDialog&) {
+                 p = toRows(tc.ctx.report.gCurrentReport->renderHtml(tc.conn()));
+                 return 0;
+             });
+             assessment::PrintAssessmentSlip(tc.ctx, QStringLiteral(" Assessment Slip :") + number, number,
+                                             QStringLiteral("5008B"), QStringLiteral("ORIGINAL COPY"), nullptr);
+             const auto onSlip = [&](const Line& l) { return l.slip == number; };
+             QStringList expected;
+             for (const Line& l : lines)
+                 if (onSlip(l))
+                     expected.append(l.item + u' ' + l.department + u' ' + shown(l.amount));
+             expected.sort();
+             EXPECT_EQ(printedLines(p, 0, int(p.rows.size()), 5, 1, 0, 4), expected);
+             EXPECT_GE(p.find(QStringLiteral("Total (%1 lines): %2").arg(expected.size()).arg(shown(sum(onSlip)))), 0)
+                 << p.dump().toStdString();
          }},
     };
     for (const Rule& r : rules) {
