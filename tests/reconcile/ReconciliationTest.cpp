@@ -838,8 +838,8 @@ TEST_F(DayOfWork, EveryReportOfTheDayAddsUpToWhatWasPosted)
                      ++departments[l.department].first;
                      departments[l.department].second += l.amount;
                  }
-             for (const char* file :
-                  {"StatementOfAccountPatientsLedgerByDepartment", "StatementOfAccountPatientsLedger"}) {
+             for (const char* file : {"StatementOfAccountPatientsLedgerByDepartment",
+                                      "StatementOfAccountPatientsLedger", "SOACompleteDetailed"}) {
                  SCOPED_TRACE(file);
                  shared::LoadReportForDatabase(
                      tc.ctx,
