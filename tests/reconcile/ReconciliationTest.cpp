@@ -468,10 +468,10 @@ public:
                 (l.quantity > 0 ? m[1] : m[0]) += std::abs(l.quantity);
                 value[{l.item, l.location}] += l.amount;
             }
-        // The return: received at the pharmacy's location, its amount as the return request records it.
+        // The return: received at the pharmacy's location, its value taken off what was charged.
         if (kind == QStringLiteral("PH")) {
             moved[{"000101", "20"}][0] += returned;
-            value[{"000101", "20"}] += returnedAmount;
+            value[{"000101", "20"}] -= returnedAmount;
         }
         ASSERT_FALSE(moved.empty());
         for (const auto& [key, m] : moved) {
@@ -683,7 +683,8 @@ TEST_F(DayOfWork, EveryReportOfTheDayAddsUpToWhatWasPosted)
              EXPECT_EQ(p.cell(total, 7), shown(sum(reversal)));
          }},
         {"Hemo Stockcard Transaction Report (medicines)",
-         "per item and location of the pharmacy's kind (20, 199): received (reversals, returns), issued, amount",
+         "per item and location of the pharmacy's kind (20, 199): received (reversals, returns), issued, amount "
+         "charged (less reversals and returns)",
          [&] { checkStockCard(QStringLiteral("PH")); }},
         {"Hemo Stockcard Transaction Report (supplies)", "as medicines, central supply's kind (21, 200)",
          [&] { checkStockCard(QStringLiteral("CS")); }},
