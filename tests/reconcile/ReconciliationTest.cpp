@@ -1,9 +1,9 @@
 // A day of the unit's work posted through the program's own services (charges
 // of every kind for in-patients, out-patients and a receivable, cancellations of
 // a line and of a package, a return with its credit memo, cash assessments, one
-// of them revoked), then every report of that day that prints money, quantities
-// or counts, each figure checked against sums the test makes from its own list
-// of what it posted, by the rule the report's heading states.
+// of them revoked, a discharge), then every report of that day that prints money,
+// quantities or counts, each figure checked against sums the test makes from its
+// own list of what it posted, by the rule the report's heading states.
 
 #include "assessment/AssessmentSave.h"
 #include "assessment/frmAssessStatus.h"
