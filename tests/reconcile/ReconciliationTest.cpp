@@ -368,7 +368,7 @@ public:
                           {"KM", "KM0001", "EPOETIN ALFA 4000 IU/ML INJ", 1, "1250", "1250.00", "199"},
                           {"KU", "KU0001", "DIALYZER F8 HPS", 2, "1850", "3700.00", "200"},
                           {"PH", "000101", "EPOETIN ALFA 4000 IU/ML INJ", 2, "1150", "2300.00", "20"},
-                          {"CS", "000201", "GAUZE ROLL", 3, "45", "135.00", "21"},
+                          {"CS", "000201", "ALCOHOL 70% 500 ML", 3, "45", "135.00", "21"},
                           {"HD", "HD01", "HEMODIALYSIS TREATMENT", 1, "2600", "2600.00"},
                           {"SM", "", "PATIENT DISCOUNT ", 0, "", "100.00"}});
         at(9, 0);
@@ -390,8 +390,15 @@ public:
         // A late charge (receivable) of another in-patient, whose fee goes to another doctor.
         auto delaCruz = header("10020031", "260140", "DELA CRUZ, JUAN", "W201", "D010", "DR. ROMEO VILLAREAL");
         delaCruz.lateCharge = true;
-        post(delaCruz, {{"KS", "1003", "HEMODIALYSIS CATHETER CARE", 1, "500", "500.00"},
-                        {"MD", "D011", "DR. LIGAYA BERNARDO", 1, "700", "700.00"}});
+        const QString late = post(delaCruz, {{"KS", "1003", "HEMODIALYSIS CATHETER CARE", 1, "500", "500.00"},
+                                             {"MD", "D011", "DR. LIGAYA BERNARDO", 1, "700", "700.00"},
+                                             {"MD", "D010", "DR. ROMEO VILLAREAL", 1, "300", "300.00"}});
+        at(12, 0);
+        // A doctor's fee cancelled.
+        cancel(
+            QStringLiteral("260140"), "W201",
+            charges::LiveCharge(tc.ctx, QStringLiteral("260140"), late, QStringLiteral("D011"), QStringLiteral("MD")),
+            "WRONG DOCTOR");
         at(13, 0);
         // A line cancelled, then the package.
         cancel(QStringLiteral("260167"), "ICU2",
