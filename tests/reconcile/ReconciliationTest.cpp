@@ -877,23 +877,38 @@ TEST_F(DayOfWork, EveryReportOfTheDayAddsUpToWhatWasPosted)
                  EXPECT_TRUE(p.cell(total, -1).endsWith(shown(sum(admission)))) << p.cell(total, -1).toStdString();
              }
          }},
-        {"Census",
-         "the patients registered by the period's end and not discharged before its start: the patient "
-         "discharged on the day counts on that day, not on the next; the totals differ by one",
+        {"Census (all, by station, by admission)",
+         "the patients registered by the period's end and not discharged before its start, each group's count "
+         "and the total: the patient discharged on the day counts on that day, not on the next",
          [&] {
-             const auto census = [&](const QDate& day) {
-                 const QString d = day.toString(QStringLiteral("MM/dd/yyyy"));
-                 return open("CensusAll", {d, d});
-             };
-             const Printed today = census(kDay), tomorrow = census(kDay.addDays(1));
-             EXPECT_GE(today.find(QStringLiteral("5003B"), 0, 1), 0) << today.dump().toStdString();
-             EXPECT_LT(tomorrow.find(QStringLiteral("5003B"), 0, 1), 0) << tomorrow.dump().toStdString();
-             const auto total = [](const Printed& p) {
-                 const QString t = p.cell(p.find(QStringLiteral("TOTAL CENSUS: ")), 0);
-                 return t.section(u' ', 2, 2).toInt();
-             };
-             EXPECT_GT(total(today), 0);
-             EXPECT_EQ(total(tomorrow), total(today) - 1);
+             for (const char* file : {"CensusAll", "CensusByStation", "CensusByAdmission"}) {
+                 SCOPED_TRACE(file);
+                 const auto census = [&](const QDate& day) {
+                     const QString d = day.toString(QStringLiteral("MM/dd/yyyy"));
+                     return open(file, {d, d});
+                 };
+                 const Printed today = census(kDay), tomorrow = census(kDay.addDays(1));
+                 EXPECT_GE(today.find(QStringLiteral("5003B"), 0, 1), 0) << today.dump().toStdString();
+                 EXPECT_LT(tomorrow.find(QStringLiteral("5003B"), 0, 1), 0) << tomorrow.dump().toStdString();
+                 // The total, the groups' counts and the patient lines agree.
+                 const auto total = [](const Printed& p) {
+                     const int t = p.cell(p.find(QStringLiteral("TOTAL CENSUS: ")), 0).section(u' ', 2, 2).toInt();
+                     static const QRegularExpression group(QStringLiteral("^(\\d+) patients$"));
+                     static const QRegularExpression hospNum(QStringLiteral("^\\d{8}$"));
+                     int groups = 0, patients = 0;
+                     for (const QStringList& r : p.rows) {
+                         if (const auto m = group.match(r.value(0)); m.hasMatch())
+                             groups += m.captured(1).toInt();
+                         if (hospNum.match(r.value(0)).hasMatch())
+                             ++patients;
+                     }
+                     EXPECT_EQ(groups, t);
+                     EXPECT_EQ(patients, t);
+                     return t;
+                 };
+                 EXPECT_GT(total(today), 0);
+                 EXPECT_EQ(total(tomorrow), total(today) - 1);
+             }
          }},
         {"Assessment Slip", "the assessment's lines and their total",
          [&] {
