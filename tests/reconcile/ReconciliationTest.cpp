@@ -463,6 +463,10 @@ public:
 
     void checkStockCard(const QString& kind)
     {
+        // The pharmacy's and central supply's own departments need not be among the unit's
+        // entry departments: their locations still hold the unit's issues and returns.
+        tc.conn().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoRevenueCode SET KidneyActive = 'N' "
+                                         "WHERE RevenueID IN ('PH', 'CS')"));
         tc.ctx.flow.gStockCardType = kind;
         const Printed p = range(8);
         const QStringList locations =
