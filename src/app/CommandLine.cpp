@@ -93,6 +93,12 @@ ValueScan scanValue(const QStringList& lines, qsizetype n, qsizetype from, const
 {
     bool quoted = false;
     qsizetype quoteLine = n;
+    const auto unclosed = [&](qsizetype k) {
+        return ValueScan{k, quoteLine,
+                         QStringLiteral("the double quote after '%1=' is not closed on its line: write %1=\"...\" "
+                                        "with both quotes on the line")
+                             .arg(key)};
+    };
     for (qsizetype k = n; k < lines.size(); ++k) {
         const QString line = lines[k].trimmed();
         bool continues = false;
@@ -112,16 +118,10 @@ ValueScan scanValue(const QStringList& lines, qsizetype n, qsizetype from, const
                 quoteLine = k;
             }
         }
-        if (!continues) {
-            if (quoted)
-                return {k, quoteLine,
-                        QStringLiteral("the double quote after '%1=' is not closed on its line: write "
-                                       "%1=\"...\" with both quotes on the line")
-                            .arg(key)};
-            return {k, -1, {}};
-        }
+        if (!continues)
+            return quoted ? unclosed(k) : ValueScan{k, -1, {}};
     }
-    return {lines.size() - 1, -1, {}};
+    return quoted ? unclosed(lines.size() - 1) : ValueScan{lines.size() - 1, -1, {}};
 }
 
 // Checks the file's text line by line before QSettings reads it, since

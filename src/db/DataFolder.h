@@ -37,9 +37,8 @@ bool holdsPatients(const QString& folder);
 
 // Removes the super-journals of multi-file commits that a kill or a full disk left behind
 // ("HEMODIALYSIS.sqlite-mj..."): those that no live (hot) journal of the folder names. Only
-// safe while
-// nothing can be writing the folder's files: call it holding the write lock. Returns the
-// names removed.
+// safe while nothing can be writing the folder's files: call it holding the write lock.
+// Returns the names removed.
 QStringList removeOrphanSuperJournals(const QString& folder);
 
 // Runs SQLite's quick check on each database file of the folder there is, refusing the

@@ -324,6 +324,7 @@ TEST(CommandLine, MalformedSettingsFilesAreRefused)
         {"data=\"/srv/hemo\ndemo=true\"\n", "line 1: the double quote after 'data=' is not closed"},
         {"server=DSN=a,\"hunter2\\\"\n", "line 1: the double quote after 'server=' is not closed"},
         {"demo=no\nserver=\"DSN=hosp;\\\nPWD=hunter2\n", "line 2: the double quote after 'server=' is not closed"},
+        {"demo=no\nserver=\"DSN=hosp;PWD=hunter2\\", "line 2: the double quote after 'server=' is not closed"},
         {"data=/a\ndata=/b\n", "line 2: 'data' is set again (first on line 1): keep one of the two lines"},
         {"data=/a\n[General]\ndata=/b\n", "line 3: 'data' is set again (first on line 1)"},
         {"[scrambler]\nkey=ABC\n[scrambler]\nkey=DEF\n", "line 4: 'scrambler/key' is set again (first on line 2)"},
