@@ -2,6 +2,8 @@
 // Maintenance > Assessment Status.
 #include "RoadHarness.h"
 
+#include "db/EmbeddedConnection.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -20,6 +22,10 @@ QStringList assessmentsOf(road::Road& r, const QString& idNum)
 TEST(AssessmentRoads, CashAssessmentSaveAndSavePrint)
 {
     road::Road r;
+    // A weekday morning: no holiday, weekend or after-five rate on the session's price.
+    auto* embedded = dynamic_cast<db::EmbeddedConnection*>(&r.ctx.db());
+    ASSERT_NE(embedded, nullptr);
+    embedded->pinServerClock(QDateTime(QDate(2026, 3, 2), QTime(9, 30)));
     r.selectPatient(QStringLiteral("260143"));
     for (const bool print : {false, true}) {
         SCOPED_TRACE(print ? "Save/Print" : "Save");
