@@ -49,12 +49,13 @@ EmbeddedConnection::Impl::~Impl()
     sqlite3_finalize(busyTimeoutStmt);
     if (db)
         sqlite3_close_v2(db);
+    closeClock();
 }
 
 QDateTime EmbeddedConnection::Impl::now() const
 {
-    QMutexLocker lock(&clockLock);
-    return pinned.isValid() ? pinned : QDateTime::currentDateTime();
+    const QDateTime at = pinnedClock();
+    return at.isValid() ? at : QDateTime::currentDateTime();
 }
 
 void EmbeddedConnection::Impl::exec(const char* sql, const QString& action)
@@ -106,7 +107,7 @@ EmbeddedConnection::EmbeddedConnection(const QString& folder) : d(std::make_uniq
     }
     const QByteArray mainPath = QDir::toNativeSeparators(dir.filePath(QStringLiteral("HEMODIALYSIS.sqlite"))).toUtf8();
     // A connection is used by one thread at a time, so SQLite's own locking is not needed.
-    if (sqlite3_open_v2(mainPath.constData(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+    if (sqlite3_open_v2(mainPath.constData(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, d->openClock()) !=
         SQLITE_OK) {
         const QString text = d->db ? driverText(d->db) : QStringLiteral("out of memory");
         throw Error(action, QString::fromUtf8(mainPath), text);

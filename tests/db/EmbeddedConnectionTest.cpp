@@ -508,9 +508,21 @@ TEST_F(EmbeddedTest, ServerClockCanBePinned)
     EXPECT_EQ(conn->serverNow(), pinned);
     EXPECT_EQ(conn->query("SELECT GETDATE()").at(0, 0), "2026-03-02 09:30:00.005");
     EXPECT_EQ(conn->query("SELECT COUNT(*) WHERE GETDATE() = ?", {pinned}).at(0, 0), 1);
+    // SQLite's own clock follows, in statements and in procedure scripts.
+    EXPECT_EQ(conn->query("SELECT datetime('now', 'localtime')").at(0, 0), "2026-03-02 09:30:00");
+    procedure("PATIENT_DATA", "spClock",
+              "SELECT strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime') || '|' || date(CURRENT_TIMESTAMP, "
+              "'localtime') AS T");
+    EXPECT_EQ(conn->callProcedure("PATIENT_DATA", "spClock").at(0, 0), "2026-03-02 09:30:00.005|2026-03-02");
+    const QDateTime eve(QDate(2026, 12, 31), QTime(23, 59, 59));
+    conn->pinServerClock(eve);
+    EXPECT_EQ(conn->query("SELECT datetime('now', 'localtime', '+1 second')").at(0, 0), "2027-01-01 00:00:00");
 
     conn->pinServerClock(QDateTime()); // follows the live clock again
     EXPECT_LE(qAbs(conn->serverNow().secsTo(QDateTime::currentDateTime())), 1);
+    const QDateTime sqlNow = QDateTime::fromString(
+        conn->query("SELECT datetime('now', 'localtime')").at(0, 0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_LE(qAbs(sqlNow.secsTo(QDateTime::currentDateTime())), 2);
 }
 
 TEST_F(EmbeddedTest, InvalidDatesBindAsNullAndANullStringAsEmptyText)

@@ -1,10 +1,14 @@
 #include "RoadHarness.h"
 
 #include "db/Connection.h"
+#include "db/EmbeddedConnection.h"
+#include "db/Open.h"
+#include "db/Schema.h"
 #include "patients/PatientListView.h"
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
 #include "support/Keyboard.h"
+#include "support/TestDatabase.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -105,10 +109,22 @@ QString captionOf(const QWidget* w)
     return QString();
 }
 
-Road::Road()
+QDateTime Road::defaultMoment()
+{
+    return test::TestDatabase::pinnedNow();
+}
+
+Road::Road(const QDateTime& at) : clock_(at)
 {
     if (!data_.isValid() || !program_.isValid())
         throw std::runtime_error("no temporary folder");
+    // The demo folder the start-up would make, its demo rows dated by the pinned clock.
+    db::Schema::initialise(data_.path(), false);
+    {
+        db::EmbeddedConnection c(data_.path());
+        c.pinServerClock(clock_);
+        db::Schema::loadDemo(c);
+    }
     if (screenArea().size() != QSize(1024, 768))
         throw std::runtime_error("the roads are walked on a 1024 x 768 screen");
     copyTree(QStringLiteral(HD_SOURCE_DIR "/resources/runtime"), program_.path());
@@ -129,7 +145,12 @@ Road::Road()
         type(find(QStringLiteral("txtAccessCode"), &login), QStringLiteral("demo"));
         press(Qt::Key_Return);
     });
-    startup_ = std::make_unique<shell::Startup>(ctx);
+    startup_ = std::make_unique<shell::Startup>(ctx, [this] {
+        std::unique_ptr<db::Connection> c = db::open(ctx.local);
+        if (auto* embedded = dynamic_cast<db::EmbeddedConnection*>(c.get()))
+            embedded->pinServerClock(clock_);
+        return c;
+    });
     if (!startup_->run())
         throw std::runtime_error(("the program did not start: " + metTexts().join(u'\n')).toStdString());
     startup_->mainWindow()->activateWindow();
@@ -145,6 +166,15 @@ Road::~Road()
         if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
             d->reject();
     startup_.reset();
+}
+
+void Road::pinClock(const QDateTime& at)
+{
+    clock_ = at;
+    auto* c = dynamic_cast<db::EmbeddedConnection*>(&ctx.db());
+    if (!c)
+        throw std::runtime_error("the roads run on the embedded backend");
+    c->pinServerClock(at);
 }
 
 shell::frmMain& Road::main() const

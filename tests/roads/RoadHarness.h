@@ -10,6 +10,7 @@
 #include "db/Recordset.h"
 #include "ui/Messages.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -45,7 +46,10 @@ struct Met {
 
 class Road {
 public:
-    Road();
+    // The program started with its server clock pinned at `at` (the fixtures' moment unless a
+    // road needs another); the demo data is loaded at that moment too.
+    explicit Road(const QDateTime& at = defaultMoment());
+    static QDateTime defaultMoment();
     ~Road();
     Road(const Road&) = delete;
     Road& operator=(const Road&) = delete;
@@ -53,6 +57,8 @@ public:
     core::AppContext ctx;
     shell::frmMain& main() const;
     QString folder() const { return data_.path(); }
+    // Moves the server clock, as time passing between two windows would.
+    void pinClock(const QDateTime& at);
 
     // Reads the program's databases (hospital table names).
     db::Recordset rows(const QString& sql, const QVariantList& params = {});
@@ -144,6 +150,7 @@ private:
 
     QTemporaryDir data_;
     QTemporaryDir program_;
+    QDateTime clock_;
     std::unique_ptr<ui::BoxMessages> messages_;
     std::unique_ptr<shell::Startup> startup_;
     QList<Queued> handlers_;
