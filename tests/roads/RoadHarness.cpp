@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -374,6 +375,19 @@ void Road::type(QWidget* box, const QString& text)
     else
         test::typeText(target, text);
     QApplication::processEvents();
+}
+
+void Road::typeDate(QDateEdit* box, const QDate& date)
+{
+    if (!box)
+        throw Blocked("no date box");
+    // A click on the text reaches the box's line, as a person's does (one on the box itself
+    // would step the date down).
+    click(box->findChild<QLineEdit*>());
+    press(Qt::Key_Home);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    typeKeys(date.toString(QStringLiteral("MMddyyyy")));
 }
 
 void Road::keyIn(QWidget* box, const QString& text)

@@ -22,6 +22,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QDateEdit;
 class QMenu;
 class QTabWidget;
 
@@ -100,6 +101,9 @@ public:
     // Clicks into a box, erases what it holds with Backspace and Delete and types:
     // for boxes whose keys are the grid's (Ctrl+A, End, Home), like an entry grid's.
     void keyIn(QWidget* box, const QString& text);
+    // Types a date into a month/day/year date box: a click into its text, the month selected,
+    // then the digits (a full part moves on to the next).
+    void typeDate(QDateEdit* box, const QDate& date);
     // Picks an item of a drop-down list through its pop-up.
     void choose(QComboBox* box, const QString& item);
     // A key to the widget with the focus (or the active window).

@@ -3,6 +3,7 @@
 #include "RoadHarness.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -19,8 +20,8 @@ int rowWith(const QTableWidget* grid, int column, const QString& text)
     return -1;
 }
 
-// Results > Result Entry lists today's pending requests (the outpatients' at first, the
-// in-patients' once their type is picked and searched); a double click opens the sheet of
+// Results > Result Entry lists the pending requests of a day, of the type picked and searched
+// (the outpatients' are listed at first, of the workstation's day); a double click opens the sheet of
 // one, typed on its pages and saved: the sheet is stored and the request done.
 TEST(TreatmentRoads, ANewSheetIsEnteredAndSaved)
 {
@@ -36,13 +37,13 @@ TEST(TreatmentRoads, ANewSheetIsEnteredAndSaved)
         QString banner;
         bool listedAgain = true;
         r.onModal(QStringLiteral("Hemodialysis Patient"), [&](QWidget& selector) {
-            if (q.inPatient) {
-                r.answer(QStringLiteral("Select Patient Type."));
-                r.click(QStringLiteral("Search"), &selector);
-                r.click(QStringLiteral("In-Patient"), &selector);
-                r.press(Qt::Key_Space); // the option takes a click on its caption, not beside it
-                r.click(QStringLiteral("Search"), &selector);
-            }
+            // The picker starts at the workstation's date: the server clock's day typed in.
+            r.typeDate(r.find<QDateEdit>(QStringLiteral("dtAdmDate"), &selector), road::Road::defaultMoment().date());
+            r.answer(QStringLiteral("Select Patient Type."));
+            r.click(QStringLiteral("Search"), &selector);
+            r.click(q.inPatient ? QStringLiteral("In-Patient") : QStringLiteral("Out-Patient"), &selector);
+            r.press(Qt::Key_Space); // the option takes a click on its caption, not beside it
+            r.click(QStringLiteral("Search"), &selector);
             auto* patients = r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector);
             const int row = rowWith(patients, 2, id);
             ASSERT_GE(row, 0);
