@@ -402,6 +402,16 @@ void Road::keyIn(QWidget* box, const QString& text)
     QApplication::processEvents();
 }
 
+void listRequestsOfTheDay(Road& r, QWidget& selector, bool inPatients)
+{
+    r.typeDate(r.find<QDateEdit>(QStringLiteral("dtAdmDate"), &selector), r.ctx.db().serverNow().date());
+    r.answer(QStringLiteral("Select Patient Type."));
+    r.click(QStringLiteral("Search"), &selector);
+    r.click(inPatients ? QStringLiteral("In-Patient") : QStringLiteral("Out-Patient"), &selector);
+    r.press(Qt::Key_Space); // the option takes a click on its caption, not beside it
+    r.click(QStringLiteral("Search"), &selector);
+}
+
 QString shownReportText(QWidget& viewer)
 {
     QString text;

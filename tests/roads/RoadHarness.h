@@ -166,6 +166,11 @@ private:
     std::unique_ptr<QObject> poller_;
 };
 
+// In Result Entry's "Hemodialysis Patient" selector: the pending requests of the server clock's
+// day, of in-patients or outpatients, listed by the day typed, the type picked and Search (the
+// day box starts at the workstation's date).
+void listRequestsOfTheDay(Road& r, QWidget& selector, bool inPatients);
+
 // The text of the pages a report viewer shows (empty when it shows none).
 QString shownReportText(QWidget& viewer);
 
