@@ -1,5 +1,6 @@
 #include "db/OdbcConnection.h"
 
+#include "db/ConnectionString.h"
 #include "db/Error.h"
 #include "db/LocalZone.h"
 #include "db/ProcedureEffects.h"
@@ -35,18 +36,36 @@ const QRegularExpression& identifier()
 QStringList valuesOf(const QString& connectionString, const QStringList& keys)
 {
     QStringList out;
-    for (const QString& part : connectionString.split(u';', Qt::SkipEmptyParts)) {
-        const qsizetype eq = part.indexOf(u'=');
-        if (eq < 0)
-            continue;
-        const QString key = part.left(eq).trimmed().toLower();
-        QString value = part.mid(eq + 1).trimmed();
-        if (value.startsWith(u'{') && value.endsWith(u'}'))
-            value = value.mid(1, value.size() - 2);
-        if (keys.contains(key) && !value.isEmpty())
-            out.append(value);
-    }
+    for (const ConnectionStringPart& part : connectionStringParts(connectionString))
+        if (!part.value.isEmpty() && keys.contains(part.key.toLower()))
+            out.append(part.value);
     return out;
+}
+
+// What to hand Qt's ODBC plugin so that the driver manager gets `connectionString` as
+// written. The plugin puts "FILEDSN=" in front of a string that holds ".dsn", else "DSN="
+// in front of one that holds neither "DRIVER=" nor "SERVER=" (any letter case): a string
+// naming its data source by that key goes with the key left out, that part first.
+QString forQodbcPlugin(const QString& connectionString)
+{
+    const QString& s = connectionString;
+    QString key;
+    if (s.contains(QStringLiteral(".dsn"), Qt::CaseInsensitive))
+        key = QStringLiteral("FILEDSN");
+    else if (!s.contains(QStringLiteral("DRIVER="), Qt::CaseInsensitive) &&
+             !s.contains(QStringLiteral("SERVER="), Qt::CaseInsensitive))
+        key = QStringLiteral("DSN");
+    else
+        return s;
+    for (const ConnectionStringPart& part : connectionStringParts(s)) {
+        if (part.key.compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        const qsizetype eq = s.indexOf(u'=', part.begin);
+        const QString value = s.mid(eq + 1, part.end - eq - 1);
+        const QString others = s.left(part.begin) + (part.end < s.size() ? s.mid(part.end + 1) : QString());
+        return others.trimmed().isEmpty() ? value : value + u';' + others;
+    }
+    return s; // a bare data source name
 }
 
 QStringList passwordsOf(const QString& connectionString)
@@ -197,7 +216,7 @@ public:
             if (!db.isValid()) {
                 failure = QStringLiteral("The ODBC database driver of Qt (QODBC) is not installed.");
             } else {
-                db.setDatabaseName(connectionString_);
+                db.setDatabaseName(forQodbcPlugin(connectionString_));
                 db.setConnectOptions(options_);
                 if (!db.open())
                     failure = errorText(db.lastError(), secrets_);

@@ -145,3 +145,72 @@ TEST(OdbcFreeTds, TheClientCharacterSetIsUtf8)
 }
 
 } // namespace
+
+namespace {
+
+// The driver manager gets the connection string as written, whichever documented form it
+// takes: a data source named by DSN= (before other keys or after them), a bare data source
+// name, a driver with its values; braces may hold ';'.
+TEST_F(OdbcDriverTrace, EveryFormOfTheConnectionStringReachesTheDriverManagerAsWritten)
+{
+    const QString ini = dir.filePath(QStringLiteral("odbc.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[hdtrace]\nDriver=SQLite3\nDatabase=%1\n")
+                    .arg(dir.filePath(QStringLiteral("dsn.db")))
+                    .toUtf8());
+    }
+    const QByteArray before = qgetenv("ODBCINI");
+    qputenv("ODBCINI", ini.toLocal8Bit());
+    const QString direct = QStringLiteral("DRIVER={SQLite3};Database=%1").arg(dir.filePath(QStringLiteral("d.db")));
+    const struct {
+        QString given, handed;
+    } cases[] = {
+        {QStringLiteral("DSN=hdtrace;Trusted_Connection=yes"), QStringLiteral("DSN=hdtrace;Trusted_Connection=yes")},
+        {QStringLiteral("DSN=hdtrace"), QStringLiteral("DSN=hdtrace")},
+        {QStringLiteral("dsn=hdtrace;APP={a;b}"), QStringLiteral("DSN=hdtrace;APP={a;b}")},
+        {QStringLiteral("Trusted_Connection=yes;DSN=hdtrace"), QStringLiteral("DSN=hdtrace;Trusted_Connection=yes;")},
+        {QStringLiteral("hdtrace"), QStringLiteral("DSN=hdtrace")},
+        {direct, direct},
+    };
+    for (const auto& c : cases) {
+        const QString trace = dir.filePath(QStringLiteral("trace-%1.log").arg(++runs));
+        try {
+            auto link = db::openQodbcLink(
+                c.given, QStringLiteral("SQL_ATTR_TRACE=SQL_OPT_TRACE_ON;SQL_ATTR_TRACEFILE=%1").arg(trace));
+            EXPECT_EQ(link->run(QStringLiteral("SELECT 7"), {}, Read::Rows, -1, QStringLiteral("test"), QString())
+                          .rows.at(0, 0)
+                          .toInt(),
+                      7);
+        } catch (const db::Error& e) {
+            ADD_FAILURE() << c.given.toStdString() << ": " << e.userMessage().toStdString();
+        }
+        QFile f(trace);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(log.contains(u'[' + c.handed + u']')) << c.given.toStdString();
+    }
+    if (before.isNull())
+        qunsetenv("ODBCINI");
+    else
+        qputenv("ODBCINI", before);
+}
+
+} // namespace
+
+namespace {
+
+// The values of the string are read as the driver manager reads them: braces hold ';'.
+TEST(OdbcConnect, AFailureNamesTheServerOfTheStringNotATextInsideBraces)
+{
+    try {
+        db::openQodbcLink(QStringLiteral("DRIVER={No Such Driver};PWD={x;Server=elsewhere};SERVER=dbhost"));
+        ADD_FAILURE() << "connected";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.userMessage().startsWith(QStringLiteral("Could not connect to the server dbhost.")))
+            << e.userMessage().toStdString();
+    }
+}
+
+} // namespace
