@@ -4,8 +4,10 @@
 #include "db/OdbcConnection.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,27 +122,58 @@ TEST_F(OdbcDriverTrace, NullsAndTextsBindAsText)
 
 namespace {
 
-// FreeTDS is told to send text as UTF-8 (the connection string the driver manager is handed
-// says so); another character set is refused before anything is sent.
-TEST(OdbcFreeTds, TheClientCharacterSetIsUtf8)
+// Whether the link runs on FreeTDS is told by the driver connected (SQL_DRIVER_NAME), not by
+// the connection string: a driver library whose file name looks like FreeTDS's but is not gets
+// the string as written, and its text is bound as UTF-16.
+TEST_F(OdbcDriverTrace, FreeTdsIsToldByTheDriverConnected)
 {
-    QTemporaryDir dir;
-    const QString trace = dir.filePath(QStringLiteral("trace.log"));
-    // No server answers here (and FreeTDS may not be installed): only what was handed over counts.
-    EXPECT_THROW(db::openQodbcLink(QStringLiteral("DRIVER={FreeTDS};SERVER=127.0.0.1;PORT=1;UID=hd;PWD=s3cret-x"),
-                                   QStringLiteral("SQL_ATTR_TRACE=SQL_OPT_TRACE_ON;SQL_ATTR_TRACEFILE=%1").arg(trace)),
-                 db::Error);
+    EXPECT_TRUE(db::OdbcConnection::isFreeTdsDriver(QStringLiteral("libtdsodbc.so")));
+    EXPECT_FALSE(db::OdbcConnection::isFreeTdsDriver(QStringLiteral("sqlite3odbc.so")));
+    EXPECT_FALSE(db::OdbcConnection::isFreeTdsDriver(QStringLiteral("libmsodbcsql-18.3.so.2.1")));
+
+    const QString library = dir.filePath(QStringLiteral("libtdsodbc.so"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so"), library));
+    const QString given = QStringLiteral("DRIVER=%1;Database=%2").arg(library, dir.filePath(QStringLiteral("f.db")));
+    const QString trace = dir.filePath(QStringLiteral("freetds.log"));
+    try {
+        auto link = db::openQodbcLink(
+            given, QStringLiteral("SQL_ATTR_TRACE=SQL_OPT_TRACE_ON;SQL_ATTR_TRACEFILE=%1").arg(trace));
+        EXPECT_FALSE(link->bindsTextAsUtf8());
+    } catch (const db::Error& e) {
+        ADD_FAILURE() << e.userMessage().toStdString();
+    }
     QFile f(trace);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().contains(";ClientCharset=UTF-8]")) << trace.toStdString();
+    const QString log = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(log.contains(u'[' + given + u']'));
+    EXPECT_FALSE(log.contains(QStringLiteral("ClientCharset")));
+}
 
-    try {
-        db::openQodbcLink(QStringLiteral("DRIVER={FreeTDS};SERVER=db;ClientCharset=ISO-8859-1"));
-        ADD_FAILURE() << "connected";
-    } catch (const db::Error& e) {
-        EXPECT_TRUE(e.userMessage().startsWith(QStringLiteral("Could not connect to the server db.")));
-        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("Set ClientCharset=UTF-8")))
-            << e.userMessage().toStdString();
+// Every statement's run is bounded: the connection's default for statements the driver
+// allocates, and each prepared statement's own handle.
+TEST_F(OdbcDriverTrace, EveryStatementGetsTheQueryTimeout)
+{
+    const QString trace = dir.filePath(QStringLiteral("timeout.log"));
+    {
+        auto link =
+            db::openQodbcLink(QStringLiteral("DRIVER={SQLite3};Database=%1").arg(dir.filePath(QStringLiteral("q.db"))),
+                              QStringLiteral("SQL_ATTR_TRACE=SQL_OPT_TRACE_ON;SQL_ATTR_TRACEFILE=%1").arg(trace));
+        link->setQueryTimeout(120);
+        link->run(QStringLiteral("SELECT ?"), {7}, Read::Rows, -1, QStringLiteral("test"), QString());
+    }
+    QFile f(trace);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // One entry of the trace per call, each starting with a line "[ODBC]...".
+    const QStringList calls = QString::fromUtf8(f.readAll()).split(QStringLiteral("\n["));
+    // SQL_ATTR_QUERY_TIMEOUT is attribute 0; 120 seconds is 0x78.
+    static const QRegularExpression timeout(
+        QStringLiteral("Attribute = (SQL_ATTR_QUERY_TIMEOUT|0)\\s+Value = 0x78\\s"));
+    for (const char* function : {"SQLSetConnectAttrW", "SQLSetStmtAttrW"}) {
+        const bool set = std::any_of(calls.begin(), calls.end(), [&](const QString& call) {
+            return call.contains(QString::fromLatin1(function)) && call.contains(QStringLiteral("Entry:")) &&
+                   timeout.match(call).hasMatch();
+        });
+        EXPECT_TRUE(set) << function << "\n" << calls.filter(QString::fromLatin1(function)).join(u'[').toStdString();
     }
 }
 
