@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/CommandLine.h"
+#include "charges/ChargePosting.h"
 #include "core/AppContext.h"
 #include "core/Money.h"
 #include "core/Version.h"
@@ -60,6 +61,8 @@ int initialiseServerTables(db::Connection& c)
     try {
         for (const QString& line : db::servertables::apply(c))
             print(stdout, line + QLatin1Char('\n'));
+        if (!charges::ChargeSlipCounterIsSet(c))
+            print(stdout, charges::ChargeSlipCounterUnsetText() + QLatin1Char('\n'));
         return 0;
     } catch (const db::Error& e) {
         print(stderr, QStringLiteral("hemodialysis: %1\n").arg(e.userMessage()));

@@ -7,14 +7,18 @@
 #include "support/FakeOdbcLink.h"
 
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Answers the script's question for each table: missing when `missing` holds it.
-test::FakeOdbc::Answer tablesMissing(QSet<QString> missing, QString failing = {})
+// Answers the script's question for each table: missing when `missing` holds it; the
+// charge-slip counter holds `counter`.
+test::FakeOdbc::Answer tablesMissing(QSet<QString> missing, QString failing = {}, QVariant counter = 1500)
 {
-    return [missing, failing](const QString& sql, const QList<db::ProcArg>& args, db::OdbcLink::Read read) {
+    return [missing, failing, counter](const QString& sql, const QList<db::ProcArg>& args, db::OdbcLink::Read read) {
+        if (sql.contains(QStringLiteral("SELECT ChargeSlipNum")))
+            return db::OdbcLink::Result{db::Recordset({QStringLiteral("ChargeSlipNum")}, {{counter}}), 0};
         if (sql.contains(QStringLiteral("OBJECT_ID(?, 'U')")))
             return db::OdbcLink::Result{
                 db::Recordset({QStringLiteral("Missing")}, {{missing.contains(args.at(0).value.toString()) ? 1 : 0}}),
@@ -62,7 +66,10 @@ TEST(ServerTables, CreatesWhatIsMissingInOneTransactionAndSaysWhatItDid)
     const QStringList sent = fake.texts();
     ASSERT_GE(sent.size(), 3);
     EXPECT_EQ(sent.first(), QStringLiteral("BEGIN TRANSACTION"));
-    EXPECT_EQ(sent.last(), QStringLiteral("COMMIT TRANSACTION"));
+    // The counter's number is read once the tables are committed.
+    EXPECT_EQ(sent.mid(sent.size() - 2),
+              QStringList({QStringLiteral("COMMIT TRANSACTION"),
+                           QStringLiteral("SELECT ChargeSlipNum FROM HEMODIALYSIS..tbHemoChargeSlipCounter")}));
     QStringList created;
     for (const QString& s : sent)
         if (s.contains(QStringLiteral("CREATE TABLE")))
@@ -94,4 +101,27 @@ TEST(ServerTables, AFailedBlockRollsBackEveryTableAndExitsWithTheReason)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("CREATE TABLE permission denied"), std::string::npos);
     EXPECT_FALSE(fake.texts().contains(QStringLiteral("COMMIT TRANSACTION")));
     EXPECT_EQ(fake.texts().last(), QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"));
+}
+
+// The counter is made without a number, and --init --server says so while it has none.
+TEST(ServerTables, ACounterWithoutANumberIsMadeSoAndNamedInTheOutput)
+{
+    const QList<db::servertables::Block> blocks = db::servertables::blocks(db::servertables::script());
+    const auto counter = std::find_if(blocks.begin(), blocks.end(), [](const auto& b) {
+        return b.table == QStringLiteral("HEMODIALYSIS.dbo.tbHemoChargeSlipCounter");
+    });
+    ASSERT_NE(counter, blocks.end());
+    EXPECT_TRUE(counter->sql.contains(QStringLiteral("(ChargeSlipNum) VALUES (NULL)"))) << counter->sql.toStdString();
+
+    for (const QVariant& stored : {QVariant(), QVariant(0), QVariant(1500)}) {
+        test::FakeOdbc fake;
+        fake.answer(tablesMissing({QStringLiteral("HEMODIALYSIS.dbo.tbHemoChargeSlipCounter")}, {}, stored));
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(app::initialiseServer(fake.conn()), 0);
+        const QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
+        EXPECT_EQ(out.contains(QStringLiteral("The database administrator must first set the last charge-slip "
+                                              "number the unit issued")),
+                  stored.isNull())
+            << out.toStdString();
+    }
 }
