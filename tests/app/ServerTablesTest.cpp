@@ -4,19 +4,51 @@
 #include "db/ServerTables.h"
 #include "app/Application.h"
 #include "db/Error.h"
+#include "db/ServerSchema.h"
 #include "support/FakeOdbcLink.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
+// What the server holds of the hospital's tables: the state of a table ("DB.dbo.table") or a
+// column ("DB.dbo.table.Column") that is not there (1 missing, 2 not visible to the login),
+// and the NOT NULL columns without a default of a table ("DB.dbo.table").
+struct Hospital {
+    QHash<QString, int> states;
+    QHash<QString, QStringList> notNull;
+
+    std::optional<db::OdbcLink::Result> answer(const QString& sql, const QList<db::ProcArg>& args) const
+    {
+        if (sql.endsWith(QStringLiteral("AS State"))) {
+            QString name = args.at(0).value.toString();
+            if (sql.contains(QStringLiteral("COL_LENGTH")))
+                name += u'.' + args.at(1).value.toString();
+            return db::OdbcLink::Result{db::Recordset({QStringLiteral("State")}, {{states.value(name, 0)}}), 0};
+        }
+        if (sql.contains(QStringLiteral(".sys.columns"))) {
+            QList<QVariantList> rows;
+            for (const QString& c : notNull.value(args.at(0).value.toString()))
+                rows.append({c});
+            return db::OdbcLink::Result{db::Recordset({QStringLiteral("ColumnName")}, rows), 0};
+        }
+        return std::nullopt;
+    }
+};
+
 // Answers the script's question for each table: missing when `missing` holds it; the
-// charge-slip counter holds `counter`.
-test::FakeOdbc::Answer tablesMissing(QSet<QString> missing, QString failing = {}, QVariant counter = 1500)
+// charge-slip counter holds `counter`; the hospital's tables are as `hospital` says.
+test::FakeOdbc::Answer tablesMissing(QSet<QString> missing, QString failing = {}, QVariant counter = 1500,
+                                     Hospital hospital = {})
 {
-    return [missing, failing, counter](const QString& sql, const QList<db::ProcArg>& args, db::OdbcLink::Read read) {
+    return [missing, failing, counter, hospital](const QString& sql, const QList<db::ProcArg>& args,
+                                                 db::OdbcLink::Read read) {
+        if (const auto a = hospital.answer(sql, args))
+            return *a;
         if (sql.contains(QStringLiteral("SELECT ChargeSlipNum")))
             return db::OdbcLink::Result{db::Recordset({QStringLiteral("ChargeSlipNum")}, {{counter}}), 0};
         if (sql.contains(QStringLiteral("OBJECT_ID(?, 'U')")))
@@ -61,15 +93,18 @@ TEST(ServerTables, CreatesWhatIsMissingInOneTransactionAndSaysWhatItDid)
     EXPECT_EQ(out, "created HEMODIALYSIS..tbHemoCharging\n"
                    "HEMODIALYSIS..tbHemoChargeSlipCounter is there already\n"
                    "INVENTORY..tbInvChargeSlipCounter is there already\n"
-                   "created REPORTS..tbChargeSlipDump\n");
+                   "created REPORTS..tbChargeSlipDump\n"
+                   "Every hospital table and column the program uses is there.\n");
 
     const QStringList sent = fake.texts();
     ASSERT_GE(sent.size(), 3);
     EXPECT_EQ(sent.first(), QStringLiteral("BEGIN TRANSACTION"));
-    // The counter's number is read once the tables are committed.
-    EXPECT_EQ(sent.mid(sent.size() - 2),
-              QStringList({QStringLiteral("COMMIT TRANSACTION"),
-                           QStringLiteral("SELECT ChargeSlipNum FROM HEMODIALYSIS..tbHemoChargeSlipCounter")}));
+    // The counter's number is read once the tables are committed, and the hospital's tables are checked.
+    const qsizetype commit = sent.indexOf(QStringLiteral("COMMIT TRANSACTION"));
+    ASSERT_GT(commit, 0);
+    EXPECT_EQ(sent.at(commit + 1), QStringLiteral("SELECT ChargeSlipNum FROM HEMODIALYSIS..tbHemoChargeSlipCounter"));
+    for (const QString& s : sent.mid(commit + 2))
+        EXPECT_FALSE(s.contains(QStringLiteral("CREATE"))) << s.toStdString();
     QStringList created;
     for (const QString& s : sent)
         if (s.contains(QStringLiteral("CREATE TABLE")))
@@ -123,5 +158,63 @@ TEST(ServerTables, ACounterWithoutANumberIsMadeSoAndNamedInTheOutput)
                                               "number the unit issued")),
                   stored.isNull())
             << out.toStdString();
+    }
+}
+
+// The check of the hospital's tables: one line per name that is missing, not visible to the
+// login or refusing the program's rows, with the windows that use it; exit code 1 then.
+TEST(ServerSchema, EachMissingHiddenOrRefusingNameIsNamedWithItsUsers)
+{
+    const QList<db::serverschema::Table> tables = db::serverschema::parseCatalogue(
+        {QStringLiteral("## INVENTORY\n\n### INVENTORY..tbInvLocationItem\n\n"
+                        "| column | kind | use | meaning | by |\n|---|---|---|---|---|\n"
+                        "| DrugName | text | R | the name | frmCharge.PostStock, DrugItem.AppendStockCard |\n"
+                        "| OnHand | number | R | on hand | frmCharge.PostStock |\n"),
+         QStringLiteral("### INVENTORY..tbInvLocationItem\n\n| column | used by | where named |\n|---|---|---|\n"
+                        "| ItemID | StockLookups | assumed |\n| drugname | Stock report template | assumed |\n\n"
+                        "### BUILD_FILE..tbCoStation\n\n| column | used by | where named |\n|---|---|---|\n"
+                        "| * | PatientLoader | assumed |\n\n"
+                        "### INVENTORY..tbInvStockCard\n\n| column | used by | where named |\n|---|---|---|\n"
+                        "| IdNum | DrugItem | assumed |\n")});
+    ASSERT_EQ(tables.size(), 3);
+    EXPECT_EQ(tables[0].columns, (QStringList{"DrugName", "OnHand", "ItemID"}));
+    EXPECT_EQ(tables[0].users[0],
+              (QStringList{"frmCharge.PostStock", "DrugItem.AppendStockCard", "Stock report template"}));
+    EXPECT_EQ(tables[1].columns, QStringList{"*"});
+
+    const struct {
+        Hospital hospital;
+        QStringList lines;
+    } cases[] = {
+        {{}, {}},
+        {{{{"INVENTORY.dbo.tbInvLocationItem.OnHand", 1}}, {}},
+         {"missing: INVENTORY..tbInvLocationItem.OnHand (used by frmCharge.PostStock)"}},
+        {{{{"INVENTORY.dbo.tbInvLocationItem.DrugName", 2}, {"BUILD_FILE.dbo.tbCoStation", 1}}, {}},
+         {"not visible to this login: INVENTORY..tbInvLocationItem.DrugName (used by frmCharge.PostStock, "
+          "DrugItem.AppendStockCard, Stock report template)",
+          "missing: BUILD_FILE..tbCoStation (used by PatientLoader)"}},
+        {{{{"INVENTORY.dbo.tbInvLocationItem", 2}}, {{"INVENTORY.dbo.tbInvStockCard", {"IdNum", "TransDate"}}}},
+         {"not visible to this login: INVENTORY..tbInvLocationItem (used by frmCharge.PostStock, "
+          "DrugItem.AppendStockCard, Stock report template, StockLookups)",
+          "refusing: INVENTORY..tbInvStockCard.TransDate is NOT NULL without a default, and the program's rows leave "
+          "it out (used by DrugItem)"}},
+    };
+    for (const auto& k : cases) {
+        test::FakeOdbc fake;
+        fake.answer(tablesMissing({}, {}, 1500, k.hospital));
+        EXPECT_EQ(db::serverschema::check(fake.conn(), tables, db::serverschema::inserts()), k.lines);
+    }
+
+    // --init --server over the compiled-in lists: a missing name ends with exit code 1.
+    for (const bool missing : {false, true}) {
+        test::FakeOdbc fake;
+        Hospital hospital;
+        if (missing)
+            hospital.states.insert(QStringLiteral("INVENTORY.dbo.tbInvLocationItem"), 1);
+        fake.answer(tablesMissing({}, {}, 1500, hospital));
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(app::initialiseServer(fake.conn()), missing ? 1 : 0);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.find("missing: INVENTORY..tbInvLocationItem (used by ") != std::string::npos, missing) << out;
     }
 }
