@@ -22,6 +22,10 @@
 #include <exception>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -87,6 +91,22 @@ int initialiseServerTables(db::Connection& c)
     return 1;
 }
 
+// A core dump would hold the database pages in memory (access codes among them) wherever it
+// lands: none is written unless HEMODIALYSIS_ALLOW_CORE is set, for a fault hunt. Debuggers
+// and profilers are not affected.
+void limitCoreDumps()
+{
+#ifdef Q_OS_UNIX
+    if (!qEnvironmentVariableIsEmpty("HEMODIALYSIS_ALLOW_CORE"))
+        return;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_CORE, &limit) == 0) {
+        limit.rlim_cur = 0;
+        setrlimit(RLIMIT_CORE, &limit);
+    }
+#endif
+}
+
 } // namespace
 
 int initialiseServer(db::Connection& c)
@@ -96,6 +116,7 @@ int initialiseServer(db::Connection& c)
 
 int run(int argc, char* argv[])
 {
+    limitCoreDumps();
     QCoreApplication::setOrganizationName(QStringLiteral("Kelvor"));
     QCoreApplication::setApplicationName(QStringLiteral("hemodialysis"));
     QCoreApplication::setApplicationVersion(core::programVersion());

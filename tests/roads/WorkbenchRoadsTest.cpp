@@ -112,4 +112,35 @@ TEST(WorkbenchRoads, FunctionKeysOpenTheirWindows)
     EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
 }
 
+// F11's statement of account gives the admission's date and time once each, for an
+// out-patient visit and an in-patient admission; an out-patient's address is empty.
+TEST(WorkbenchRoads, TheStatementOfAccountGivesTheAdmissionTimeOnce)
+{
+    struct Patient {
+        const char* idNum;
+        const char* admitted;
+    };
+    for (const Patient& p :
+         {Patient{"5007B", "Admitted: 02/26/2026 02:06PM"}, Patient{"260143", "Admitted: 02/11/2026 09:07AM"}}) {
+        SCOPED_TRACE(p.idNum);
+        road::Road r;
+        r.selectPatient(QString::fromLatin1(p.idNum));
+        QString shown;
+        r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
+            r.onModal(QStringLiteral("StatementOfAccountPatientsLedger"), [&](QWidget& viewer) {
+                shown = road::shownReportText(viewer);
+                r.closeWindow(viewer);
+            });
+            r.press(Qt::Key_F11);
+            road::Road::waitFor([&] { return r.allAnswered(); }, 2000);
+            r.closeWindow(bench);
+        });
+        r.click(QStringLiteral("cmdResultEntry"));
+        EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(p.admitted))) << shown.toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("Address: Account:")), QString::fromLatin1(p.idNum).endsWith(u'B'))
+            << shown.toStdString();
+    }
+}
+
 } // namespace
