@@ -7,7 +7,11 @@
 #include "db/ServerSchema.h"
 #include "support/FakeOdbcLink.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -217,4 +221,40 @@ TEST(ServerSchema, EachMissingHiddenOrRefusingNameIsNamedWithItsUsers)
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(out.find("missing: INVENTORY..tbInvLocationItem (used by ") != std::string::npos, missing) << out;
     }
+}
+
+// The list of hospital tables the program inserts into on the server is the source's: each
+// insert it names stands in the source with those columns, and every insert into a hospital
+// table that the server gets (not one of the program's own tables, not the embedded
+// backend's alone) is on it.
+TEST(ServerSchema, TheInsertsCheckedAreThoseTheSourceSends)
+{
+    QString source;
+    QStringList ownTables;
+    for (const auto& b : db::servertables::blocks(db::servertables::script()))
+        ownTables.append(QString(b.table).replace(QStringLiteral(".dbo."), QStringLiteral("..")).toLower());
+    QDirIterator it(QStringLiteral(HD_SOURCE_DIR "/src"), {QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    static const QRegularExpression insert(QStringLiteral("INSERT INTO ([A-Z_]+\\.\\.[A-Za-z_]+)"));
+    QStringList sent;
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        source += text;
+        for (auto m = insert.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch one = m.next();
+            const QString before = text.mid(qMax(0, one.capturedStart() - 200), qMin(one.capturedStart(), 200));
+            if (!ownTables.contains(one.captured(1).toLower()) && !before.contains(QStringLiteral("NotForServer")))
+                sent.append(one.captured(1));
+        }
+    }
+    QStringList listed;
+    for (const auto& in : db::serverschema::inserts()) {
+        listed.append(in.database + QStringLiteral("..") + in.name);
+        const QString text = QStringLiteral("INSERT INTO %1..%2 (%3)").arg(in.database, in.name, in.columns.join(", "));
+        EXPECT_TRUE(source.contains(text)) << text.toStdString();
+    }
+    for (const QString& table : sent)
+        EXPECT_TRUE(listed.contains(table)) << table.toStdString();
 }
