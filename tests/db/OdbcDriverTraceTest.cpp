@@ -3,7 +3,9 @@
 #include "db/Error.h"
 #include "db/OdbcConnection.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -131,8 +133,14 @@ TEST_F(OdbcDriverTrace, FreeTdsIsToldByTheDriverConnected)
     EXPECT_FALSE(db::OdbcConnection::isFreeTdsDriver(QStringLiteral("sqlite3odbc.so")));
     EXPECT_FALSE(db::OdbcConnection::isFreeTdsDriver(QStringLiteral("libmsodbcsql-18.3.so.2.1")));
 
+    QString sqlite; // SQLite's ODBC driver library, where Debian's package puts it
+    for (const QFileInfo& d : QDir(QStringLiteral("/usr/lib")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& at : {d.filePath() + QStringLiteral("/odbc"), d.filePath()})
+            if (sqlite.isEmpty() && QFileInfo::exists(at + QStringLiteral("/libsqlite3odbc.so")))
+                sqlite = at + QStringLiteral("/libsqlite3odbc.so");
+    ASSERT_FALSE(sqlite.isEmpty()) << "SQLite's ODBC driver is missing under /usr/lib (run scripts/setup)";
     const QString library = dir.filePath(QStringLiteral("libtdsodbc.so"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so"), library));
+    ASSERT_TRUE(QFile::link(sqlite, library));
     const QString given = QStringLiteral("DRIVER=%1;Database=%2").arg(library, dir.filePath(QStringLiteral("f.db")));
     const QString trace = dir.filePath(QStringLiteral("freetds.log"));
     try {
