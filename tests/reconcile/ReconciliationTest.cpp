@@ -1020,7 +1020,7 @@ TEST_F(DayOfWork, ExportsCarryTheFiguresTheViewerShows)
     QList<Figure> figures;
     for (int r = 0; r < int(p.rows.size()); ++r)
         for (int c = 0; c < p.rows[r].size(); ++c)
-            if (p.rows[r][c].contains(u'.') && shared::reports::exportAsNumber(p.rows[r][c]))
+            if (p.rows[r][c].contains(u'.') && shared::reports::exportAsNumber(p.rows[r][c], false))
                 figures.append({r, c, p.rows[r][c]});
     ASSERT_GE(figures.size(), 20);
 
