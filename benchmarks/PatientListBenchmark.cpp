@@ -12,6 +12,7 @@
 #include "assessment/frmAssessStatus.h"
 #include "core/AppContext.h"
 #include "db/EmbeddedConnection.h"
+#include "db/Recordset.h"
 #include "db/Schema.h"
 #include "db/TextFolding.h"
 #include "patients/PatientListView.h"
@@ -448,6 +449,25 @@ void BM_FourWindowsResidentMemory(benchmark::State& state)
                  listed, opened);
 }
 BENCHMARK(BM_FourWindowsResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Register's admission search as the toolbar's Register opens it (open in-patient
+// admissions, no filter) over the unit of a million people.
+void BM_RegisterSearch1M(benchmark::State& state)
+{
+    db::EmbeddedConnection conn(generatedFolder(kUnitLarge));
+    int rows = 0;
+    for (auto _ : state) {
+        const db::Recordset rs =
+            conn.callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spKidney_GetPatient"),
+                               {QStringLiteral("I"), QString(), QString(), QString()});
+        rows = rs.recordCount();
+        hdbench::keep(rows);
+    }
+    state.counters["rows"] = rows;
+    if (rows == 0)
+        state.SkipWithError("no rows");
+}
+BENCHMARK(BM_RegisterSearch1M)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The finder's search of the patient master by name prefixes, as typed (lower
 // case, beyond A-Z), against bare SQLite running the same statement on the same
