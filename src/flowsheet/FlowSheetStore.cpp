@@ -27,6 +27,15 @@ bool openFlowSheet(core::AppContext& ctx, TreatmentSheetControls& sheet, bool in
     return found;
 }
 
+bool hasStoredFlowSheet(core::AppContext& ctx, const QString& idNum, const QString& requestNum)
+{
+    return !ctx.db()
+                .firstRows(QStringLiteral("SELECT RequestNum FROM HEMODIALYSIS..tbHemodialysisResultEntry "
+                                          "WHERE IdNum = ? AND RequestNum = ?"),
+                           1, {idNum, requestNum})
+                .eof();
+}
+
 bool patientMasterAge(core::AppContext& ctx, const QString& hospNum, QString& age)
 {
     const db::Recordset rs = ctx.db().firstRows(

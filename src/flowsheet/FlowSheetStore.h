@@ -28,6 +28,9 @@ inline const QString kFlowSheetKeysNeeded =
 // emptied. Returns whether a stored sheet was found (false in entry mode).
 bool openFlowSheet(core::AppContext& ctx, TreatmentSheetControls& sheet, bool inquiry);
 
+// Whether a sheet is stored under an admission number and request number.
+bool hasStoredFlowSheet(core::AppContext& ctx, const QString& idNum, const QString& requestNum);
+
 // The Age of the patient master's row of a hospital number; a Null age gives
 // the empty text. False when the number is not on file.
 bool patientMasterAge(core::AppContext& ctx, const QString& hospNum, QString& age);

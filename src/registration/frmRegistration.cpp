@@ -1219,10 +1219,20 @@ void frmRegistration::writePersonUpdates()
                txtPWDID->text(), txtBarangay->text(), txtZipCode->text(), boxDate(txtBirthDate),
                age.isEmpty() ? QVariant(0) : QVariant(age.toInt()), civil, txtOccupation->text(), txtMobile->text(),
                txtTelNum->text(), txtEmail->text(), sex, txtHospNum->text()});
-    c.execute(QStringLiteral("Update Patient_data..tbMaster2 set Hospnum = ?, Birthplace = ?, Nationalityid = ?, "
-                             "Religionid = ? where Hospnum = ?"),
-              {txtHospNum->text(), txtBirthPlace->text(), txtNationalityID->text(), txtReligionID->text(),
-               txtHospNum->text()});
+    // A person of the master file may have no second row yet: the save gives it one, under the
+    // save's write lock, so that what the clerk entered is kept.
+    if (c.execute(QStringLiteral("Update Patient_data..tbMaster2 set Hospnum = ?, Birthplace = ?, Nationalityid = ?, "
+                                 "Religionid = ? where Hospnum = ?"),
+                  {txtHospNum->text(), txtBirthPlace->text(), txtNationalityID->text(), txtReligionID->text(),
+                   txtHospNum->text()}) == 0)
+        insertMaster2(txtHospNum->text());
+}
+
+void frmRegistration::insertMaster2(const QString& hospNum)
+{
+    ctx_.db().execute(QStringLiteral("Insert into Patient_data..tbMaster2 (Hospnum, Birthplace, Nationalityid, "
+                                     "Religionid) values (?, ?, ?, ?)"),
+                      {hospNum, txtBirthPlace->text(), txtNationalityID->text(), txtReligionID->text()});
 }
 
 void frmRegistration::editBranch()
@@ -1405,9 +1415,7 @@ bool frmRegistration::SaveRegistration()
                    cboCivilStatus->currentIndex() < 0 ? QString() : QString::number(cboCivilStatus->currentIndex()),
                    txtMobile->text(), txtTelNum->text(), txtEmail->text(), sex, txtOccupation->text(),
                    txtPWDID->text()});
-        c.execute(QStringLiteral("Insert into Patient_data..tbMaster2 (Hospnum, Birthplace, Nationalityid, Religionid) "
-                                 "values (?, ?, ?, ?)"),
-                  {pendingHospNum_, txtBirthPlace->text(), txtNationalityID->text(), txtReligionID->text()});
+        insertMaster2(pendingHospNum_);
         c.execute(QStringLiteral("Insert into patient_data..tbOutPatientHistory (idnum, chiefcomplaints, findings) "
                                  "values (?, ?, ?)"),
                   {pendingIdNum_, txtChiefComplain->text(), plain(txtDiagnosis)});

@@ -204,6 +204,7 @@ private:
     void openForEntry(std::initializer_list<QWidget*> widgets);
     void writeMasterCall(const QString& registered);
     void writePersonUpdates();
+    void insertMaster2(const QString& hospNum);
     void audit(const QString& line);
     void editBranch();
 

@@ -4,6 +4,7 @@
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "flowsheet/FlowSheetStore.h"
 #include "flowsheet/frmHemoSheet.h"
 #include "shared/PatientLookups.h"
 #include "treatment/frmTreatmentSheet.h"
@@ -419,6 +420,20 @@ void frmHemoResultEntry::cmdFlowSheet_Click()
         return;
     }
     o.patientType = patientTypeOf(o.idNum);
+    if (entry) {
+        // A request whose sheet is stored already opens that sheet, never a blank one that
+        // would be saved over it.
+        o.dialysis = !flowsheet::hasStoredFlowSheet(ctx_, o.idNum, o.requestNumber);
+    } else {
+        // The flow sheet of a stored treatment sheet is the one of its log-book request, the
+        // key under which Result Entry stores it.
+        const db::Recordset sheet = ctx_.db().firstRows(
+            QStringLiteral("SELECT RefNum FROM HEMODIALYSIS..tbHemoTreatmentSheet WHERE RequestNum = ?"), 1,
+            {o.requestNumber});
+        const QString request = sheet.eof() ? QString() : sheet.text(QStringLiteral("RefNum")).trimmed();
+        if (!request.isEmpty())
+            o.requestNumber = request;
+    }
     flowsheet::OpenHemoSheet(ctx_, this, o);
 }
 

@@ -39,6 +39,9 @@ std::optional<PaymentModeState> paymentModeRule(const QString& paymentMode)
 
 namespace {
 
+// Readings of the monitoring grid: the stored sheet holds rows 1 to 7.
+constexpr int kReadingRows = 7;
+
 const QString kTimeMask = QStringLiteral("99:99");
 
 QLabel* label(const QString& caption)
@@ -330,7 +333,8 @@ void frmTreatmentSheet::build()
         SSTab1->setObjectName(QStringLiteral("SSTab1"));
         auto* detail = new QWidget;
         auto* dv = new QVBoxLayout(detail);
-        flxDialysis = new QTableWidget(11, 8);
+        // The caption row and the seven readings the stored sheet holds.
+        flxDialysis = new QTableWidget(kReadingRows + 1, 8);
         flxDialysis->setObjectName(QStringLiteral("flxDialysis"));
         flxDialysis->horizontalHeader()->hide();
         flxDialysis->verticalHeader()->hide();
@@ -341,7 +345,7 @@ void frmTreatmentSheet::build()
             item->setBackground(palette().button());
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             flxDialysis->setItem(0, c, item);
-            for (int r = 1; r < 11; ++r) {
+            for (int r = 1; r <= kReadingRows; ++r) {
                 auto* cell = new QTableWidgetItem;
                 cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 flxDialysis->setItem(r, c, cell);

@@ -9,6 +9,7 @@
 #include "registration/frmMedicareType.h"
 #include "registration/frmRegistration.h"
 #include "registration/frmSearchPatient.h"
+#include "support/FakeOdbcLink.h"
 #include "support/HostileInputs.h"
 #include "support/Keyboard.h"
 #include "support/ScriptedMessages.h"
@@ -476,6 +477,54 @@ TEST_F(Registration, NewAdmissionOfAKnownPersonDrawsTheNextVisitNumber)
         auditLines(),
         (QStringList{QStringLiteral("Save / Edit Registration of Patient : MERCADO, LEONORA ( 10020560 - 5013B )"),
                      QStringLiteral("Register Patient : MERCADO, LEONORA ( 10020560 - 5013B )")}));
+}
+
+// On SQL Server too the person's second master row is inserted when the save's update finds
+// none, inside the save's transaction under the write lock; a row that is there is only updated.
+TEST_F(Registration, OnSqlServerTheSecondMasterRowIsInsertedWhenThereIsNone)
+{
+    for (const int existing : {0, 1}) {
+        SCOPED_TRACE(existing);
+        auto w = registerAdmission(QStringLiteral("10020560"), QStringLiteral("5012B"), QStringLiteral("O"));
+        w->txtBirthPlace->setText(QStringLiteral("MALOLOS"));
+        w->txtNationalityID->setText(QStringLiteral("01"));
+        w->txtReligionID->setText(QStringLiteral("02"));
+        test::FakeOdbc server;
+        server.answer([existing](const QString& sql, const QList<db::ProcArg>& args, db::OdbcLink::Read read) {
+            if (sql.startsWith(QStringLiteral("Update Patient_data..tbMaster2")))
+                return db::OdbcLink::Result{db::Recordset(), existing};
+            return test::FakeOdbc::defaultAnswer(sql, args, read);
+        });
+        db::Connection* embedded = t.ctx.session.gConnection;
+        t.ctx.session.gConnection = &server.conn();
+        server.clear();
+        validateAs(QStringLiteral("DEMO"));
+        const bool saved = w->SaveRegistration();
+        t.ctx.session.gConnection = embedded;
+        ASSERT_TRUE(saved);
+        QStringList sent = server.texts();
+        const auto at = [&](const QString& start) {
+            for (int i = 0; i < sent.size(); ++i)
+                if (sent[i].startsWith(start))
+                    return i;
+            return -1;
+        };
+        const int begin = at(QStringLiteral("BEGIN TRANSACTION"));
+        const int update = at(QStringLiteral("Update Patient_data..tbMaster2"));
+        const int insert = at(QStringLiteral("Insert into Patient_data..tbMaster2"));
+        const int commit = at(QStringLiteral("COMMIT TRANSACTION"));
+        ASSERT_GE(begin, 0) << sent.join(u'\n').toStdString();
+        EXPECT_EQ(sent.value(begin + 1), db::OdbcConnection::writeLockStatement());
+        EXPECT_LT(begin, update);
+        if (existing) {
+            EXPECT_EQ(insert, -1);
+            continue;
+        }
+        ASSERT_GT(insert, update);
+        EXPECT_LT(insert, commit);
+        EXPECT_EQ(server.sent().at(insert).values, (QVariantList{QStringLiteral("10020560"), QStringLiteral("MALOLOS"),
+                                                                 QStringLiteral("01"), QStringLiteral("02")}));
+    }
 }
 
 TEST_F(Registration, NewPersonGetsHospitalAdmissionAndHemodialysisNumbers)

@@ -83,6 +83,49 @@ QString describe(const QWidget* w)
              w->objectName(), w->window()->windowTitle());
 }
 
+// One key or mouse button queued as a window system queues input the program has not taken yet.
+class QueuedInput : public QEvent {
+public:
+    static QEvent::Type kind()
+    {
+        static const int type = QEvent::registerEventType();
+        return QEvent::Type(type);
+    }
+    QueuedInput(QWidget* target, std::function<void(QWidget&)> deliver)
+        : QEvent(kind()), target(target), deliver(std::move(deliver))
+    {
+    }
+    QPointer<QWidget> target;
+    std::function<void(QWidget&)> deliver;
+};
+
+// Hands queued input on, unless a modal window blocks its window by then.
+class Relay : public QObject {
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() != QueuedInput::kind())
+            return;
+        auto* q = static_cast<QueuedInput*>(event);
+        if (!q->target)
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != q->target->window() && !modal->isAncestorOf(q->target))
+            return; // blocked: lost
+        q->deliver(*q->target);
+    }
+};
+
+Relay& relay()
+{
+    static QPointer<Relay> r; // goes with the application
+    if (!r) {
+        r = new Relay;
+        r->setParent(QCoreApplication::instance());
+    }
+    return *r;
+}
+
 QString windowText(const QWidget& w)
 {
     if (auto* box = qobject_cast<const QMessageBox*>(&w))
@@ -202,6 +245,8 @@ QString Road::unreachable(const QWidget* w)
 QStringList Road::cutOff(QWidget* within)
 {
     QStringList out;
+    if (const QString why = unfitted(within); !why.isEmpty())
+        out.append(why);
     for (QWidget* w : within->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                              qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w);
@@ -225,6 +270,33 @@ QStringList Road::cutOff(QWidget* within)
                                          .arg(w->height()));
     }
     return out;
+}
+
+QString Road::unfitted(const QWidget* window)
+{
+    if (!window->isWindow() || !window->isVisible() || (window->windowState() & ~Qt::WindowActive) != 0)
+        return QString(); // a maximised, full-screen or minimised window is the window manager's to place
+    const Qt::WindowFlags flags = window->windowFlags();
+    const Qt::WindowType kind = window->windowType();
+    if (kind == Qt::Popup || kind == Qt::ToolTip || kind == Qt::SplashScreen || kind == Qt::Desktop ||
+        (flags & Qt::FramelessWindowHint))
+        return QString();
+    const bool titled = !(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowTitleHint);
+    const QRect client = window->geometry();
+    const QRect frame = window->frameGeometry();
+    const int above = qMax(client.top() - frame.top(), titled ? kTitleBar : 0);
+    const QRect framed(frame.left(), frame.top(), frame.width(),
+                       above + client.height() + frame.bottom() - client.bottom());
+    if (screenArea().contains(framed))
+        return QString();
+    return QStringLiteral("the window '%1' (%2) does not fit the screen with its frame: %3x%4 at %5,%6 under a title "
+                          "bar of %7")
+        .arg(window->windowTitle(), QString::fromLatin1(window->metaObject()->className()))
+        .arg(framed.width())
+        .arg(framed.height())
+        .arg(framed.left())
+        .arg(framed.top())
+        .arg(above);
 }
 
 void Road::clickTab(QTabWidget* tabs, int index)
@@ -416,6 +488,32 @@ void Road::typeKeys(const QString& text)
     }
 }
 
+void Road::typeAhead(const QString& keys)
+{
+    QWidget* window = keyTarget()->window();
+    for (QChar c : keys)
+        QCoreApplication::postEvent(&relay(), new QueuedInput(window, [c](QWidget& typedInto) {
+            QWidget* at = typedInto.focusWidget() ? typedInto.focusWidget() : &typedInto;
+            if (c == u'\t')
+                QTest::keyClick(at, Qt::Key_Tab);
+            else
+                test::typeText(at, QString(c));
+        }));
+}
+
+void Road::clickAhead(QWidget* w)
+{
+    if (const QString why = unreachable(w); !why.isEmpty())
+        throw Blocked(why.toStdString());
+    const QPoint at = w->mapFromGlobal(shownPart(w).center());
+    QCoreApplication::postEvent(&relay(), new QueuedInput(w, [at](QWidget& target) {
+        QTest::mousePress(&target, Qt::LeftButton, Qt::NoModifier, at);
+    }));
+    QCoreApplication::postEvent(&relay(), new QueuedInput(w, [at](QWidget& target) {
+        QTest::mouseRelease(&target, Qt::LeftButton, Qt::NoModifier, at);
+    }));
+}
+
 void Road::activate(QWidget& window)
 {
     window.activateWindow();
@@ -560,9 +658,28 @@ QWidget* Road::window(const QString& title, int ms) const
     return found;
 }
 
+void Road::checkFit()
+{
+    // A window is checked once it has been up for one round (fitted to its frame by then).
+    seen_.removeIf([](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
+    fitted_.removeIf([](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || fitted_.contains(w))
+            continue;
+        if (!seen_.contains(w)) {
+            seen_.append(w);
+            continue;
+        }
+        fitted_.append(w);
+        if (const QString why = unfitted(w); !why.isEmpty())
+            ADD_FAILURE() << why.toStdString();
+    }
+}
+
 void Road::poll()
 {
     QTimer::singleShot(15, poller_.get(), [this] { poll(); });
+    checkFit();
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) {
         waiting_ = nullptr;

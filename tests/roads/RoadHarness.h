@@ -76,8 +76,14 @@ public:
 
     // The controls shown in `within` that lie wholly or partly off the screen or outside
     // the part of the window that shows (each described); a control that its window parks
-    // wholly beyond its edge is left out.
+    // wholly beyond its edge is left out. A window that does not fit with its frame is listed.
     static QStringList cutOff(QWidget* within);
+    // A window manager's title bar: the height a window's frame takes above it at least.
+    static constexpr int kTitleBar = 20;
+    // Why a shown top-level window would not lie whole on the screen with its frame, a title
+    // bar of kTitleBar at least (empty when it would). Every window that comes up on a road is
+    // checked: one that does not fit fails the road.
+    static QString unfitted(const QWidget* window);
     // Shows a page of a tab widget by a click on its tab.
     void clickTab(QTabWidget* tabs, int index);
 
@@ -100,6 +106,13 @@ public:
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Characters typed where the focus is, without a click first.
     void typeKeys(const QString& text);
+    // Keys typed faster than the program answers ('\t' is Tab): each is taken when the program
+    // next takes events, by the control that has the focus then in the window typed into; a
+    // window that a modal window blocks by then loses it, as a window system's queued key.
+    void typeAhead(const QString& keys);
+    // A click queued the same way: its press and its release each reach the widget when the
+    // program takes events, unless a modal window blocks the widget's window by then.
+    void clickAhead(QWidget* w);
     void pressAlt(QChar accessKey) { press(accessKey.toUpper().unicode(), Qt::AltModifier); }
     // A menu item of the main window through the menu bar: {"Reports", "Census Report"}.
     void menu(const QStringList& path);
@@ -141,6 +154,7 @@ private:
     void poll();
     void run(QWidget& modal);
     void closeUnanswered(QWidget& modal);
+    void checkFit();
 
     QTemporaryDir data_;
     QTemporaryDir program_;
@@ -151,6 +165,8 @@ private:
     QList<QPointer<QWidget>> handling_; // modal windows whose handler is running
     QPointer<QWidget> settling_;        // a modal window just come up
     QPointer<QWidget> waiting_;         // an unanswered modal window and since when
+    QList<QPointer<QWidget>> seen_;     // windows shown, checked once settled
+    QList<QPointer<QWidget>> fitted_;   // windows found to fit (or reported)
     qint64 waitingSince_ = 0;
     std::unique_ptr<QObject> poller_;
 };

@@ -119,4 +119,43 @@ TEST(TreatmentRoads, AStoredSheetIsLookedUpAndShown)
     EXPECT_EQ(primedBy.toStdString(), "RN SANTOS");
 }
 
+// The sheet of DOMINGO's pending request: the header's Status names the civil status as the
+// workbench does, and the monitoring grid offers only the readings the stored sheet holds: a
+// reading typed in its last row is saved.
+TEST(TreatmentRoads, TheHeaderNamesTheCivilStatusAndEveryReadingRowIsSaved)
+{
+    road::Road r;
+    QString status;
+    int lastRow = 0;
+    r.onModal(QStringLiteral("Hemodialysis Patient"), [&](QWidget& selector) {
+        auto* patients = r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector);
+        const int row = rowWith(patients, 2, QStringLiteral("5014B"));
+        ASSERT_GE(row, 0);
+        r.onModal(QStringLiteral("Treatment Sheet"), [&](QWidget& sheet) {
+            status = r.find<QLineEdit>(QStringLiteral("txtCV"), &sheet)->text();
+            r.clickTab(r.find<QTabWidget>(QStringLiteral("sstabTreatment"), &sheet), 3);
+            auto* grid = r.find<QTableWidget>(QStringLiteral("flxDialysis"), &sheet);
+            lastRow = grid->rowCount() - 1;
+            r.clickCell(grid, lastRow, 0);
+            r.typeKeys(QStringLiteral("11:30"));
+            r.press(Qt::Key_Return);
+            r.click(QStringLiteral("cmdSave"), &sheet);
+        });
+        r.doubleClick(patients, row, 3);
+        r.click(QStringLiteral("Exit"), &selector);
+    });
+    r.menu({QStringLiteral("Results"), QStringLiteral("Result Entry")});
+    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+    EXPECT_EQ(status.toStdString(), "SINGLE");
+    const db::Recordset saved =
+        r.rows(QStringLiteral("select Time1, Time2, Time3, Time4, Time5, Time6, Time7 from "
+                              "HEMODIALYSIS..tbHemoTreatmentSheet where IdNum = '5014B' and RefNum = 'KS1013'"));
+    ASSERT_EQ(saved.recordCount(), 1);
+    QStringList times;
+    for (int c = 0; c < saved.fieldCount(); ++c)
+        times << saved.text(saved.fields().at(c));
+    ASSERT_LE(lastRow, 7) << "rows the stored sheet has no place for";
+    EXPECT_EQ(times.at(lastRow - 1).toStdString(), "11:30") << times.join(u',').toStdString();
+}
+
 } // namespace

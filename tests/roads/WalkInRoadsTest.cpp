@@ -105,6 +105,53 @@ TEST(WalkInRoads, APersonFoundInTheMaster)
     expectRegistered(r, QStringLiteral("10019012"));
 }
 
+// A person of the master without a second master row (CRUZ, BENJAMIN): the nationality,
+// religion and birthplace typed at the registration are kept, so that editing the
+// registration shows them and asks for none of them again.
+TEST(WalkInRoads, APersonWithoutASecondMasterRowKeepsNationalityReligionAndBirthplace)
+{
+    road::Road r;
+    const QString hospNum = QStringLiteral("10020512");
+    const QString master2 =
+        QStringLiteral("select Birthplace, Nationalityid, Religionid from PATIENT_DATA..tbMaster2 where Hospnum = ?");
+    ASSERT_TRUE(r.rows(master2, {hospNum}).isEmpty());
+    openMasterSearch(r, [&](QWidget& search) {
+        searchFor(r, search, QStringLiteral("CRUZ"), QStringLiteral("BENJAMIN"));
+        auto* found = r.find<QTableWidget>(QStringLiteral("grdPatient"), &search);
+        ASSERT_EQ(found->rowCount(), 1);
+        r.onModal(QStringLiteral("Hemodialysis Registration"), [&](QWidget& reg) {
+            EXPECT_EQ(r.find<QLineEdit>(QStringLiteral("txtHospNum"), &reg)->text(), hospNum);
+            r.type(QStringLiteral("txtBirthPlace"), QStringLiteral("MALOLOS"), &reg);
+            completeAndSave(r, reg);
+        });
+        r.doubleClick(found, 0, 0);
+    });
+    ASSERT_TRUE(r.allAnswered()) << joined(r).toStdString();
+    const db::Recordset stored = r.rows(master2, {hospNum});
+    ASSERT_EQ(stored.recordCount(), 1);
+    EXPECT_EQ(stored.text(QStringLiteral("Birthplace")).toStdString(), "MALOLOS");
+    EXPECT_EQ(stored.text(QStringLiteral("Nationalityid")).toStdString(), "01");
+    EXPECT_EQ(stored.text(QStringLiteral("Religionid")).toStdString(), "01");
+
+    const QString idNum = r.scalar(QStringLiteral("select Idnum from PATIENT_DATA..tbOutPatient where Hospnum = ? "
+                                                  "and DcrDate is null"),
+                                   {hospNum})
+                              .toString();
+    r.selectPatient(idNum);
+    r.onModal(QStringLiteral("Hemodialysis Registration"), [&](QWidget& reg) {
+        EXPECT_EQ(r.find<QLineEdit>(QStringLiteral("txtBirthPlace"), &reg)->text().toStdString(), "MALOLOS");
+        EXPECT_EQ(r.find<QLineEdit>(QStringLiteral("txtNationalityID"), &reg)->text().toStdString(), "01");
+        EXPECT_EQ(r.find<QLineEdit>(QStringLiteral("txtReligionID"), &reg)->text().toStdString(), "01");
+        r.answer(QStringLiteral("Is the TIME, correct?"), QStringLiteral("Yes"));
+        r.validateUser();
+        r.answer(QStringLiteral("Successfully registered"));
+        r.click(QStringLiteral("vkCmdSave"), &reg);
+    });
+    r.click(QStringLiteral("( Edit Registration )"));
+    EXPECT_TRUE(r.allAnswered()) << joined(r).toStdString();
+    EXPECT_EQ(r.rows(master2, {hospNum}).recordCount(), 1);
+}
+
 // Nobody matches: Patient makes a new person with a new hospital number.
 TEST(WalkInRoads, ANewPerson)
 {

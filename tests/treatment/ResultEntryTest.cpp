@@ -393,7 +393,8 @@ TEST_F(Selector, FlowSheetOpensOnTheChosenRowWithEveryOneOfTheFiveSessionValues)
         EXPECT_FALSE(seen.request.isEmpty());
     }
 
-    // Result Inquiry: the stored sheet chosen in the result list (Dialysis was left True).
+    // Result Inquiry: the stored sheet chosen in the result list (Dialysis was left True), under
+    // the log-book request of the treatment sheet, where Result Entry stores it.
     t.ctx.flow.gResultEntryMode = QStringLiteral("RESULTINQUIRY");
     frmHemoResultEntry f(t.ctx);
     f.cmdSearch->click();
@@ -410,5 +411,5 @@ TEST_F(Selector, FlowSheetOpensOnTheChosenRowWithEveryOneOfTheFiveSessionValues)
     EXPECT_EQ(seen.type, QStringLiteral("I"));
     EXPECT_EQ(seen.idNum, f.MSHFlexKidneyList->item(row, 2)->text());
     EXPECT_EQ(seen.hospNum, QStringLiteral("10020031"));
-    EXPECT_EQ(seen.request, QStringLiteral("TS000001"));
+    EXPECT_EQ(seen.request, QStringLiteral("KS1000"));
 }

@@ -396,8 +396,11 @@ QString formatText(const CellFormat& f, const QVariant& v)
     if (f.richText)
         return RichTextToHtml(v.toString());
     if (f.date && v.typeId() == QMetaType::QString) {
-        // Dates that reach us as text (a compound query has no declared column type).
-        const QDateTime t = db::toDateTime(v);
+        // Dates that reach us as text (a compound query has no declared column type), or a
+        // parameter given as text in the mm/dd/yyyy form.
+        QDateTime t = db::toDateTime(v);
+        if (!t.isValid())
+            t = readReportDate(v);
         if (t.isValid())
             return core::formatDateTime(t, f.pattern);
     }
