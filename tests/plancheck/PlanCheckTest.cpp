@@ -271,6 +271,8 @@ TEST(PlanCheck, NoReadStepsThroughAGrowingTable)
 
     std::printf("plan check: %d of %zu texts ran, %lld could not run here\n", ran, sent.size(),
                 qlonglong(refused.size()));
+    for (const QString& r : refused)
+        std::printf("  could not run: %s\n", qPrintable(r));
     for (const Reviewed& r : reviewed)
         if (!r.used)
             std::printf("reviewed, not met in this run: %s\n", qPrintable(r.fragment));
