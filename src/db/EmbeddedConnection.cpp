@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <malloc.h>
+
 namespace db {
 
 const QStringList& hospitalDatabases()
@@ -98,6 +100,8 @@ EmbeddedConnection::Impl::Script::~Script()
 EmbeddedConnection::EmbeddedConnection(const QString& folder) : d(std::make_unique<Impl>()), folder_(folder)
 {
     readLocalZoneOnce(); // date columns are read as local QDateTime values
+    if (sqlite3_soft_heap_limit64(-1) == 0)
+        sqlite3_soft_heap_limit64(kHeapLimitBytes);
     const QDir dir(folder);
     const QString action = QStringLiteral("open the data folder");
     for (const QString& name : hospitalDatabases()) {
@@ -179,6 +183,14 @@ int EmbeddedConnection::doExecute(const QString& sql, const QVariantList& params
     if (rc != SQLITE_DONE)
         throw Error(action, sql, driverText(d->db, c.needs));
     return sqlite3_total_changes64(d->db) == before ? 0 : int(sqlite3_changes64(d->db));
+}
+
+void EmbeddedConnection::releaseMemory()
+{
+    sqlite3_db_release_memory(d->db);
+    // glibc keeps freed memory for the process; what is free at the top and in whole pages
+    // goes back to the system.
+    ::malloc_trim(0);
 }
 
 } // namespace db

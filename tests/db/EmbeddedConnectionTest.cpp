@@ -745,3 +745,27 @@ TEST_F(EmbeddedTest, AProgramScriptKeptPreparedBindsAfreshHoldsNoLockAndSurvives
 }
 
 } // namespace
+
+namespace {
+
+// The caches are bounded for the whole process, and a connection told to give memory back
+// keeps no more pages than it uses.
+TEST_F(EmbeddedTest, TheCachesAreBoundedInTotalAndGiveTheirPagesBack)
+{
+    EXPECT_EQ(sqlite3_soft_heap_limit64(-1), db::EmbeddedConnection::kHeapLimitBytes);
+    conn->execute("INSERT INTO HEMODIALYSIS..tbT(id, v) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                  "FROM n WHERE i < 20000) SELECT i, printf('%0200d', i) FROM n");
+    ASSERT_EQ(count("HEMODIALYSIS..tbT"), 20000);
+    const auto cacheUsed = [this] {
+        int used = 0, highest = 0;
+        sqlite3_db_status(conn->handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+        return used;
+    };
+    const int before = cacheUsed();
+    ASSERT_GT(before, 2 * 1024 * 1024);
+    conn->releaseMemory();
+    EXPECT_LT(cacheUsed(), before / 10);
+    EXPECT_EQ(count("HEMODIALYSIS..tbT"), 20000);
+}
+
+} // namespace
