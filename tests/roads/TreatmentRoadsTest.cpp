@@ -88,6 +88,7 @@ TEST(TreatmentRoads, TimesTypedIntoClickedBoxesAreKept)
     road::Road r;
     QStringList shown;
     r.onModal(QStringLiteral("Hemodialysis Patient"), [&](QWidget& selector) {
+        road::listRequestsOfTheDay(r, selector, false);
         auto* patients = r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector);
         const int row = rowWith(patients, 2, QStringLiteral("5014B"));
         ASSERT_GE(row, 0);
