@@ -1,12 +1,14 @@
 #include "app/Application.h"
 
 #include "app/CommandLine.h"
+#include "charges/ChargePosting.h"
 #include "core/AppContext.h"
 #include "core/Money.h"
 #include "core/Version.h"
 #include "db/Error.h"
 #include "db/OdbcConnection.h"
 #include "db/Schema.h"
+#include "db/ServerSchema.h"
 #include "db/ServerTables.h"
 #include "shell/Shell.h"
 #include "ui/Messages.h"
@@ -58,12 +60,27 @@ int initialiseFolder(const core::LocalSettings& settings, bool demo)
 }
 
 // --init --server: creates the program's own tables on the server where they are missing, in
-// one transaction, and prints what was done.
+// one transaction, and prints what was done; then checks the hospital's tables the program
+// uses (exit code 1 when any is missing, not visible or refusing).
 int initialiseServerTables(db::Connection& c)
 {
     try {
         for (const QString& line : db::servertables::apply(c))
             print(stdout, line + QLatin1Char('\n'));
+        if (!charges::ChargeSlipCounterIsSet(c))
+            print(stdout, charges::ChargeSlipCounterUnsetText() + QLatin1Char('\n'));
+        const QStringList faults =
+            db::serverschema::check(c, db::serverschema::expected(), db::serverschema::inserts());
+        for (const QString& line : faults)
+            print(stdout, line + QLatin1Char('\n'));
+        if (!faults.isEmpty()) {
+            print(stdout, QStringLiteral("%1 of the hospital's tables and columns that the program uses are missing, "
+                                         "not visible to this login or refusing its rows: see README.md, \"Checking "
+                                         "the hospital's tables\".\n")
+                              .arg(faults.size()));
+            return 1;
+        }
+        print(stdout, QStringLiteral("Every hospital table and column the program uses is there.\n"));
         return 0;
     } catch (const db::Error& e) {
         print(stderr, QStringLiteral("hemodialysis: %1\n").arg(e.userMessage()));

@@ -1,15 +1,20 @@
 #include "RoadHarness.h"
 
 #include "db/Connection.h"
+#include "db/EmbeddedConnection.h"
+#include "db/Open.h"
+#include "db/Schema.h"
 #include "patients/PatientListView.h"
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
 #include "support/Keyboard.h"
+#include "support/TestDatabase.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -148,10 +153,22 @@ QString captionOf(const QWidget* w)
     return QString();
 }
 
-Road::Road()
+QDateTime Road::defaultMoment()
+{
+    return test::TestDatabase::pinnedNow();
+}
+
+Road::Road(const QDateTime& at) : clock_(at)
 {
     if (!data_.isValid() || !program_.isValid())
         throw std::runtime_error("no temporary folder");
+    // The demo folder the start-up would make, its demo rows dated by the pinned clock.
+    db::Schema::initialise(data_.path(), false);
+    {
+        db::EmbeddedConnection c(data_.path());
+        c.pinServerClock(clock_);
+        db::Schema::loadDemo(c);
+    }
     if (screenArea().size() != QSize(1024, 768))
         throw std::runtime_error("the roads are walked on a 1024 x 768 screen");
     copyTree(QStringLiteral(HD_SOURCE_DIR "/resources/runtime"), program_.path());
@@ -172,7 +189,12 @@ Road::Road()
         type(find(QStringLiteral("txtAccessCode"), &login), QStringLiteral("demo"));
         press(Qt::Key_Return);
     });
-    startup_ = std::make_unique<shell::Startup>(ctx);
+    startup_ = std::make_unique<shell::Startup>(ctx, [this] {
+        std::unique_ptr<db::Connection> c = db::open(ctx.local);
+        if (auto* embedded = dynamic_cast<db::EmbeddedConnection*>(c.get()))
+            embedded->pinServerClock(clock_);
+        return c;
+    });
     if (!startup_->run())
         throw std::runtime_error(("the program did not start: " + metTexts().join(u'\n')).toStdString());
     startup_->mainWindow()->activateWindow();
@@ -188,6 +210,15 @@ Road::~Road()
         if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
             d->reject();
     startup_.reset();
+}
+
+void Road::pinClock(const QDateTime& at)
+{
+    clock_ = at;
+    auto* c = dynamic_cast<db::EmbeddedConnection*>(&ctx.db());
+    if (!c)
+        throw std::runtime_error("the roads run on the embedded backend");
+    c->pinServerClock(at);
 }
 
 shell::frmMain& Road::main() const
@@ -418,6 +449,19 @@ void Road::type(QWidget* box, const QString& text)
     QApplication::processEvents();
 }
 
+void Road::typeDate(QDateEdit* box, const QDate& date)
+{
+    if (!box)
+        throw Blocked("no date box");
+    // A click on the text reaches the box's line, as a person's does (one on the box itself
+    // would step the date down).
+    click(box->findChild<QLineEdit*>());
+    press(Qt::Key_Home);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    typeKeys(date.toString(QStringLiteral("MMddyyyy")));
+}
+
 void Road::keyIn(QWidget* box, const QString& text)
 {
     click(box);
@@ -428,6 +472,16 @@ void Road::keyIn(QWidget* box, const QString& text)
     }
     test::typeText(QApplication::focusWidget() ? QApplication::focusWidget() : box, text);
     QApplication::processEvents();
+}
+
+void listRequestsOfTheDay(Road& r, QWidget& selector, bool inPatients)
+{
+    r.typeDate(r.find<QDateEdit>(QStringLiteral("dtAdmDate"), &selector), r.ctx.db().serverNow().date());
+    r.answer(QStringLiteral("Select Patient Type."));
+    r.click(QStringLiteral("Search"), &selector);
+    r.click(inPatients ? QStringLiteral("In-Patient") : QStringLiteral("Out-Patient"), &selector);
+    r.press(Qt::Key_Space); // the option takes a click on its caption, not beside it
+    r.click(QStringLiteral("Search"), &selector);
 }
 
 QString shownReportText(QWidget& viewer)

@@ -10,6 +10,7 @@
 #include "db/Recordset.h"
 #include "ui/Messages.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -21,6 +22,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QDateEdit;
 class QMenu;
 class QTabWidget;
 
@@ -45,7 +47,10 @@ struct Met {
 
 class Road {
 public:
-    Road();
+    // The program started with its server clock pinned at `at` (the fixtures' moment unless a
+    // road needs another); the demo data is loaded at that moment too.
+    explicit Road(const QDateTime& at = defaultMoment());
+    static QDateTime defaultMoment();
     ~Road();
     Road(const Road&) = delete;
     Road& operator=(const Road&) = delete;
@@ -53,6 +58,8 @@ public:
     core::AppContext ctx;
     shell::frmMain& main() const;
     QString folder() const { return data_.path(); }
+    // Moves the server clock, as time passing between two windows would.
+    void pinClock(const QDateTime& at);
 
     // Reads the program's databases (hospital table names).
     db::Recordset rows(const QString& sql, const QVariantList& params = {});
@@ -100,6 +107,9 @@ public:
     // Clicks into a box, erases what it holds with Backspace and Delete and types:
     // for boxes whose keys are the grid's (Ctrl+A, End, Home), like an entry grid's.
     void keyIn(QWidget* box, const QString& text);
+    // Types a date into a month/day/year date box: a click into its text, the month selected,
+    // then the digits (a full part moves on to the next).
+    void typeDate(QDateEdit* box, const QDate& date);
     // Picks an item of a drop-down list through its pop-up.
     void choose(QComboBox* box, const QString& item);
     // A key to the widget with the focus (or the active window).
@@ -158,6 +168,7 @@ private:
 
     QTemporaryDir data_;
     QTemporaryDir program_;
+    QDateTime clock_;
     std::unique_ptr<ui::BoxMessages> messages_;
     std::unique_ptr<shell::Startup> startup_;
     QList<Queued> handlers_;
@@ -170,6 +181,11 @@ private:
     qint64 waitingSince_ = 0;
     std::unique_ptr<QObject> poller_;
 };
+
+// In Result Entry's "Hemodialysis Patient" selector: the pending requests of the server clock's
+// day, of in-patients or outpatients, listed by the day typed, the type picked and Search (the
+// day box starts at the workstation's date).
+void listRequestsOfTheDay(Road& r, QWidget& selector, bool inPatients);
 
 // The text of the pages a report viewer shows (empty when it shows none).
 QString shownReportText(QWidget& viewer);

@@ -18,6 +18,7 @@ TEST(WindowFitRoads, TheWorkbenchAndTheFlowSheetFitUnderATitleBar)
     r.click(QStringLiteral("cmdResultEntry"));
 
     r.onModal(QStringLiteral("Hemodialysis Patient"), [&](QWidget& selector) {
+        road::listRequestsOfTheDay(r, selector, false);
         r.clickCell(r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector), 0, 1);
         r.onModal(QStringLiteral("Hemodialysis Sheet"), [&](QWidget& sheet) {
             EXPECT_EQ(road::Road::cutOff(&sheet).join(u'\n').toStdString(), "");
