@@ -186,7 +186,7 @@ TEST(RequestRoads, SaveAnswersItsAccessKey)
                 r.onModal(QStringLiteral("User Validation"), [&](QWidget& sign) { r.closeWindow(sign); });
                 r.pressAlt(u'S');
                 EXPECT_TRUE(road::Road::waitFor([&] { return r.allAnswered(); }));
-                r.closeWindow(*r.window(QString::fromLatin1(c.entry)));
+                r.closeWindow(entry);
             });
             r.press(c.openKey);
             r.closeWindow(bench);
