@@ -432,7 +432,8 @@ protected:
                      {tc.ctx.session.loginSequence})
             .toString();
     }
-    int charging() { return count("FROM HEMODIALYSIS..tbHemoCharging WHERE LineNo IS NOT NULL"); }
+    // The lines this window posted for the visit (the demo's own rows of 5001B have no line number).
+    int charging() { return count("FROM HEMODIALYSIS..tbHemoCharging WHERE IdNum = '5001B' AND LineNo IS NOT NULL"); }
     const QStringList kServiceRow{"KS", "1001", "HEMODIALYSIS SESSION", "1", "2900", "2900.00", "N", ""};
     const QStringList kMedicineRow{"KM", "KM0001", "EPOETIN ALFA 4000 IU/ML INJ", "1", "1200", "1200.00", "", "199"};
     const QStringList kDoctorRow{"MD", "D010", "DR. ROMEO VILLAREAL", "1", "1500", "1500.00", "", ""};
@@ -534,7 +535,9 @@ TEST_F(PostingWindow, AClosedAccountIsRefusedExceptForLateCharges)
     validateAs("DEMO");
     w->vkCommand1[0]->click();
     EXPECT_EQ(charging(), 1);
-    EXPECT_EQ(value("SELECT LateCharge FROM HEMODIALYSIS..tbHemoCharging WHERE LineNo IS NOT NULL").toInt(), 1);
+    EXPECT_EQ(value("SELECT LateCharge FROM HEMODIALYSIS..tbHemoCharging WHERE IdNum = '5001B' AND LineNo IS NOT NULL")
+                  .toInt(),
+              1);
     tc.ctx.flow.gReceivableEntryMode = false;
 }
 

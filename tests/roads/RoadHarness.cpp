@@ -37,8 +37,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace road {
 
@@ -388,6 +391,23 @@ void Road::click(QWidget* w)
         throw Blocked(why.toStdString());
     const QRect shown = shownPart(w);
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->mapFromGlobal(shown.center()));
+    QApplication::processEvents();
+}
+
+void Road::clickLink(QLabel* label)
+{
+    const QString why = unreachable(label);
+    if (!why.isEmpty())
+        throw Blocked(why.toStdString());
+    // A left-aligned text: the middle of its first characters, across the label's height.
+    QTextDocument text;
+    text.setHtml(label->text());
+    const int width = label->fontMetrics().horizontalAdvance(text.toPlainText());
+    const QRect box = label->contentsRect().adjusted(label->margin(), 0, 0, 0);
+    const QPoint at(box.left() + std::min(width, box.width()) / 2, box.center().y());
+    if (!shownPart(label).contains(label->mapToGlobal(at)))
+        throw Blocked(("the link of " + describe(label) + " is not shown").toStdString());
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, at);
     QApplication::processEvents();
 }
 

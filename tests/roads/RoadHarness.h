@@ -23,6 +23,7 @@
 class QAbstractItemView;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QMenu;
 class QTabWidget;
 
@@ -96,6 +97,8 @@ public:
 
     // Each refuses (throws Blocked) an unreachable widget.
     void click(QWidget* w);
+    // A click on the link text of a label (the label's own width may pass far beyond it).
+    void clickLink(QLabel* label);
     void click(const QString& name, QWidget* within = nullptr) { click(find(name, within)); }
     void doubleClick(QAbstractItemView* view, int row, int column);
     void clickCell(QAbstractItemView* view, int row, int column);

@@ -1,6 +1,7 @@
 // Roads of the nurse workbench.
 #include "RoadHarness.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -151,6 +152,26 @@ TEST(WorkbenchRoads, PostChargesFromTheWorkbench)
     }
 }
 
+// The text of the statement of account F11 shows on the workbench of the patient selected in the list.
+QString statementOfAccount(const QString& idNum)
+{
+    road::Road r;
+    r.selectPatient(idNum);
+    QString shown;
+    r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
+        r.onModal(QStringLiteral("StatementOfAccountPatientsLedger"), [&](QWidget& viewer) {
+            shown = road::shownReportText(viewer);
+            r.closeWindow(viewer);
+        });
+        r.press(Qt::Key_F11);
+        road::Road::waitFor([&] { return r.allAnswered(); }, 2000);
+        r.closeWindow(bench);
+    });
+    r.click(QStringLiteral("cmdResultEntry"));
+    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+    return shown;
+}
+
 // F11's statement of account gives the admission's date and time once each, for an
 // out-patient visit and an in-patient admission; an out-patient's address is empty.
 TEST(WorkbenchRoads, TheStatementOfAccountGivesTheAdmissionTimeOnce)
@@ -162,24 +183,58 @@ TEST(WorkbenchRoads, TheStatementOfAccountGivesTheAdmissionTimeOnce)
     for (const Patient& p :
          {Patient{"5007B", "Admitted: 02/26/2026 02:06PM"}, Patient{"260143", "Admitted: 02/11/2026 09:07AM"}}) {
         SCOPED_TRACE(p.idNum);
-        road::Road r;
-        r.selectPatient(QString::fromLatin1(p.idNum));
-        QString shown;
-        r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
-            r.onModal(QStringLiteral("StatementOfAccountPatientsLedger"), [&](QWidget& viewer) {
-                shown = road::shownReportText(viewer);
-                r.closeWindow(viewer);
-            });
-            r.press(Qt::Key_F11);
-            road::Road::waitFor([&] { return r.allAnswered(); }, 2000);
-            r.closeWindow(bench);
-        });
-        r.click(QStringLiteral("cmdResultEntry"));
-        EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+        const QString shown = statementOfAccount(QString::fromLatin1(p.idNum));
         EXPECT_TRUE(shown.contains(QString::fromLatin1(p.admitted))) << shown.toStdString();
         EXPECT_EQ(shown.contains(QStringLiteral("Address: Account:")), QString::fromLatin1(p.idNum).endsWith(u'B'))
             << shown.toStdString();
     }
+}
+
+// F11's statement of account for an in-patient lists the medicines and supplies the unit issued him
+// on its charge slips (those his returns are taken from), by department, with their totals.
+TEST(WorkbenchRoads, TheStatementOfAccountListsTheIssuedCharges)
+{
+    const QString text = statementOfAccount(QStringLiteral("260158")).simplified();
+    EXPECT_FALSE(text.contains(QStringLiteral("No charges on this account."))) << text.toStdString();
+    for (const char* line :
+         {"C2701K EPOETIN ALFA 4000 IU/ML INJ 2 2,500.00", "C2701K HEPARIN SODIUM 5000 IU/ML INJ 4 1,062.00",
+          "C2702K OMEPRAZOLE 40 MG CAP 10 187.50", "Sub-total 3,749.50", "C2701K DIALYZER F8 HPS 1 1,850.00",
+          "C2701K BLOOD LINES SET 2 1,360.00", "C2702K GAUZE PAD 4 X 4 (PACK) 5 175.00", "Sub-total 3,385.00",
+          "TOTAL CHARGES: 7,134.50"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line << "\n" << text.toStdString();
+}
+
+// The ward report "List of Requests / Orders", clicked on the workbench's request page, lists an
+// out-patient's pending request as the page does.
+TEST(WorkbenchRoads, TheListOfRequestsShowsThePendingRequest)
+{
+    road::Road r;
+    r.selectPatient(QStringLiteral("5001B"));
+    QString shown;
+    r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
+        auto* tabs = r.find<QTabWidget>(QStringLiteral("tabSSTab1"), &bench);
+        r.clickTab(tabs, 1);
+        QLabel* link = nullptr;
+        for (QLabel* label : tabs->currentWidget()->findChildren<QLabel*>())
+            if (label->accessibleName() == QStringLiteral("List of Requests / Orders"))
+                link = label;
+        ASSERT_NE(link, nullptr);
+        r.onModal(QString(), [&](QWidget& viewer) {
+            shown = road::shownReportText(viewer);
+            r.closeWindow(viewer);
+        });
+        r.clickLink(link);
+        road::Road::waitFor([&] { return r.allAnswered(); }, 2000);
+        r.clickTab(tabs, 0);
+        r.closeWindow(bench);
+    });
+    r.click(QStringLiteral("cmdResultEntry"));
+    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+    const QString text = shown.simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("LIST OF REQUESTS / ORDERS"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("No requests."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("LB LB014 SERUM CREATININE 1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pending"))) << text.toStdString();
 }
 
 } // namespace
