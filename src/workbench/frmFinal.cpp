@@ -108,6 +108,19 @@ void setBox(QLineEdit* box, const QString& text)
         box->setText(text);
 }
 
+// Every line edit within the widget shows the start of its text. Only widgets hold widgets,
+// so only they are walked.
+void cursorsToStart(const QObject* parent)
+{
+    for (QObject* child : parent->children()) {
+        if (!child->isWidgetType())
+            continue;
+        if (auto* box = qobject_cast<QLineEdit*>(child))
+            box->setCursorPosition(0);
+        cursorsToStart(child);
+    }
+}
+
 } // namespace
 
 QString BannerName(const QString& lastName, const QString& firstName, const QString& middleName)
@@ -577,8 +590,7 @@ void frmFinal::Load_PatientInfo()
         }
     }
 
-    for (QLineEdit* box : findChildren<QLineEdit*>())
-        box->setCursorPosition(0);
+    cursorsToStart(this);
 
     paintMeterOnceSeen();
     Get_Requests();
@@ -737,6 +749,10 @@ void frmFinal::setMeter(int percent)
     if (ProgressBarMeter->value() == percent)
         return;
     paintMeterOnceSeen();
+    if (!ProgressBarMeter->isVisible()) {
+        ProgressBarMeter->setValue(percent); // nothing to paint
+        return;
+    }
     // The bar paints itself at each new value; painting the window that often
     // would cost more than the reading, so it is painted every few
     // milliseconds and at the end of each list.
