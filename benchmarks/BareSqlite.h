@@ -38,6 +38,9 @@ inline void check(int rc, sqlite3* db, const char* what)
 inline void projectSettings(sqlite3* db, const QByteArray& schema, bool whole)
 {
     if (whole) {
+        // The program's bound on all of SQLite's memory in the process (set once, as it does).
+        if (sqlite3_soft_heap_limit64(-1) == 0)
+            sqlite3_soft_heap_limit64(db::EmbeddedConnection::kHeapLimitBytes);
         sqlite3_busy_timeout(db, 15000);
         if (!db::installTextFolding(db))
             throw std::runtime_error("letter-case folding");

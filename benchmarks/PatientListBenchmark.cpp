@@ -9,16 +9,19 @@
 #include "PlainModel.h"
 #include "Ratio.h"
 
-#include "assessment/frmAssessStatus.h"
+#include "charges/frmCharge.h"
+#include "components/finder/FinderDialog.h"
 #include "core/AppContext.h"
 #include "db/EmbeddedConnection.h"
+#include "db/Recordset.h"
 #include "db/Schema.h"
 #include "db/TextFolding.h"
 #include "patients/PatientListView.h"
 #include "patients/frmHemoPatients.h"
-#include "registration/frmRegistration.h"
+#include "registration/frmSearchPatient.h"
 #include "shared/MainWindowControls.h"
 #include "ui/Messages.h"
+#include "ui/Modal.h"
 #include "workbench/frmFinal.h"
 
 #include <QApplication>
@@ -29,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
@@ -41,6 +45,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -419,35 +425,143 @@ double residentMiB()
     return 0;
 }
 
-// Resident memory with the patient list, Register, Clinical Procedures and Assessment Status
-// open over the million-people folder (the program holds one connection; run this alone, as
-// the process's other benchmarks add their own). Goal: at most 100 MB.
-void BM_FourWindowsResidentMemory(benchmark::State& state)
+// The resident memory of a bare Qt program holding the list's rows (the bare side of the
+// list benchmark over the unit of a million people), measured in a process of its own.
+void BM_BareListResidentMemory(benchmark::State& state)
 {
-    ListWindow& lw = ListWindow::get();
+    patientListShownBareQt(state, &kUnitLarge);
+    std::fprintf(stderr, "bare resident: %.1f\n", residentMiB());
+}
+BENCHMARK(BM_BareListResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double bareListResidentMiB()
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--benchmark_filter=^BM_BareListResidentMemory")});
+    child.waitForFinished(600000);
+    const QString out = QString::fromLocal8Bit(child.readAllStandardError());
+    const qsizetype at = out.indexOf(QLatin1String("bare resident: "));
+    return at < 0 ? 0 : out.mid(at + 15).section(QLatin1Char('\n'), 0, 0).toDouble();
+}
+
+// A modal window of the day shown, its resident memory noted, and closed.
+struct MeasuredModal : ui::ModalHook {
+    std::vector<std::pair<const char*, double>>* steps = nullptr;
+    const char* name = "a modal window";
+    int run(QDialog& dialog) override
+    {
+        dialog.show();
+        QCoreApplication::processEvents();
+        steps->emplace_back(name, residentMiB());
+        dialog.hide();
+        return QDialog::Rejected;
+    }
+};
+
+// A nurse's day over the unit of a million people, one connection as the program holds:
+// the patient list, Register (the admission search loaded), the workbench on an
+// in-patient, Post Charges for him, then every window but the list closed, as the main
+// window gives memory back when one closes. The resident memory after each step against a
+// bare Qt program holding the list's rows; goal at most 100 MiB at every step and, after
+// closing, within 10 MiB of the list alone. Run it alone: other benchmarks of the process
+// add their own.
+void BM_NurseDayResidentMemory(benchmark::State& state)
+{
+    ListWindow& lw = ListWindow::get(kUnitLarge);
     lw.w->LoadPatientList();
     QCoreApplication::processEvents();
-    const double listed = residentMiB();
-    const shared::MainWindowControls c = lw.controls();
-    double opened = 0;
-    for (auto _ : state) {
-        registration::frmRegistration registration(lw.ctx, c);
-        registration.show();
-        QCoreApplication::processEvents();
-        workbench::frmFinal& procedures = workbench::frmFinal::instance(lw.ctx);
-        procedures.show();
-        QCoreApplication::processEvents();
-        assessment::frmAssessStatus status(lw.ctx);
-        status.show();
-        QCoreApplication::processEvents();
-        opened = residentMiB();
+    std::vector<std::pair<const char*, double>> steps{{"list", residentMiB()}};
+    const db::Recordset admission =
+        lw.conn->firstRows(QStringLiteral("SELECT h.IDnum, h.Hospnum FROM HEMODIALYSIS..tbHemoMaster h "
+                                          "WHERE h.Dcrdate IS NULL AND h.IDnum NOT LIKE '%B' ORDER BY h.IDnum"),
+                           1);
+    if (admission.isEmpty()) {
+        state.SkipWithError("no open in-patient registration");
+        return;
     }
-    state.counters["rss_list_MiB"] = listed;
-    state.counters["rss_four_MiB"] = opened;
-    std::fprintf(stderr, "resident memory: %.1f MiB with the list, %.1f MiB with the four windows (goal 100 MB)\n",
-                 listed, opened);
+    const QString idNum = admission.at(0, 0).toString();
+    const QString hospNum = admission.at(0, 1).toString();
+    components::FinderDialog finder;
+    QString server;
+    finder.InitConnection(server, lw.conn.get());
+    lw.ctx.gFinderDialog = &finder;
+    for (auto _ : state) {
+        auto* search = new registration::frmSearchPatient(lw.ctx, lw.controls(), {});
+        search->resize(1000, 700);
+        search->show();
+        QCoreApplication::processEvents();
+        search->Load();
+        QCoreApplication::processEvents();
+        steps.emplace_back("Register", residentMiB());
+
+        lw.ctx.patient.gSelectedIdNum = idNum;
+        lw.ctx.patient.gSelectedHospNum = hospNum;
+        lw.ctx.workbench.selectedPatientType = [] { return std::optional<QString>(QStringLiteral("I")); };
+        workbench::frmFinal& bench = workbench::frmFinal::instance(lw.ctx);
+        bench.resize(1200, 800);
+        bench.show();
+        bench.Timer1_Timer();
+        QCoreApplication::processEvents();
+        steps.emplace_back("workbench", residentMiB());
+
+        lw.boxes[0]->setText(hospNum);
+        lw.boxes[1]->setText(idNum);
+        lw.boxes[2]->setText(QStringLiteral("PATIENT"));
+        lw.boxes[3]->setText(QStringLiteral("I"));
+        lw.ctx.patient.gPatientType = QStringLiteral("I");
+        lw.ctx.patient.gPostingHospNum = hospNum;
+        lw.ctx.patient.gPostingIdNum = idNum;
+        MeasuredModal modal;
+        modal.steps = &steps;
+        modal.name = "Post Charges";
+        lw.ctx.modalHook = &modal;
+        charges::frmCharge& charge = charges::frmCharge::instance(lw.ctx);
+        charge.main = lw.controls();
+        charge.PostChargeFromMainWindow(QStringLiteral("PATIENT"));
+        lw.ctx.modalHook = nullptr;
+
+        charge.close();
+        bench.close();
+        delete search;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        lw.conn->releaseMemory();
+        steps.emplace_back("closed", residentMiB());
+    }
+    lw.ctx.gFinderDialog = nullptr;
+    const double bare = bareListResidentMiB();
+    double highest = 0;
+    for (const auto& [name, mib] : steps) {
+        std::fprintf(stderr, "resident memory, %s: %.1f MiB\n", name, mib);
+        state.counters[std::string("rss_") + name + "_MiB"] = mib;
+        highest = std::max(highest, mib);
+    }
+    std::fprintf(stderr, "resident memory, bare Qt program with the list's rows: %.1f MiB\n", bare);
+    std::fprintf(stderr, "highest %.1f MiB (goal 100), closed %.1f MiB over the list alone (goal 10)%s\n", highest,
+                 steps.back().second - steps.front().second, lw.messages.shown ? ", messages were shown" : "");
+    state.counters["rss_bare_MiB"] = bare;
 }
-BENCHMARK(BM_FourWindowsResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NurseDayResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Register's admission search as the toolbar's Register opens it (open in-patient
+// admissions, no filter) over the unit of a million people.
+void BM_RegisterSearch1M(benchmark::State& state)
+{
+    db::EmbeddedConnection conn(generatedFolder(kUnitLarge));
+    int rows = 0;
+    for (auto _ : state) {
+        const db::Recordset rs =
+            conn.callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spKidney_GetPatient"),
+                               {QStringLiteral("I"), QString(), QString(), QString()});
+        rows = rs.recordCount();
+        hdbench::keep(rows);
+    }
+    state.counters["rows"] = rows;
+    if (rows == 0)
+        state.SkipWithError("no rows");
+}
+BENCHMARK(BM_RegisterSearch1M)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The finder's search of the patient master by name prefixes, as typed (lower
 // case, beyond A-Z), against bare SQLite running the same statement on the same

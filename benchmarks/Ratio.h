@@ -5,6 +5,8 @@
 // initialiser:
 //   static const bool r = hdbench::registerRatio("label", "BM_Ours", "BM_Baseline", 1.5);
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
 
@@ -28,6 +30,16 @@ inline bool registerRatio(std::string label, std::string measured, std::string b
 {
     ratios().push_back({std::move(label), std::move(measured), std::move(baseline), goal, minRounds});
     return true;
+}
+
+// Keeps a count the loop computes, for use after the loop. benchmark::DoNotOptimize on a
+// writable int uses the in-out constraint "+m,r", with which GCC 12 drops the stores to the
+// variable: read after the loop it held whatever the stack held (a count of 0, "no rows").
+// The read-only form leaves the variable to the compiler.
+template <class T>
+inline void keep(const T& value)
+{
+    benchmark::DoNotOptimize(value);
 }
 
 } // namespace hdbench

@@ -134,8 +134,8 @@ void BM_IssuedItemsList(benchmark::State& state)
 {
     Bench& b = Bench::get();
     measure(state, [&b] {
-        const db::Recordset rs =
-            components::IssuedItems::issuedLines(*b.conn, QString::fromLatin1(kPatient), QStringLiteral("PH"));
+        const db::Recordset rs = components::IssuedItems::issuedLines(*b.conn, QString::fromLatin1(kPatient),
+                                                                      QStringLiteral("PH"), QStringLiteral("20"));
         return rs.recordCount() > 0 && rs.recordCount() <= kPatientRows / 2;
     });
 }

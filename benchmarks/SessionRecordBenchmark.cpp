@@ -100,7 +100,7 @@ void bareCount(benchmark::State& state, const char* sql, qint64 expected)
         if (sqlite3_step(stmt) == SQLITE_ROW)
             count = sqlite3_column_int64(stmt, 0);
         sqlite3_reset(stmt);
-        benchmark::DoNotOptimize(count);
+        hdbench::keep(count);
     }
     if (count != expected)
         state.SkipWithError("wrong count");

@@ -84,7 +84,7 @@ void BM_EntryList1M(benchmark::State& state)
             c.callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spKidney_ListKidneyPatient"),
                             {QStringLiteral("0"), QString(), kDay});
         rows = rs.recordCount();
-        benchmark::DoNotOptimize(rows);
+        hdbench::keep(rows);
     }
     state.counters["rows"] = rows;
     if (rows == 0)
@@ -117,7 +117,7 @@ void BM_InquirySearch100k(benchmark::State& state)
             c.callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spSearchPatientsWithResult"),
                             {QStringLiteral("MENDOZA 1")});
         rows = rs.recordCount();
-        benchmark::DoNotOptimize(rows);
+        hdbench::keep(rows);
     }
     if (rows == 0)
         state.SkipWithError("no rows");

@@ -41,6 +41,8 @@ SELECT v.column1, v.column2 FROM (VALUES
 UPDATE PATIENT_DATA..tbpatient2 SET OkeyCS = 1, OkeyPH = 1, Okeylab = 1, Okeyxray = 1, Okeyultra = 1, OkeyDI = 1
     WHERE idnum = '260140';
 UPDATE PATIENT_DATA..tbpatient2 SET OkeyCS = 1, OkeyPH = 1, Okeylab = 1, OkeyDI = 1 WHERE idnum = '260143';
+-- 260146 (company account C001) is cleared for charges, so that the workbench posts them.
+UPDATE PATIENT_DATA..tbpatient2 SET OkeyDI = 1 WHERE idnum = '260146' AND OkeyDI IS NULL;
 
 INSERT INTO BILLING..tbPatientBillSummary (IdNum, AccountNum, RevenueID, Department, DoctorID, DoctorName, Amount,
     Discount, Payment) VALUES

@@ -53,13 +53,14 @@ END
 GO
 
 -- The unit's charge-slip counter: the last charge-slip number issued ("C" + number + the
--- unit's suffix, C1500K). One row.
+-- unit's suffix, C1500K). One row, made without a number: the program issues no charge slip
+-- until the administrator sets the last number the unit issued (0 if it never issued one).
 IF OBJECT_ID(N'HEMODIALYSIS.dbo.tbHemoChargeSlipCounter', N'U') IS NULL
 BEGIN
     CREATE TABLE HEMODIALYSIS.dbo.tbHemoChargeSlipCounter (
         ChargeSlipNum int NULL
     );
-    INSERT INTO HEMODIALYSIS.dbo.tbHemoChargeSlipCounter (ChargeSlipNum) VALUES (0);
+    INSERT INTO HEMODIALYSIS.dbo.tbHemoChargeSlipCounter (ChargeSlipNum) VALUES (NULL);
 END
 GO
 

@@ -1,12 +1,14 @@
 #include "app/Application.h"
 
 #include "app/CommandLine.h"
+#include "charges/ChargePosting.h"
 #include "core/AppContext.h"
 #include "core/Money.h"
 #include "core/Version.h"
 #include "db/Error.h"
 #include "db/OdbcConnection.h"
 #include "db/Schema.h"
+#include "db/ServerSchema.h"
 #include "db/ServerTables.h"
 #include "shell/Shell.h"
 #include "ui/Messages.h"
@@ -19,6 +21,10 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace app {
 
@@ -54,12 +60,27 @@ int initialiseFolder(const core::LocalSettings& settings, bool demo)
 }
 
 // --init --server: creates the program's own tables on the server where they are missing, in
-// one transaction, and prints what was done.
+// one transaction, and prints what was done; then checks the hospital's tables the program
+// uses (exit code 1 when any is missing, not visible or refusing).
 int initialiseServerTables(db::Connection& c)
 {
     try {
         for (const QString& line : db::servertables::apply(c))
             print(stdout, line + QLatin1Char('\n'));
+        if (!charges::ChargeSlipCounterIsSet(c))
+            print(stdout, charges::ChargeSlipCounterUnsetText() + QLatin1Char('\n'));
+        const QStringList faults =
+            db::serverschema::check(c, db::serverschema::expected(), db::serverschema::inserts());
+        for (const QString& line : faults)
+            print(stdout, line + QLatin1Char('\n'));
+        if (!faults.isEmpty()) {
+            print(stdout, QStringLiteral("%1 of the hospital's tables and columns that the program uses are missing, "
+                                         "not visible to this login or refusing its rows: see README.md, \"Checking "
+                                         "the hospital's tables\".\n")
+                              .arg(faults.size()));
+            return 1;
+        }
+        print(stdout, QStringLiteral("Every hospital table and column the program uses is there.\n"));
         return 0;
     } catch (const db::Error& e) {
         print(stderr, QStringLiteral("hemodialysis: %1\n").arg(e.userMessage()));
@@ -68,6 +89,22 @@ int initialiseServerTables(db::Connection& c)
                           .arg(QString::fromLocal8Bit(e.what())));
     }
     return 1;
+}
+
+// A core dump would hold the database pages in memory (access codes among them) wherever it
+// lands: none is written unless HEMODIALYSIS_ALLOW_CORE is set, for a fault hunt. Debuggers
+// and profilers are not affected.
+void limitCoreDumps()
+{
+#ifdef Q_OS_UNIX
+    if (!qEnvironmentVariableIsEmpty("HEMODIALYSIS_ALLOW_CORE"))
+        return;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_CORE, &limit) == 0) {
+        limit.rlim_cur = 0;
+        setrlimit(RLIMIT_CORE, &limit);
+    }
+#endif
 }
 
 } // namespace
@@ -79,6 +116,7 @@ int initialiseServer(db::Connection& c)
 
 int run(int argc, char* argv[])
 {
+    limitCoreDumps();
     QCoreApplication::setOrganizationName(QStringLiteral("Kelvor"));
     QCoreApplication::setApplicationName(QStringLiteral("hemodialysis"));
     QCoreApplication::setApplicationVersion(core::programVersion());

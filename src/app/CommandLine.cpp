@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -77,11 +78,58 @@ constexpr KnownSetting kKnownSettings[] = {
     {"", "data"}, {"", "demo"}, {"", "server"}, {"scrambler", "key"}, {"scrambler", "start"}, {"scrambler", "modulus"},
 };
 
+struct ValueScan {
+    qsizetype last = 0; // the line the value ends on
+    qsizetype problemLine = -1;
+    QString problem; // the end of a sentence naming the setting, or empty
+};
+
+// Follows a value from `from` on lines[n] as QSettings reads it: a '\' at the
+// end of a line goes on to the next line, a '\' takes the next character as
+// it is, and double quotes hold ';' and ','. Outside them a ';' starts a
+// comment that cuts the value, so it is refused, as is a quote its line does
+// not close (QSettings would read the lines after it into the value).
+ValueScan scanValue(const QStringList& lines, qsizetype n, qsizetype from, const QString& key)
+{
+    bool quoted = false;
+    qsizetype quoteLine = n;
+    const auto unclosed = [&](qsizetype k) {
+        return ValueScan{k, quoteLine,
+                         QStringLiteral("the double quote after '%1=' is not closed on its line: write %1=\"...\" "
+                                        "with both quotes on the line")
+                             .arg(key)};
+    };
+    for (qsizetype k = n; k < lines.size(); ++k) {
+        const QString line = lines[k].trimmed();
+        bool continues = false;
+        for (qsizetype i = k == n ? from : 0; i < line.size(); ++i) {
+            const QChar c = line[i];
+            if (c == u'\\' && i + 1 == line.size()) {
+                continues = true;
+            } else if (!quoted && (c == u';' || (c == u'\\' && line[i + 1] == u';'))) {
+                return {k, k,
+                        QStringLiteral("';' outside double quotes after '%1=': put a value that holds ';' in "
+                                       "double quotes (%1=\"...\"), and a comment on a line of its own")
+                            .arg(key)};
+            } else if (c == u'\\') {
+                ++i;
+            } else if (c == u'"') {
+                quoted = !quoted;
+                quoteLine = k;
+            }
+        }
+        if (!continues)
+            return quoted ? unclosed(k) : ValueScan{k, -1, {}};
+    }
+    return quoted ? unclosed(lines.size() - 1) : ValueScan{lines.size() - 1, -1, {}};
+}
+
 // Checks the file's text line by line before QSettings reads it, since
 // QSettings passes over what it cannot read (a line without '=', a key in
-// another letter case, binary content) in silence. Returns what is wrong as
-// the end of a sentence that starts with the file's name, or an empty text.
-// Values are never echoed: they may be secret.
+// another letter case, binary content, a value cut at a ';', a setting given
+// twice) in silence. Returns what is wrong as the end of a sentence that
+// starts with the file's name, or an empty text. Values are never echoed:
+// they may be secret.
 QString settingsTextProblem(const QByteArray& bytes)
 {
     if (bytes.contains('\0'))
@@ -99,17 +147,14 @@ QString settingsTextProblem(const QByteArray& bytes)
                 return true;
         return false;
     };
+    auto at = [](qsizetype n) { return QStringLiteral(", line %1").arg(n + 1); };
 
     QString section;
-    bool continued = false; // the value of the line before goes on here
+    QHash<QString, qsizetype> firstLine; // each setting's line
     const QStringList lines = text.split(u'\n');
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString line = lines[n].trimmed();
-        const QString where = QStringLiteral(", line %1").arg(n + 1);
-        if (continued) {
-            continued = line.endsWith(u'\\');
-            continue;
-        }
+        const QString where = at(n);
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[')) {
@@ -132,7 +177,6 @@ QString settingsTextProblem(const QByteArray& bytes)
         const QString key = line.left(eq).trimmed();
         if (key.isEmpty())
             return where + QStringLiteral(" is not a setting: the name before '=' is missing");
-        continued = line.endsWith(u'\\');
         QString sameButCase;
         bool known = false;
         for (const auto& k : kKnownSettings) {
@@ -143,13 +187,22 @@ QString settingsTextProblem(const QByteArray& bytes)
             else if (key.compare(QLatin1String(k.key), Qt::CaseInsensitive) == 0)
                 sameButCase = QLatin1String(k.key);
         }
-        if (known)
-            continue;
         const QString name = section.isEmpty() ? key : section + u'/' + key;
-        if (!sameButCase.isEmpty())
+        if (!known && !sameButCase.isEmpty())
             return QStringLiteral("%1: unknown setting '%2' (setting names are lower case: write '%3')")
                 .arg(where, name, sameButCase);
-        return QStringLiteral("%1: unknown setting '%2'").arg(where, name);
+        if (!known)
+            return QStringLiteral("%1: unknown setting '%2'").arg(where, name);
+        const ValueScan value = scanValue(lines, n, eq + 1, key);
+        if (!value.problem.isEmpty())
+            return at(value.problemLine) + QStringLiteral(": ") + value.problem;
+        const auto first = firstLine.constFind(name);
+        if (first != firstLine.cend())
+            return QStringLiteral("%1: '%2' is set again (first on line %3): keep one of the two lines")
+                .arg(where, name)
+                .arg(*first + 1);
+        firstLine.insert(name, n);
+        n = value.last;
     }
     return {};
 }
@@ -361,7 +414,8 @@ QString usageText()
                "  --data DIR           the embedded data folder (default: %1)\n"
                "  --demo               load the demo data into a new data folder or one without data of its own\n"
                "  --init               create or upgrade the databases in the data folder, or with --server\n"
-               "                       create the program's own tables on the server where missing, then exit\n"
+               "                       create the program's own tables on the server where missing and check\n"
+               "                       the hospital's tables the program uses, then exit\n"
                "  --server CONNECTION  an ODBC connection string for SQL Server, used instead of the data folder\n"
                "  --help               show this help, then exit\n"
                "  --version            show the version, then exit\n"

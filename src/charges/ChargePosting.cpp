@@ -294,6 +294,8 @@ QString PatientKind(const QString& idNum)
 QString DrawChargeSlipNumber(core::AppContext& ctx, const QString& idNum)
 {
     db::Connection& c = ctx.db();
+    if (!ctx.surcharge.gIsForBIR && !ChargeSlipCounterIsSet(c))
+        throw db::Error(QStringLiteral("draw the charge-slip number"), kCounterTable, ChargeSlipCounterUnsetText());
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         QString slip;
         if (ctx.surcharge.gIsForBIR) {
@@ -387,6 +389,20 @@ qint64 LastChargeSlipNumber(core::AppContext& ctx)
         throw db::Error(QStringLiteral("read the charge-slip counter"), kCounterTable,
                         QStringLiteral("the counter row is missing"));
     return rs.isNull(kCounterColumn) ? 0 : rs.value(kCounterColumn).toLongLong();
+}
+
+bool ChargeSlipCounterIsSet(db::Connection& c)
+{
+    const db::Recordset rs =
+        c.firstRows(QStringLiteral("SELECT ChargeSlipNum FROM HEMODIALYSIS..tbHemoChargeSlipCounter"), 1);
+    return !rs.isEmpty() && !rs.isNull(kCounterColumn);
+}
+
+QString ChargeSlipCounterUnsetText()
+{
+    return QStringLiteral("The unit's charge-slip counter has no number yet, so no charge slip can be issued. The "
+                          "database administrator must first set the last charge-slip number the unit issued "
+                          "(ChargeSlipNum of HEMODIALYSIS..tbHemoChargeSlipCounter).");
 }
 
 QString RefuseNextChargeSlip(core::AppContext& ctx, const QString& next, qint64 lastIssued)

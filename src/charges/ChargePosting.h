@@ -71,7 +71,8 @@ QString PatientKind(const QString& idNum);
 // The next charge-slip number, drawn inside the caller's Immediate
 // transaction: "C" + the counter's number + gSlipNumberSuffix, or with BIR
 // numbering the formatted number of the unit's "HD" counter (advanced). A
-// number that already stands in the charging rows is passed over.
+// number that already stands in the charging rows is passed over. A counter
+// that holds no number is refused (ChargeSlipCounterUnsetText).
 QString DrawChargeSlipNumber(core::AppContext& ctx, const QString& idNum);
 
 struct PostingResult {
@@ -92,6 +93,11 @@ void PrintChargeSlip(core::AppContext& ctx, const QString& slip, const QString& 
 
 // The charge-slip counter's last number issued (0 when it has none yet).
 qint64 LastChargeSlipNumber(core::AppContext& ctx);
+// Whether the charge-slip counter holds a number. A counter the server tables script made
+// holds none until the administrator sets the unit's last number: it issues no slip.
+bool ChargeSlipCounterIsSet(db::Connection& c);
+// What is said while it holds none.
+QString ChargeSlipCounterUnsetText();
 // Why `next` cannot be the next charge-slip number, empty when it can.
 QString RefuseNextChargeSlip(core::AppContext& ctx, const QString& next, qint64 lastIssued);
 // Sets the counter so that `next` is drawn next, under the write lock, with

@@ -129,7 +129,7 @@ void Connection::doUseDatabase(const QString& name)
 
 Recordset Connection::query(const QString& sql, const QVariantList& params, const std::source_location& site)
 {
-    sqltexts::record(sql, "query", site);
+    sqltexts::record(sql, "query", site, params);
     trace_.record({TraceEntry::Kind::Query, sql, params});
     return doQuery(sql, params, -1);
 }
@@ -137,14 +137,14 @@ Recordset Connection::query(const QString& sql, const QVariantList& params, cons
 Recordset Connection::firstRows(const QString& sql, int maxRows, const QVariantList& params,
                                 const std::source_location& site)
 {
-    sqltexts::record(sql, "query", site);
+    sqltexts::record(sql, "query", site, params);
     trace_.record({TraceEntry::Kind::Query, sql, params});
     return doQuery(sql, params, maxRows);
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params, const std::source_location& site)
 {
-    sqltexts::record(sql, "execute", site);
+    sqltexts::record(sql, "execute", site, params);
     trace_.record({TraceEntry::Kind::Execute, sql, params});
     return doExecute(sql, params);
 }
@@ -154,7 +154,7 @@ Recordset Connection::callProcedure(const QString& database, const QString& name
 {
     if (sqltexts::enabled()) {
         try {
-            sqltexts::record(OdbcConnection::composeCall(database, name, args), "procedure", site);
+            sqltexts::recordCall(OdbcConnection::composeCall(database, name, args), database, name, args, site);
         } catch (const Error&) {
             // a name that is not an identifier: refused by the backend before anything is sent
         }

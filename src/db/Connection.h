@@ -143,6 +143,10 @@ public:
     // Text handed to components that open their own connection.
     virtual QString connectionString() const = 0;
 
+    // Gives back to the system what the connection's caches hold beyond what they need (a
+    // window closed); nothing on a server connection.
+    virtual void releaseMemory() {}
+
     // The database an unqualified table means. The SQL Server backend makes it the
     // connection's current database (USE); the embedded one keeps unqualified tables in
     // HEMODIALYSIS and refuses another name.

@@ -2,10 +2,11 @@
 
 namespace db {
 
-QString connectionStringValue(const QString& connectionString, const QStringList& keys)
+QList<ConnectionStringPart> connectionStringParts(const QString& connectionString)
 {
     const QString& s = connectionString;
     const qsizetype n = s.size();
+    QList<ConnectionStringPart> parts;
     qsizetype i = 0;
     while (i < n) {
         const qsizetype eq = s.indexOf(u'=', i);
@@ -16,36 +17,46 @@ QString connectionStringValue(const QString& connectionString, const QStringList
             i = semi + 1;
             continue;
         }
-        const QString key = s.mid(i, eq - i).trimmed();
+        ConnectionStringPart part;
+        part.begin = i;
+        while (part.begin < eq && s[part.begin].isSpace())
+            ++part.begin;
+        part.key = s.mid(i, eq - i).trimmed();
         qsizetype j = eq + 1;
         while (j < n && s[j].isSpace() && s[j] != u';')
             ++j;
-        QString value;
-        if (j < n && s[j] == u'{') {
+        const bool braced = j < n && s[j] == u'{';
+        if (braced) {
             ++j;
             while (j < n) {
                 if (s[j] == u'}') {
                     if (j + 1 < n && s[j + 1] == u'}') {
-                        value += u'}';
+                        part.value += u'}';
                         j += 2;
                         continue;
                     }
                     ++j;
                     break;
                 }
-                value += s[j++];
+                part.value += s[j++];
             }
-            const qsizetype end = s.indexOf(u';', j);
-            i = end < 0 ? n : end + 1;
-        } else {
-            const qsizetype end = s.indexOf(u';', j);
-            value = s.mid(j, (end < 0 ? n : end) - j).trimmed();
-            i = end < 0 ? n : end + 1;
         }
-        for (const QString& k : keys)
-            if (!key.isEmpty() && key.compare(k, Qt::CaseInsensitive) == 0)
-                return value;
+        const qsizetype end = s.indexOf(u';', j);
+        part.end = end < 0 ? n : end;
+        if (!braced)
+            part.value = s.mid(j, part.end - j).trimmed();
+        i = end < 0 ? n : end + 1;
+        parts.append(std::move(part));
     }
+    return parts;
+}
+
+QString connectionStringValue(const QString& connectionString, const QStringList& keys)
+{
+    for (const ConnectionStringPart& part : connectionStringParts(connectionString))
+        for (const QString& k : keys)
+            if (!part.key.isEmpty() && part.key.compare(k, Qt::CaseInsensitive) == 0)
+                return part.value;
     return {};
 }
 

@@ -197,6 +197,14 @@ QStringList removeOrphanSuperJournals(const QString& folder)
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::ReadOnly))
             return {}; // a journal that cannot be read could name any of them
+        // Only a live (hot) journal counts: SQLite passes over an empty one and one whose first
+        // byte is 0 (a header is written as zeros until its journal is first synced, and
+        // zeroed again when a persistent journal is done with).
+        char first = 0;
+        if (f.size() > 0 && !f.getChar(&first))
+            return {};
+        if (first == 0)
+            continue;
         f.seek(qMax<qint64>(0, f.size() - kTail));
         tails.append(f.readAll());
     }
@@ -309,6 +317,10 @@ QString filesNote(sqlite3* connection, int code, quint32 concerned)
                 files.append(native(fileOf(folder, names[i])));
         return files;
     };
+    // A folder that cannot be written stops every journal, whichever file is written.
+    if ((code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM) &&
+        ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return QStringLiteral(" (folder: %1)").arg(native(folder));
     quint32 involved = concerned;
     for (int i = 0; i < names.size(); ++i)
         if (attached(i) && state(i) >= SQLITE_TXN_WRITE)

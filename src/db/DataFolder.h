@@ -36,9 +36,9 @@ bool holdsEmployees(const QString& folder);
 bool holdsPatients(const QString& folder);
 
 // Removes the super-journals of multi-file commits that a kill or a full disk left behind
-// ("HEMODIALYSIS.sqlite-mj..."): those that no journal of the folder names. Only safe while
-// nothing can be writing the folder's files: call it holding the write lock. Returns the
-// names removed.
+// ("HEMODIALYSIS.sqlite-mj..."): those that no live (hot) journal of the folder names. Only
+// safe while nothing can be writing the folder's files: call it holding the write lock.
+// Returns the names removed.
 QStringList removeOrphanSuperJournals(const QString& folder);
 
 // Runs SQLite's quick check on each database file of the folder there is, refusing the
@@ -50,10 +50,11 @@ void requireIntact(const QString& folder);
 QString damagedFilesNote(sqlite3* connection);
 
 // After an error of a file on a connection (read-only, cannot open, I/O error, disk full,
-// busy, locked; `code` is SQLite's primary code): " (file: FILE)" naming the files it
-// concerns: for a read-only error those that cannot be written, otherwise those the open
-// transaction writes, else the databases of `concerned` (bit i: hospitalDatabases()[i]),
-// else those it reads. Empty for any other error.
+// busy, locked; `code` is SQLite's primary code): " (folder: FOLDER)" for a read-only,
+// cannot-open or permission error in a folder that cannot be written, else " (file: FILE)"
+// naming the files it concerns: for a read-only error those that cannot be written,
+// otherwise those the open transaction writes, else the databases of `concerned` (bit i:
+// hospitalDatabases()[i]), else those it reads. Empty for any other error.
 QString filesNote(sqlite3* connection, int code, quint32 concerned);
 
 } // namespace datafolder

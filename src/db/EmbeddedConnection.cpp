@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <malloc.h>
+
 namespace db {
 
 const QStringList& hospitalDatabases()
@@ -49,12 +51,13 @@ EmbeddedConnection::Impl::~Impl()
     sqlite3_finalize(busyTimeoutStmt);
     if (db)
         sqlite3_close_v2(db);
+    closeClock();
 }
 
 QDateTime EmbeddedConnection::Impl::now() const
 {
-    QMutexLocker lock(&clockLock);
-    return pinned.isValid() ? pinned : QDateTime::currentDateTime();
+    const QDateTime at = pinnedClock();
+    return at.isValid() ? at : QDateTime::currentDateTime();
 }
 
 void EmbeddedConnection::Impl::exec(const char* sql, const QString& action)
@@ -97,6 +100,8 @@ EmbeddedConnection::Impl::Script::~Script()
 EmbeddedConnection::EmbeddedConnection(const QString& folder) : d(std::make_unique<Impl>()), folder_(folder)
 {
     readLocalZoneOnce(); // date columns are read as local QDateTime values
+    if (sqlite3_soft_heap_limit64(-1) == 0)
+        sqlite3_soft_heap_limit64(kHeapLimitBytes);
     const QDir dir(folder);
     const QString action = QStringLiteral("open the data folder");
     for (const QString& name : hospitalDatabases()) {
@@ -106,7 +111,7 @@ EmbeddedConnection::EmbeddedConnection(const QString& folder) : d(std::make_uniq
     }
     const QByteArray mainPath = QDir::toNativeSeparators(dir.filePath(QStringLiteral("HEMODIALYSIS.sqlite"))).toUtf8();
     // A connection is used by one thread at a time, so SQLite's own locking is not needed.
-    if (sqlite3_open_v2(mainPath.constData(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+    if (sqlite3_open_v2(mainPath.constData(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, d->openClock()) !=
         SQLITE_OK) {
         const QString text = d->db ? driverText(d->db) : QStringLiteral("out of memory");
         throw Error(action, QString::fromUtf8(mainPath), text);
@@ -178,6 +183,14 @@ int EmbeddedConnection::doExecute(const QString& sql, const QVariantList& params
     if (rc != SQLITE_DONE)
         throw Error(action, sql, driverText(d->db, c.needs));
     return sqlite3_total_changes64(d->db) == before ? 0 : int(sqlite3_changes64(d->db));
+}
+
+void EmbeddedConnection::releaseMemory()
+{
+    sqlite3_db_release_memory(d->db);
+    // glibc keeps freed memory for the process; what is free at the top and in whole pages
+    // goes back to the system.
+    ::malloc_trim(0);
 }
 
 } // namespace db

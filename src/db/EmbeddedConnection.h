@@ -27,6 +27,9 @@ public:
     // (64 MiB) held 67 MB of the person master's pages after one list load at a million
     // people, for no speed a desktop client could see: the system's file cache keeps them too.
     static constexpr int kPageCacheKiB = 16 * 1024;
+    // All of SQLite's memory in the process (page caches of every file and connection,
+    // statements), a soft limit: past it the caches reuse their pages instead of growing.
+    static constexpr qint64 kHeapLimitBytes = 32LL * 1024 * 1024;
 
     // Opens the folder; the files must exist (see Schema::initialise).
     explicit EmbeddedConnection(const QString& folder);
@@ -36,6 +39,8 @@ public:
     Backend backend() const override { return Backend::Embedded; }
     QString connectionString() const override;
     const QString& folder() const { return folder_; }
+    // The page caches shrunk to the pages in use, and the allocator's free memory returned.
+    void releaseMemory() override;
 
     // Pins the server clock (tests, demonstrations); an invalid value unpins it.
     void pinServerClock(const QDateTime& at);

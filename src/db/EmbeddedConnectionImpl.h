@@ -2,6 +2,7 @@
 
 // State shared by the files of the embedded backend, one per job:
 //   EmbeddedConnection.cpp    opening, clock, queries and statements
+//   EmbeddedClock.cpp         SQLite's own clock ('now') following the server clock
 //   EmbeddedSqlFunctions.cpp  ISNUMERIC, LEN, GETDATE and the function scripts registered on the connection
 //   EmbeddedNames.cpp         translation of hospital names into SQLite's
 //   EmbeddedAttach.cpp        attaching the hospital databases on demand
@@ -27,6 +28,8 @@
 #include <vector>
 
 namespace db {
+
+struct ClockVfs;
 
 constexpr int kStatementCacheSize = 64;
 constexpr int kScriptCacheSize = 128;
@@ -122,6 +125,15 @@ struct EmbeddedConnection::Impl {
 
     mutable QMutex clockLock;
     QDateTime pinned;
+    ClockVfs* clock = nullptr; // the file methods the connection is opened through
+
+    // EmbeddedClock.cpp: registers the connection's file methods, whose clock is the server
+    // clock; answers their name (null when they could not be registered). closeClock removes
+    // them once the connection is closed.
+    const char* openClock();
+    void closeClock();
+    // The pinned moment, invalid when the clock runs.
+    QDateTime pinnedClock() const;
 
     struct Cached : PreparedStatement {
         quint64 used = 0;

@@ -1,5 +1,6 @@
 #include "db/OdbcConnection.h"
 
+#include "db/ConnectionString.h"
 #include "db/Error.h"
 #include "db/LocalZone.h"
 #include "db/ProcedureEffects.h"
@@ -8,10 +9,13 @@
 #include <QAtomicInt>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
+
+#include <optional>
 
 #include <sql.h>
 #include <sqlext.h>
@@ -35,18 +39,36 @@ const QRegularExpression& identifier()
 QStringList valuesOf(const QString& connectionString, const QStringList& keys)
 {
     QStringList out;
-    for (const QString& part : connectionString.split(u';', Qt::SkipEmptyParts)) {
-        const qsizetype eq = part.indexOf(u'=');
-        if (eq < 0)
-            continue;
-        const QString key = part.left(eq).trimmed().toLower();
-        QString value = part.mid(eq + 1).trimmed();
-        if (value.startsWith(u'{') && value.endsWith(u'}'))
-            value = value.mid(1, value.size() - 2);
-        if (keys.contains(key) && !value.isEmpty())
-            out.append(value);
-    }
+    for (const ConnectionStringPart& part : connectionStringParts(connectionString))
+        if (!part.value.isEmpty() && keys.contains(part.key.toLower()))
+            out.append(part.value);
     return out;
+}
+
+// What to hand Qt's ODBC plugin so that the driver manager gets `connectionString` as
+// written. The plugin puts "FILEDSN=" in front of a string that holds ".dsn", else "DSN="
+// in front of one that holds neither "DRIVER=" nor "SERVER=" (any letter case): a string
+// naming its data source by that key goes with the key left out, that part first.
+QString forQodbcPlugin(const QString& connectionString)
+{
+    const QString& s = connectionString;
+    QString key;
+    if (s.contains(QStringLiteral(".dsn"), Qt::CaseInsensitive))
+        key = QStringLiteral("FILEDSN");
+    else if (!s.contains(QStringLiteral("DRIVER="), Qt::CaseInsensitive) &&
+             !s.contains(QStringLiteral("SERVER="), Qt::CaseInsensitive))
+        key = QStringLiteral("DSN");
+    else
+        return s;
+    for (const ConnectionStringPart& part : connectionStringParts(s)) {
+        if (part.key.compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        const qsizetype eq = s.indexOf(u'=', part.begin);
+        const QString value = s.mid(eq + 1, part.end - eq - 1);
+        const QString others = s.left(part.begin) + (part.end < s.size() ? s.mid(part.end + 1) : QString());
+        return others.trimmed().isEmpty() ? value : value + u';' + others;
+    }
+    return s; // a bare data source name
 }
 
 QStringList passwordsOf(const QString& connectionString)
@@ -113,15 +135,18 @@ QList<ProcArg> inputs(const QVariantList& params)
     return args;
 }
 
-// Text a value binds as a long type (the driver's buffer over 254 bytes, terminator
-// included), which SQL Server refuses in comparisons and string functions.
-constexpr qsizetype kLongTextLength = 127;
-
-bool isFreeTds(const QString& connectionString)
+// Whether a value is text that the driver is handed as a long type (a buffer over 254 bytes),
+// which SQL Server refuses in comparisons and string functions: UTF-16 with its terminator,
+// or, where text goes as 8-bit (FreeTDS), its UTF-8 bytes.
+bool bindsAsLongText(const QVariant& v, bool utf8)
 {
-    const QStringList drivers = valuesOf(connectionString, {QStringLiteral("driver")});
-    return !drivers.isEmpty() && (drivers.first().contains(QStringLiteral("FreeTDS"), Qt::CaseInsensitive) ||
-                                  drivers.first().contains(QStringLiteral("tdsodbc"), Qt::CaseInsensitive));
+    if (v.typeId() != QMetaType::QString)
+        return false;
+    const QString& text = *static_cast<const QString*>(v.constData());
+    constexpr qsizetype kMaxBytes = 254;
+    if (!utf8)
+        return (text.size() + 1) * 2 > kMaxBytes;
+    return text.size() > kMaxBytes / 3 && QStringView(text).toUtf8().size() > kMaxBytes;
 }
 
 // FreeTDS converts text by its client character set, which must be UTF-8 for what the
@@ -129,8 +154,6 @@ bool isFreeTds(const QString& connectionString)
 // names another.
 QString withClientCharset(const QString& connectionString)
 {
-    if (!isFreeTds(connectionString))
-        return connectionString;
     const QStringList charset = valuesOf(connectionString, {QStringLiteral("clientcharset")});
     if (charset.isEmpty()) {
         QString out = connectionString.trimmed();
@@ -148,16 +171,39 @@ QString withClientCharset(const QString& connectionString)
                     .arg(name));
 }
 
+SQLHANDLE handleOf(const QVariant& handle)
+{
+    if (handle.metaType() != QMetaType::fromType<SQLHANDLE>())
+        return nullptr;
+    return *static_cast<const SQLHANDLE*>(handle.constData());
+}
+
+// The SQL_DRIVER_NAME of an open connection: the driver's library ("libtdsodbc.so").
+QString driverName(const QSqlDatabase& db)
+{
+    const SQLHANDLE dbc = db.driver() ? handleOf(db.driver()->handle()) : nullptr;
+    if (!dbc)
+        return {};
+    SQLWCHAR name[256] = {};
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(SQLGetInfoW(dbc, SQL_DRIVER_NAME, name, SQLSMALLINT(sizeof(name)), &length)))
+        return {};
+    QString out;
+    for (const SQLWCHAR c : name) {
+        if (!c)
+            break;
+        out += QChar(char16_t(c));
+    }
+    return out;
+}
+
 // The SQLSTATE and native error of the statement's diagnostics: the first record that tells
 // a wait or a broken link, else the first record.
 std::pair<QString, int> diagnostics(const QSqlQuery& q)
 {
     std::pair<QString, int> first{QString(), q.lastError().nativeErrorCode().toInt()};
     const QSqlResult* result = q.result();
-    const QVariant handle = result ? result->handle() : QVariant();
-    if (handle.metaType() != QMetaType::fromType<SQLHANDLE>())
-        return first;
-    const SQLHANDLE statement = *static_cast<const SQLHANDLE*>(handle.constData());
+    const SQLHANDLE statement = result ? handleOf(result->handle()) : nullptr;
     if (!statement)
         return first;
     for (SQLSMALLINT rec = 1; rec <= 20; ++rec) {
@@ -186,22 +232,45 @@ class QodbcLink : public OdbcLink {
 public:
     QodbcLink(const QString& connectionString, const QString& connectOptions)
         : name_(QStringLiteral("hd_odbc_%1").arg(connectionCounter.fetchAndAddRelaxed(1) + 1)),
-          connectionString_(withClientCharset(connectionString)), secrets_(passwordsOf(connectionString))
+          connectionString_(connectionString), secrets_(passwordsOf(connectionString))
     {
         options_ = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kLoginTimeoutSeconds);
         if (!connectOptions.isEmpty())
             options_ += u';' + connectOptions;
         QString failure;
+        std::optional<Error> refused;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
             if (!db.isValid()) {
                 failure = QStringLiteral("The ODBC database driver of Qt (QODBC) is not installed.");
             } else {
-                db.setDatabaseName(connectionString_);
+                db.setDatabaseName(forQodbcPlugin(connectionString_));
                 db.setConnectOptions(options_);
-                if (!db.open())
+                if (!db.open()) {
                     failure = errorText(db.lastError(), secrets_);
+                } else if (OdbcConnection::isFreeTdsDriver(driverName(db))) {
+                    // Known only once connected (a data source hides its driver): open again
+                    // with the character set the program's text needs.
+                    freeTds_ = true;
+                    QString withCharset = connectionString_;
+                    try {
+                        withCharset = withClientCharset(connectionString_);
+                    } catch (const Error& e) {
+                        refused = e;
+                    }
+                    if (!refused && withCharset != connectionString_) {
+                        connectionString_ = withCharset;
+                        db.close();
+                        db.setDatabaseName(forQodbcPlugin(connectionString_));
+                        if (!db.open())
+                            failure = errorText(db.lastError(), secrets_);
+                    }
+                }
             }
+        }
+        if (refused) {
+            QSqlDatabase::removeDatabase(name_);
+            throw *refused;
         }
         if (!failure.isNull()) {
             QSqlDatabase::removeDatabase(name_);
@@ -225,7 +294,20 @@ public:
         db.close();
         if (!db.open())
             throw Error(connectAction(connectionString_), QString(), errorText(db.lastError(), secrets_));
+        setQueryTimeout(queryTimeout_);
     }
+
+    void setQueryTimeout(int seconds) override
+    {
+        queryTimeout_ = seconds;
+        // The default of the statements the driver allocates (those sent directly among them);
+        // a prepared statement gets it on its own handle too.
+        const QSqlDatabase db = QSqlDatabase::database(name_, false);
+        if (const SQLHANDLE dbc = db.driver() ? handleOf(db.driver()->handle()) : nullptr)
+            SQLSetConnectAttrW(dbc, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(seconds)), 0);
+    }
+
+    bool bindsTextAsUtf8() const override { return freeTds_; }
 
     Result run(const QString& sql, const QList<ProcArg>& args, Read read, int maxRows, const QString& action,
                const QString& statement) override
@@ -241,6 +323,9 @@ public:
         }
         if (!q.prepare(sql))
             fail(q, action, statement);
+        if (const SQLHANDLE statementHandle = q.result() ? handleOf(q.result()->handle()) : nullptr)
+            SQLSetStmtAttrW(statementHandle, SQL_ATTR_QUERY_TIMEOUT,
+                            reinterpret_cast<SQLPOINTER>(SQLULEN(queryTimeout_)), 0);
         for (const ProcArg& a : args) {
             if (!a.output) {
                 q.addBindValue(OdbcConnection::bindValue(a.value));
@@ -306,16 +391,18 @@ private:
     QString connectionString_;
     QString options_;
     QStringList secrets_;
+    int queryTimeout_ = 0;
+    bool freeTds_ = false;
 };
 
-// `sql` with each '?' whose value is text of kLongTextLength characters or more read as
+// `sql` with each '?' whose value the driver gets as long text (bindsAsLongText) read as
 // NVARCHAR(MAX), so that a long value compares as text. Literals, quoted names and comments
 // are left as they stand.
-QString castLongTexts(const QString& sql, const QList<ProcArg>& args)
+QString castLongTexts(const QString& sql, const QList<ProcArg>& args, bool utf8)
 {
     bool any = false;
     for (const ProcArg& a : args)
-        any = any || (a.value.typeId() == QMetaType::QString && a.value.toString().size() >= kLongTextLength);
+        any = any || bindsAsLongText(a.value, utf8);
     if (!any)
         return sql;
     QString out;
@@ -352,8 +439,7 @@ QString castLongTexts(const QString& sql, const QList<ProcArg>& args)
             continue;
         }
         if (c == u'?') {
-            const bool isLong = param < args.size() && args[param].value.typeId() == QMetaType::QString &&
-                                args[param].value.toString().size() >= kLongTextLength;
+            const bool isLong = param < args.size() && bindsAsLongText(args[param].value, utf8);
             out += isLong ? QStringLiteral("CAST(? AS NVARCHAR(MAX))") : QStringLiteral("?");
             ++param;
         } else {
@@ -418,11 +504,17 @@ QVariant OdbcConnection::bindValue(const QVariant& v)
 
 Error::Kind OdbcConnection::errorKind(const QString& sqlState, int nativeError)
 {
-    if (nativeError == 1222 || sqlState == QStringLiteral("HYT00"))
+    if (nativeError == 1222 || sqlState == QStringLiteral("HYT00") || nativeError == 1205 ||
+        sqlState == QStringLiteral("40001"))
         return Error::Kind::ServerBusy;
     if (sqlState.startsWith(QStringLiteral("08")))
         return Error::Kind::LinkDropped;
     return Error::Kind::Failed;
+}
+
+bool OdbcConnection::isFreeTdsDriver(const QString& driverName)
+{
+    return driverName.contains(QStringLiteral("tdsodbc"), Qt::CaseInsensitive);
 }
 
 QString OdbcConnection::busyText()
@@ -538,6 +630,7 @@ void OdbcConnection::sendLockTimeout()
 {
     // A direct batch: the setting lasts for the session. No limit (0) is the server's -1.
     const int ms = commandTimeout > 0 ? commandTimeout * 1000 : -1;
+    link_->setQueryTimeout(qMax(0, commandTimeout));
     const QString sql = QStringLiteral("SET LOCK_TIMEOUT %1").arg(ms);
     sqltexts::record(sql, "connection", std::source_location::current());
     try {
@@ -552,15 +645,15 @@ void OdbcConnection::sendLockTimeout()
 Recordset OdbcConnection::doQuery(const QString& sql, const QVariantList& params, int maxRows)
 {
     const QList<ProcArg> args = inputs(params);
-    return send(castLongTexts(sql, args), args, OdbcLink::Read::Rows, maxRows, QStringLiteral("read from the database"),
-                sql, true)
+    return send(castLongTexts(sql, args, link_->bindsTextAsUtf8()), args, OdbcLink::Read::Rows, maxRows,
+                QStringLiteral("read from the database"), sql, true)
         .rows;
 }
 
 int OdbcConnection::doExecute(const QString& sql, const QVariantList& params)
 {
     const QList<ProcArg> args = inputs(params);
-    const QString text = castLongTexts(sql, args);
+    const QString text = castLongTexts(sql, args, link_->bindsTextAsUtf8());
     const QString action = QStringLiteral("write to the database");
     if (!serverTransaction_ && !ended_) {
         // Every write runs in a transaction of its own, under the write lock.

@@ -30,11 +30,17 @@ public:
                        const QString& statement) = 0;
     // Closes the connection and opens it again, after it dropped; a failure is a db::Error.
     virtual void reopen() = 0;
+    // Bounds how long each statement runs (SQL_ATTR_QUERY_TIMEOUT, in seconds; 0: no bound).
+    virtual void setQueryTimeout(int seconds) = 0;
+    // Whether the driver is handed text as 8-bit (UTF-8) rather than UTF-16: with FreeTDS.
+    virtual bool bindsTextAsUtf8() const = 0;
 };
 
-// The program's link: QODBC over the given connection string (a FreeTDS driver is told to
-// send text as UTF-8). `connectOptions` are added to the link's own (QSqlDatabase's
-// connect options, e.g. the driver manager's trace).
+// The program's link: QODBC over the given connection string, which the driver manager gets
+// as written. When the driver connected is FreeTDS (its SQL_DRIVER_NAME), the connection is
+// opened again with ClientCharset=UTF-8 added, unless the string sets it; a string setting
+// another character set is refused. `connectOptions` are added to the link's own
+// (QSqlDatabase's connect options, e.g. the driver manager's trace).
 std::unique_ptr<OdbcLink> openQodbcLink(const QString& connectionString, const QString& connectOptions = QString());
 
 // SQL Server over ODBC: the same interface and guarantees as the embedded backend.
@@ -54,7 +60,8 @@ std::unique_ptr<OdbcLink> openQodbcLink(const QString& connectionString, const Q
 // - A statement of execute() is a write: outside a transaction it runs in one of its own
 //   (Immediate); inside a transaction that does not hold the write lock it takes it first.
 // - Lock waits end after commandTimeout (SET LOCK_TIMEOUT, sent when the connection opens,
-//   after a reopen and when commandTimeout changes). A wait that runs out, or a dropped
+//   after a reopen and when commandTimeout changes), and so does every statement's run
+//   (SQL_ATTR_QUERY_TIMEOUT); a deadlock victim is met as a wait that ran out. A wait that runs out, or a dropped
 //   connection, inside a transaction ends the transaction: it is rolled back, and every
 //   further statement in it is refused until its outer level is rolled back. A dropped
 //   connection is opened again before the next statement outside a transaction; a read
@@ -87,8 +94,12 @@ public:
     static QVariant bindValue(const QVariant& v);
 
     // What a driver's diagnostic means: a lock wait (native error 1222) or query time-out
-    // (SQLSTATE HYT00) that ran out, a connection that broke (SQLSTATE class 08), or a failure.
+    // (SQLSTATE HYT00) that ran out or a deadlock victim (1205, SQLSTATE 40001), all of which
+    // the busy case; a connection that broke (SQLSTATE class 08), or a failure.
     static Error::Kind errorKind(const QString& sqlState, int nativeError);
+
+    // Whether a driver's SQL_DRIVER_NAME is FreeTDS's (libtdsodbc).
+    static bool isFreeTdsDriver(const QString& driverName);
 
     // Texts the user is shown when the server ended the work in hand.
     static QString busyText();

@@ -1,9 +1,13 @@
 #include "db/SqlTexts.h"
 
+#include "db/Connection.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
@@ -23,6 +27,7 @@ struct Sink {
     int fd = -1;
     QMutex mutex;
     QSet<QString> seen;
+    QHash<QString, int> valueSets; // text and site -> sets of values written
 
     Sink()
     {
@@ -55,7 +60,12 @@ bool enabled()
     return sink().fd >= 0;
 }
 
-void record(const QString& text, const char* kind, const std::source_location& site)
+namespace {
+
+// The sets of values kept for one text and site.
+constexpr int kValueSets = 4;
+
+void write(const QString& text, const char* kind, const std::source_location& site, const QJsonObject& call)
 {
     if (embeddedOnly > 0)
         return;
@@ -72,18 +82,91 @@ void record(const QString& text, const char* kind, const std::source_location& s
         }
     }
     where += u':' + QString::number(site.line());
-    const QString key = text + QChar(0) + where;
+    const QString place = text + QChar(0) + where;
+    const QString values =
+        call.isEmpty() ? QString() : QString::fromUtf8(QJsonDocument(call).toJson(QJsonDocument::Compact));
+    const QString key = place + QChar(0) + values;
     QMutexLocker lock(&s.mutex);
     if (s.seen.contains(key))
         return;
+    int& sets = s.valueSets[place];
+    if (sets >= kValueSets)
+        return;
+    ++sets;
     s.seen.insert(key);
-    QJsonObject line{{QStringLiteral("text"), text},
-                     {QStringLiteral("site"), where},
-                     {QStringLiteral("label"), label},
-                     {QStringLiteral("kind"), QString::fromLatin1(kind)}};
+    QJsonObject line = call;
+    line.insert(QStringLiteral("text"), text);
+    line.insert(QStringLiteral("site"), where);
+    line.insert(QStringLiteral("label"), label);
+    line.insert(QStringLiteral("kind"), QString::fromLatin1(kind));
     const QByteArray bytes = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
     // One write per line: lines of processes sharing the file (a forked child) never interleave.
     [[maybe_unused]] const ssize_t n = ::write(s.fd, bytes.constData(), size_t(bytes.size()));
+}
+
+} // namespace
+
+void record(const QString& text, const char* kind, const std::source_location& site, const QVariantList& values)
+{
+    if (embeddedOnly > 0 || sink().fd < 0)
+        return;
+    QJsonObject call;
+    if (!values.isEmpty()) {
+        QJsonArray list;
+        for (const QVariant& v : values)
+            list.append(valueToJson(v));
+        call.insert(QStringLiteral("values"), list);
+    }
+    write(text, kind, site, call);
+}
+
+void recordCall(const QString& text, const QString& database, const QString& name, const QList<ProcArg>& args,
+                const std::source_location& site)
+{
+    if (embeddedOnly > 0 || sink().fd < 0)
+        return;
+    QJsonArray list;
+    for (const ProcArg& a : args) {
+        if (a.output) {
+            list.append(QJsonObject{{QStringLiteral("out"), a.name},
+                                    {QStringLiteral("type"), int(a.type)},
+                                    {QStringLiteral("size"), a.size}});
+            continue;
+        }
+        list.append(valueToJson(a.secret ? QVariant() : a.value));
+    }
+    write(text, "procedure", site,
+          QJsonObject{
+              {QStringLiteral("database"), database}, {QStringLiteral("name"), name}, {QStringLiteral("args"), list}});
+}
+
+QJsonValue valueToJson(const QVariant& v)
+{
+    if (v.isNull())
+        return QJsonObject{{QStringLiteral("t"), QStringLiteral("null")}};
+    if (v.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = v.toByteArray();
+        if (bytes.size() > 4096) // a picture or a file: its bytes change no plan
+            return QJsonObject{{QStringLiteral("t"), QStringLiteral("null")}};
+        return QJsonObject{{QStringLiteral("t"), QStringLiteral("QByteArray")},
+                           {QStringLiteral("v"), QString::fromLatin1(bytes.toBase64())}};
+    }
+    return QJsonObject{{QStringLiteral("t"), QString::fromLatin1(v.metaType().name())},
+                       {QStringLiteral("v"), v.toString()}};
+}
+
+QVariant valueFromJson(const QJsonValue& j)
+{
+    const QJsonObject o = j.toObject();
+    const QByteArray type = o.value(QStringLiteral("t")).toString().toLatin1();
+    const QString text = o.value(QStringLiteral("v")).toString();
+    if (type == "null")
+        return {};
+    if (type == "QByteArray")
+        return QByteArray::fromBase64(text.toLatin1());
+    QVariant v(text);
+    v.convert(QMetaType::fromName(type));
+    return v;
 }
 
 NotForServer::NotForServer()

@@ -42,6 +42,9 @@ namespace registration {
 
 namespace {
 
+// How long the keys and clicks must pause before the check of a box left asks its question.
+constexpr int kQuietMs = 400;
+
 const QString kGuide = QStringLiteral(
     "Computer records indicate that the following patient may have been confined in this hospital. Please verify this "
     "with the patient/guardian, be certain to check the name, date of birth and address. If the patient(s) displayed "
@@ -257,6 +260,15 @@ void frmMasterSearch::buildWindow()
     // Key preview: every key of every control passes the window first.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    quiet_ = new QTimer(this);
+    quiet_->setSingleShot(true);
+    quiet_->setInterval(kQuietMs);
+    connect(quiet_, &QTimer::timeout, this, [this] {
+        // Another question up: the check waits until this window is in front again.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
+            return;
+        ui::guarded(ctx_, this, QStringLiteral("check the name"), [this] { runLeaveCheck(); });
+    });
     for (QWidget* box : std::initializer_list<QWidget*>{txtHospNum, txtBirthYear, cboBirthMonth, cboBirthDay, txtAge[0],
                                                         txtAge[1], txtAge[2]}) {
         components::KeyPressFilter::install(
@@ -367,6 +379,8 @@ bool frmMasterSearch::IsDeceased(const QString& hospNum)
 
 bool frmMasterSearch::commandStart()
 {
+    if (!runLeaveCheck())
+        return false;
     SetupPatientGrid();
     if (txtName[0]->text().trimmed().isEmpty()) {
         ctx_.messages->critical(this, QStringLiteral("Please fill up the LastName!"), QString());
@@ -617,6 +631,8 @@ void frmMasterSearch::grdPatient_DblClick()
 
 void frmMasterSearch::hitHandOver()
 {
+    if (!runLeaveCheck())
+        return;
     const int row = grdPatient->currentRow();
     auto cellText = [this, row](int column) {
         QTableWidgetItem* item = row >= 0 ? grdPatient->item(row, column) : nullptr;
@@ -740,15 +756,53 @@ bool frmMasterSearch::leaveBirthYear()
     return true;
 }
 
+void frmMasterSearch::armLeaveCheck(QWidget* box)
+{
+    if (!pending_.contains(box))
+        pending_.append(box);
+    quiet_->start();
+}
+
+bool frmMasterSearch::runLeaveCheck()
+{
+    quiet_->stop();
+    while (!pending_.isEmpty()) {
+        QPointer<QWidget> box = pending_.takeFirst();
+        // A box the user went back to is checked when it is left again.
+        if (!box || box->hasFocus() || closed_)
+            continue;
+        bool ok = true;
+        if (box == txtBirthYear)
+            ok = leaveBirthYear();
+        for (int i = 0; i < 3; ++i)
+            if (box == txtName[i])
+                ok = leaveNameBox(i);
+        if (!ok) {
+            pending_.clear();
+            if (box && isVisible())
+                box->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void frmMasterSearch::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !closed_)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !closed_) {
         SetupPatientGrid();
+        if (!pending_.isEmpty())
+            quiet_->start();
+    }
 }
 
 bool frmMasterSearch::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    if (!pending_.isEmpty() &&
+        (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease))
+        quiet_->start(); // the user is still at work: the question waits
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Escape) {
@@ -768,20 +822,13 @@ bool frmMasterSearch::eventFilter(QObject* watched, QEvent* event)
             });
         }
     }
-    if (event->type() == QEvent::FocusOut && !closed_) {
+    // A box left for another control of this window (not for a window it opened) is checked.
+    if (type == QEvent::FocusOut && !closed_ && isVisible()) {
         QWidget* next = QApplication::focusWidget();
-        if (next != cmdClose && next != nullptr && isVisible()) {
-            for (int i = 0; i < 3; ++i) {
-                if (watched == txtName[i]) {
-                    bool ok = true;
-                    ui::guarded(ctx_, this, QStringLiteral("check the name"), [&] { ok = leaveNameBox(i); });
-                    if (!ok)
-                        QTimer::singleShot(0, txtName[i], [box = txtName[i]] { box->setFocus(); });
-                }
-            }
-            if (watched == txtBirthYear && !leaveBirthYear())
-                QTimer::singleShot(0, txtBirthYear, [box = txtBirthYear] { box->setFocus(); });
-        }
+        const bool checked =
+            watched == txtName[0] || watched == txtName[1] || watched == txtName[2] || watched == txtBirthYear;
+        if (checked && next && next != cmdClose && next->window() == this)
+            armLeaveCheck(static_cast<QWidget*>(watched));
     }
     return QDialog::eventFilter(watched, event);
 }

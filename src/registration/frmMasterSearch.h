@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -12,6 +14,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
+class QTimer;
 
 namespace core {
 class AppContext;
@@ -96,6 +99,10 @@ private:
     void closeSearch();
     bool leaveNameBox(int index);
     bool leaveBirthYear();
+    // The check of a box left for another control of the window waits until the keys and
+    // clicks stop coming and no other question is up; a command of the window runs it first.
+    void armLeaveCheck(QWidget* box);
+    bool runLeaveCheck();
     void prepareRegistration(frmRegistration& r);
     void selectPersonalPlan(frmRegistration& r);
     void showServerNow(frmRegistration& r);
@@ -107,6 +114,8 @@ private:
     bool closed_ = false;
     bool loading_ = false;
     int page_ = 0;
+    QList<QPointer<QWidget>> pending_; // the boxes left whose check waits
+    QTimer* quiet_ = nullptr;
 };
 
 } // namespace registration

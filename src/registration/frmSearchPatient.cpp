@@ -2,6 +2,7 @@
 
 #include "workbench/frmFinal.h"
 
+#include <QIcon>
 #include <QTabWidget>
 
 #include "core/AppContext.h"
@@ -204,13 +205,15 @@ void frmSearchPatient::search(const QString& mode, bool withPicture)
         ctx_.db().callProcedure(QStringLiteral("HEMODIALYSIS"), QStringLiteral("spKidney_GetPatient"),
                                 {mode, txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text()});
     static const char* const fields[] = {"Hospital #", "Admission #", "Patient Name", "admission date", "Billing Date"};
+    // One icon shared by every row: an icon made per row renders and keeps pictures of its own.
+    const QIcon picture = withPicture ? style()->standardIcon(QStyle::SP_FileIcon) : QIcon();
     QList<QTreeWidgetItem*> items;
     for (int r = 0; r < rs.recordCount(); ++r) {
         auto* item = new QTreeWidgetItem;
         for (int c = 0; c < 5; ++c)
             item->setText(c, cellText(rs.at(r, QString::fromLatin1(fields[c])), c >= 3));
         if (withPicture)
-            item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+            item->setIcon(0, picture);
         items.append(item);
     }
     ListView1->addTopLevelItems(items);

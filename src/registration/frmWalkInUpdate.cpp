@@ -228,7 +228,8 @@ void frmWalkInUpdate::dtpBirthDate_LostFocus()
 
 void frmWalkInUpdate::cmdSave_Click()
 {
-    const QString birth = hasBirthDate() ? dtpBirthDate->date().toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    // A date, not its text, so that the server reads it whatever the login's date order.
+    const QVariant birth = hasBirthDate() ? QVariant(dtpBirthDate->date()) : QVariant(QMetaType::fromType<QDate>());
     const QString sex = cmbSex->currentIndex() >= 0 ? cmbSex->currentText().left(1) : QString();
     const QString civil = cmbCivil->currentIndex() >= 0 ? QString::number(cmbCivil->currentIndex()) : QString();
     ctx_.db().callProcedure(QStringLiteral("PATIENT_DATA"), QStringLiteral("spGlobal_UpdateWalkIn"),

@@ -470,9 +470,10 @@ void frmReprintRequestForm::Form_Load()
     for (int r = 0; r < rs.recordCount(); ++r)
         for (int c = 0; c < rs.fieldCount() && c + 1 < grdList->columnCount(); ++c) {
             QVariant v = rs.at(r, c);
-            // An aggregated date comes back from the embedded database as its text.
+            // An aggregated date comes back from the embedded database as its text (with or without
+            // its milliseconds).
             if (v.typeId() == QMetaType::QString) {
-                const QDateTime at = QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                const QDateTime at = db::toDateTime(v);
                 if (at.isValid())
                     v = at;
             }

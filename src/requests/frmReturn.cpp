@@ -127,6 +127,8 @@ frmReturn::frmReturn(core::AppContext& ctx, QWidget* parent) : QDialog(parent), 
                                             QStringLiteral("Amount"), QStringLiteral("Remarks/Reason")});
     flexMSEntry->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexMSEntry->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Hiding the focused box passes the focus on: a Tab through the cells would move the current cell.
+    flexMSEntry->setTabKeyNavigation(false);
     flexMSEntry->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int widths[8] = {1120, 1035, 3175, 1120, 1370, 770, 1270, 4240};
     for (int c = 0; c < 8; ++c)
@@ -547,8 +549,8 @@ void frmReturn::EnterAction()
         lblPatInfo[6]->setText(QStringLiteral(" ") + TotalAmount());
     }
     if (column == kReturned || column == kRemarks) {
-        hideEditor();
         setCell(line, column, txtEntry->text());
+        hideEditor();
         placeDown_ = true;
         setCurrent(line < kLines ? line + 1 : line, kCode);
     }

@@ -47,6 +47,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -150,6 +151,8 @@ frmMain::frmMain(core::AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     auto* client = new MdiClient(central);
     client->setObjectName(QStringLiteral("mdiArea"));
     mdiArea = client;
+    connect(mdiArea, &QMdiArea::subWindowActivated, this,
+            [this] { QTimer::singleShot(0, this, [this] { releaseMemoryOfClosedWindows(); }); });
     column->addWidget(mdiArea, 1);
     setCentralWidget(central);
 
@@ -598,6 +601,14 @@ void frmMain::buildMenus()
     ui::connectGuarded(ctx_, mnuMachine, &QAction::triggered, this, QStringLiteral("open the machine master"),
                        [this] { mnuMachine_Click(); });
     connectCommands();
+}
+
+void frmMain::releaseMemoryOfClosedWindows()
+{
+    const qsizetype open = mdiArea->subWindowList().size();
+    if (open < openWindows_ && ctx_.session.gConnection)
+        ctx_.session.gConnection->releaseMemory();
+    openWindows_ = open;
 }
 
 void frmMain::setAnnouncer(std::unique_ptr<Announcer> agent)

@@ -287,6 +287,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A window of the client area closed: the connection gives back what it holds beyond need.
+    void releaseMemoryOfClosedWindows();
+    qsizetype openWindows_ = 0;
+
     void buildCommandStrip();
     void buildMenus();
     void buildStatusBar();

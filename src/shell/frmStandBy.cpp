@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 
 namespace shell {
 
@@ -31,13 +32,14 @@ constexpr int kHeight = 237;
 frmStandBy::frmStandBy(core::AppContext& ctx, frmMain& main) : QDialog(nullptr), ctx_(ctx), main_(main)
 {
     // The cover is the dialog's parent, so that the dialog and what it opens stay above it.
-    cover = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    cover = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
     cover->setObjectName(QStringLiteral("frmStandByCover"));
     cover->setWindowTitle(QStringLiteral(" "));
     cover->setAutoFillBackground(true);
     QPalette dark = cover->palette();
     dark.setColor(QPalette::Window, Qt::black);
     cover->setPalette(dark);
+    cover->installEventFilter(this);
     setParent(cover);
     setObjectName(QStringLiteral("frmStandBy"));
     setWindowTitle(QStringLiteral(" "));
@@ -117,6 +119,40 @@ void frmStandBy::closeEvent(QCloseEvent* event)
         QDialog::closeEvent(event);
     else
         event->ignore();
+}
+
+void frmStandBy::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        showAgainSoon();
+}
+
+bool frmStandBy::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cover && !leaving_) {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::WindowStateChange && cover->isMinimized())
+            showAgainSoon();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmStandBy::showAgainSoon()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (leaving_ || !isVisible())
+            return;
+        for (QWidget* w : {cover, static_cast<QWidget*>(this)}) {
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            w->show();
+            w->raise();
+        }
+        activateWindow();
+    });
 }
 
 void frmStandBy::vkCmdOK_Click()

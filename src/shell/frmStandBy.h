@@ -17,7 +17,9 @@ class frmMain;
 // "&Unlock". Another employee takes the session over (rights, status bar and log-in row);
 // the same employee goes on as before; a failed sign-in ends the program through its
 // shut-down. While it is shown an opaque cover hides the main window and every other open
-// window, so that no patient data stays readable on a locked workstation.
+// window, so that no patient data stays readable on a locked workstation. Neither the cover
+// nor the dialog offers a minimise or close button; one the window manager iconifies anyway is
+// shown again at once, and the cover ignores a close.
 class frmStandBy : public QDialog {
     Q_OBJECT
 public:
@@ -40,6 +42,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The new employee's rights, status bar and log-in row; the first employee's row is
@@ -47,6 +51,8 @@ private:
     void takeOver(const QString& employeeCode, const QString& employeeName);
     // Ends the program as closing the main window does.
     void endProgram();
+    // Shows the cover and the dialog again after either was iconified, once the event is done.
+    void showAgainSoon();
 
     core::AppContext& ctx_;
     frmMain& main_;

@@ -174,6 +174,7 @@ void frmHemoResultEntry::build()
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     Label3 = new QLabel(QStringLiteral("Transaction Date:"));
     dtAdmDate = new QDateEdit;
+    dtAdmDate->setObjectName(QStringLiteral("dtAdmDate"));
     dtAdmDate->setCalendarPopup(true);
     dtAdmDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     cmdSearch = new QPushButton(QStringLiteral("Search"));

@@ -309,12 +309,36 @@ TEST(CommandLine, MalformedSettingsFilesAreRefused)
          "d\0",
          "is not a text file"},
         {"data=/caf\xe9\n", "is not a text file"},
-        // Accepted: comments, blank lines, a byte-order mark, CRLF, [General], a continued value.
+        // QSettings would cut the value at a ';' outside quotes, run an open quote on into
+        // the lines after it, and let a second line of a setting win.
+        {"server=DRIVER={ODBC Driver 18};SERVER=dbhost;PWD=hunter2\n",
+         "line 1: ';' outside double quotes after 'server=': put a value that holds ';' in double quotes "
+         "(server=\"...\"), and a comment on a line of its own"},
+        {"data=/srv/hemo ; the ward's folder\n", "line 1: ';' outside double quotes after 'data='"},
+        {"server=\"DSN=hosp\" ; PWD=hunter2\n", "line 1: ';' outside double quotes after 'server='"},
+        {"[scrambler]\nkey=ABC\\;DEF\n", "line 2: ';' outside double quotes after 'key='"},
+        {"server=DSN=hosp;\\\n  PWD=hunter2\n", "line 1: ';' outside double quotes"},
+        {"server=DSN=hosp\\\n;PWD=hunter2\n", "line 2: ';' outside double quotes"},
+        {"data=\"unterminated\n", "line 1: the double quote after 'data=' is not closed on its line: write "
+                                  "data=\"...\" with both quotes on the line"},
+        {"data=\"/srv/hemo\ndemo=true\"\n", "line 1: the double quote after 'data=' is not closed"},
+        {"server=DSN=a,\"hunter2\\\"\n", "line 1: the double quote after 'server=' is not closed"},
+        {"demo=no\nserver=\"DSN=hosp;\\\nPWD=hunter2\n", "line 2: the double quote after 'server=' is not closed"},
+        {"demo=no\nserver=\"DSN=hosp;PWD=hunter2\\", "line 2: the double quote after 'server=' is not closed"},
+        {"data=/a\ndata=/b\n", "line 2: 'data' is set again (first on line 1): keep one of the two lines"},
+        {"data=/a\n[General]\ndata=/b\n", "line 3: 'data' is set again (first on line 1)"},
+        {"[scrambler]\nkey=ABC\n[scrambler]\nkey=DEF\n", "line 4: 'scrambler/key' is set again (first on line 2)"},
+        // Accepted: comments, blank lines, a byte-order mark, CRLF, [General], continued values,
+        // ';' in quotes, a section opened again for other settings.
         {"; a comment\n# another\n\n", nullptr},
         {"\xef\xbb\xbf"
          "data=/x\r\n[General]\r\ndemo=true\r\n[scrambler]\r\nkey=ABC\r\n",
          nullptr},
-        {"server=DSN=hosp;\\\n  Trusted_Connection=yes\n", nullptr},
+        {"data=/srv/\\\nhemo\n", nullptr},
+        {"server=\"DSN=hosp;\\\n  Trusted_Connection=yes\"\n", nullptr},
+        {"server=\"DSN=hosp;PWD=\\\"x\\\"\"\r\n", nullptr},
+        {"server=DSN=hosp,\"Trusted_Connection=yes;APP=hd\"\n", nullptr},
+        {"[scrambler]\nkey=ABC\n[General]\ndata=/x\n[scrambler]\nstart=32\n", nullptr},
     };
     QTemporaryDir dir;
     int n = 0;

@@ -17,6 +17,7 @@
 #include "support/ReadOnlyFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -135,6 +136,9 @@ TEST_F(Program, BadArgumentsExitWithTwoAndAMessage)
          "\xff\xfe"
          "d",
          "is not a text file"},
+        {{"--init"}, "server=DRIVER={ODBC Driver 18};SERVER=dbhost;PWD=hunter2\n", "line 1: ';' outside double quotes"},
+        {{"--init"}, "data=\"unterminated\n", "line 1: the double quote after 'data=' is not closed"},
+        {{"--init"}, "data=first\ndemo=true\ndata=second\n", "line 3: 'data' is set again (first on line 1)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -152,6 +156,9 @@ TEST_F(Program, BadArgumentsExitWithTwoAndAMessage)
         EXPECT_FALSE(r.err.contains(QStringLiteral("300")));
         EXPECT_TRUE(r.out.isEmpty());
     }
+
+    for (const char* folder : {"unterminated", "first", "second"}) // nothing was opened
+        EXPECT_FALSE(QFileInfo::exists(path(QString::fromLatin1(folder)))) << folder;
 
     const Outcome missing = run({"--init"}, path(QStringLiteral("no-such.ini")));
     EXPECT_EQ(missing.exitCode, 2);
@@ -238,4 +245,43 @@ TEST_F(Program, InitRefusesADamagedFileOrAReadOnlyFolderNamingIt)
     EXPECT_TRUE(
         locked.err.contains(QStringLiteral("The data folder %1 is read-only").arg(QDir::toNativeSeparators(sound))))
         << locked.err.toStdString();
+}
+
+// A crash writes no core (it would hold cached database pages) unless HEMODIALYSIS_ALLOW_CORE
+// asks for one; the limit the program was given is then left as it is.
+TEST_F(Program, ACoreDumpIsWrittenOnlyWhenAskedFor)
+{
+    rlimit given{};
+    ASSERT_EQ(getrlimit(RLIMIT_CORE, &given), 0);
+    if (given.rlim_max == 0)
+        GTEST_SKIP() << "no core can be allowed here";
+    for (const bool allow : {false, true}) {
+        SCOPED_TRACE(allow);
+        const QString data = path(allow ? QStringLiteral("allowed") : QStringLiteral("limited"));
+        QProcess p;
+        p.setChildProcessModifier([] { // the child starts with cores allowed, as a shell's ulimit -c would
+            rlimit open{};
+            getrlimit(RLIMIT_CORE, &open);
+            open.rlim_cur = open.rlim_max;
+            setrlimit(RLIMIT_CORE, &open);
+        });
+        if (allow)
+            qputenv("HEMODIALYSIS_ALLOW_CORE", "1");
+        start(p, {"--data", data, "--demo"});
+        qunsetenv("HEMODIALYSIS_ALLOW_CORE");
+        ASSERT_TRUE(p.waitForStarted());
+        // The limit is set before anything else: once the shell has made the folder it is in place.
+        const QString made = QDir(data).filePath(QStringLiteral("HEMODIALYSIS.sqlite"));
+        for (int i = 0; i < 600 && !QFileInfo::exists(made) && p.state() == QProcess::Running; ++i)
+            QThread::msleep(50);
+        QFile limits(QStringLiteral("/proc/%1/limits").arg(p.processId()));
+        ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
+        QString soft;
+        for (const QByteArray& line : limits.readAll().split('\n'))
+            if (line.startsWith("Max core file size"))
+                soft = QString::fromLatin1(line.mid(26).simplified().split(' ').value(0));
+        p.kill();
+        p.waitForFinished();
+        EXPECT_EQ(soft == QStringLiteral("0"), !allow) << soft.toStdString();
+    }
 }

@@ -344,6 +344,35 @@ TEST(PostingOnSqlServer, TheLockComesFirstAndEveryValueIsBound)
         EXPECT_FALSE(text.contains(test::hostileInputs().first())) << text.toStdString();
 }
 
+// A server whose counter was never given the unit's last number issues no slip: the
+// posting is refused with what the administrator must do, and nothing is written.
+TEST(PostingOnSqlServer, ACounterWithoutANumberIssuesNoSlip)
+{
+    test::FakeOdbc server;
+    server.answer([](const QString& sql, const QList<db::ProcArg>& args, db::OdbcLink::Read read) {
+        if (sql.contains(QStringLiteral("SELECT ChargeSlipNum")))
+            return db::OdbcLink::Result{db::Recordset({"ChargeSlipNum"}, {{QVariant()}}), 0};
+        return test::FakeOdbc::defaultAnswer(sql, args, read);
+    });
+    core::AppContext ctx;
+    ctx.session.gConnection = &server.conn();
+    ctx.unit.gSlipNumberSuffix = QStringLiteral("K");
+    server.clear();
+    try {
+        charges::PostCharges(ctx, outpatient(), {kService}, QStringLiteral("DEMO"));
+        ADD_FAILURE() << "posted";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.userMessage(),
+                  QStringLiteral("Could not draw the charge-slip number.\n\n") + charges::ChargeSlipCounterUnsetText());
+    }
+    EXPECT_FALSE(ctx.flow.gChargeSlipDrawn);
+    for (const QString& text : server.texts()) {
+        EXPECT_FALSE(text.contains(QStringLiteral("SET ChargeSlipNum"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("COMMIT"))) << text.toStdString();
+    }
+    EXPECT_EQ(server.texts().last(), QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"));
+}
+
 // --- the window ---------------------------------------------------------------
 
 namespace {

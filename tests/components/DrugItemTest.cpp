@@ -215,7 +215,7 @@ TEST_F(Drugs, StatusGenericsIssuedPostedAndTheCreditMemoCounter)
     EXPECT_TRUE(drug.Status);
     EXPECT_EQ(drug.GenericName, "EPOETIN");
     EXPECT_EQ(drug.Classification, "ANTIANEMIC");
-    EXPECT_EQ(drug.Description, "EPOETIN ALFA 4000 IU"); // no description of its own: the name
+    EXPECT_EQ(drug.Description, ""); // no description of its own
     ASSERT_TRUE(drug.SearchDrug("KU0001"));
     EXPECT_FALSE(drug.Status);
 

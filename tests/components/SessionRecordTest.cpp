@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -432,6 +433,40 @@ TEST_F(SessionRecordTest, OnSqlServerTheRequestNumberIsDrawnUnderTheApplicationL
     EXPECT_LT(read, write);
     EXPECT_LT(write, commit);
     EXPECT_EQ(server.sent()[write].values, QVariantList{qlonglong(42)});
+}
+
+// The server would refuse a summary cell that is not a date and roll the save back: the
+// program names the cell before sending anything; dates go as dates.
+TEST_F(SessionRecordTest, OnSqlServerASummaryDateThatIsNotADateIsNamed)
+{
+    const struct {
+        const char *ordered, *drugDate, *refusal; // nullptr: sent
+    } cases[] = {
+        {"03/02/2026", "", nullptr},
+        {"next week", "03/02/2026", "In row 2 the date ordered \"next week\" is not a date"},
+        {"03/02/2026", "3/31", "In row 2 the drug date \"3/31\" is not a date"},
+    };
+    for (const auto& k : cases) {
+        test::FakeOdbc server;
+        core::AppContext ctx;
+        ctx.session.gConnection = &server.conn();
+        server.clear();
+        try {
+            clsGlobal::instance(ctx).SaveSummaryMeds("260140", k.ordered, "EPOETIN", "1 VIAL", "TIW", k.drugDate, " 2");
+            EXPECT_EQ(k.refusal, nullptr) << k.ordered;
+        } catch (const db::Error& e) {
+            ASSERT_NE(k.refusal, nullptr) << e.userMessage().toStdString();
+            EXPECT_TRUE(e.userMessage().contains(QString::fromUtf8(k.refusal))) << e.userMessage().toStdString();
+        }
+        const auto call = std::find_if(server.sent().begin(), server.sent().end(), [](const auto& s) {
+            return s.text.startsWith(QStringLiteral("EXEC HEMODIALYSIS..spKidney_SaveSummaryMeds"));
+        });
+        EXPECT_EQ(call == server.sent().end(), k.refusal != nullptr);
+        if (call != server.sent().end()) {
+            EXPECT_EQ(call->values.at(1), QVariant(QDate(2026, 3, 2)));
+            EXPECT_EQ(call->values.at(5).typeId(), QMetaType::QDate);
+        }
+    }
 }
 
 TEST_F(SessionRecordTest, CheckSummaryChoosesStoredRowsOrTheMedicinesGiven)

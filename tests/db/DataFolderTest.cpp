@@ -283,30 +283,61 @@ TEST(DataFolder, AFileFaultMetWhileRunningNamesTheFile)
     EXPECT_TRUE(denied.contains("(file: " + reports + ")")) << denied.toStdString();
 }
 
+// A folder made read-only while the program runs: no journal can be made there, though each
+// file may still be written, so the note names the folder.
+TEST(DataFolder, AFolderMadeReadOnlyWhileRunningIsNamed)
+{
+    test::TestDatabase db;
+    auto& c = db.conn();
+    c.execute("CREATE TABLE BILLING..tbProbe(id INTEGER PRIMARY KEY)");
+    const QString folder = QDir::toNativeSeparators(db.folder());
+    test::ReadOnlyFolder readOnly(db.folder());
+    if (!readOnly.ok())
+        GTEST_SKIP() << readOnly.why().toStdString();
+    for (const char* sql : {"INSERT INTO BILLING..tbProbe(id) VALUES (1)", "CREATE TABLE tbProbe(id INTEGER)"}) {
+        SCOPED_TRACE(sql);
+        const QString denied = refusal([&] { c.execute(sql); });
+        EXPECT_TRUE(denied.contains("(folder: " + folder + ")")) << denied.toStdString();
+        EXPECT_FALSE(denied.contains("(file")) << denied.toStdString();
+    }
+}
+
 TEST(DataFolder, OrphanSuperJournalsAreRemovedAtTheFirstWriteAndAtInit)
 {
     test::TestDatabase db;
     const QString folder = db.folder();
     const QString orphan = fileIn(folder, "HEMODIALYSIS.sqlite-mj1A2B3C94F");
     const QString named = fileIn(folder, "HEMODIALYSIS.sqlite-mj77EE0091D");
+    const QString unsynced = fileIn(folder, "HEMODIALYSIS.sqlite-mj5D00C0DE1");
     writeBytes(orphan, QByteArray("/elsewhere/PATIENT_DATA.sqlite-journal\0", 40));
-    writeBytes(named, QByteArray("/elsewhere/BILLING.sqlite-journal\0", 35));
-    // A journal (not hot: its first byte is 0) that names its super-journal by the path it
-    // had before the folder moved.
+    writeBytes(named, QByteArray("/elsewhere/ARCHIVE.sqlite-journal\0", 35));
+    writeBytes(unsynced, QByteArray("/elsewhere/BILLING.sqlite-journal\0", 35));
+    // A live (hot) journal, of a file no connection opens, that names its super-journal by the
+    // path it had before the folder moved.
+    const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    writeBytes(fileIn(folder, "ARCHIVE.sqlite"), QByteArray(4096, 'a'));
+    writeBytes(fileIn(folder, "ARCHIVE.sqlite-journal"),
+               magic + QByteArray(504, '\0') + "/old/place/HEMODIALYSIS.sqlite-mj77EE0091D" + QByteArray(20, '\0'));
+    // A journal never synced (its header still zeros) is not live, whatever it names; nor is
+    // an empty one.
     writeBytes(fileIn(folder, "BILLING.sqlite-journal"),
-               QByteArray(512, '\0') + "/old/place/HEMODIALYSIS.sqlite-mj77EE0091D" + QByteArray(20, '\0'));
+               QByteArray(512, '\0') + "/old/place/HEMODIALYSIS.sqlite-mj5D00C0DE1" + QByteArray(20, '\0'));
+    writeBytes(fileIn(folder, "STATION.sqlite-journal"), {});
 
     auto c = db.openAnother();
     c->query("SELECT COUNT(*) FROM tbHemoMaster");
     EXPECT_TRUE(QFileInfo::exists(orphan)) << "removed by a read";
     c->execute("CREATE TABLE tbProbe(id INTEGER)");
     EXPECT_FALSE(QFileInfo::exists(orphan));
+    EXPECT_FALSE(QFileInfo::exists(unsynced));
     EXPECT_TRUE(QFileInfo::exists(named));
 
     c.reset();
     writeBytes(orphan, "left by a kill");
+    writeBytes(unsynced, "named by a journal never synced");
     db::Schema::initialise(folder, false);
     EXPECT_FALSE(QFileInfo::exists(orphan));
+    EXPECT_FALSE(QFileInfo::exists(unsynced));
     EXPECT_TRUE(QFileInfo::exists(named));
 }
 

@@ -508,9 +508,21 @@ TEST_F(EmbeddedTest, ServerClockCanBePinned)
     EXPECT_EQ(conn->serverNow(), pinned);
     EXPECT_EQ(conn->query("SELECT GETDATE()").at(0, 0), "2026-03-02 09:30:00.005");
     EXPECT_EQ(conn->query("SELECT COUNT(*) WHERE GETDATE() = ?", {pinned}).at(0, 0), 1);
+    // SQLite's own clock follows, in statements and in procedure scripts.
+    EXPECT_EQ(conn->query("SELECT datetime('now', 'localtime')").at(0, 0), "2026-03-02 09:30:00");
+    procedure("PATIENT_DATA", "spClock",
+              "SELECT strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime') || '|' || date(CURRENT_TIMESTAMP, "
+              "'localtime') AS T");
+    EXPECT_EQ(conn->callProcedure("PATIENT_DATA", "spClock").at(0, 0), "2026-03-02 09:30:00.005|2026-03-02");
+    const QDateTime eve(QDate(2026, 12, 31), QTime(23, 59, 59));
+    conn->pinServerClock(eve);
+    EXPECT_EQ(conn->query("SELECT datetime('now', 'localtime', '+1 second')").at(0, 0), "2027-01-01 00:00:00");
 
     conn->pinServerClock(QDateTime()); // follows the live clock again
     EXPECT_LE(qAbs(conn->serverNow().secsTo(QDateTime::currentDateTime())), 1);
+    const QDateTime sqlNow = QDateTime::fromString(
+        conn->query("SELECT datetime('now', 'localtime')").at(0, 0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_LE(qAbs(sqlNow.secsTo(QDateTime::currentDateTime())), 2);
 }
 
 TEST_F(EmbeddedTest, InvalidDatesBindAsNullAndANullStringAsEmptyText)
@@ -730,6 +742,30 @@ TEST_F(EmbeddedTest, AProgramScriptKeptPreparedBindsAfreshHoldsNoLockAndSurvives
     ASSERT_EQ(rs.recordCount(), 4);
     EXPECT_EQ(rs.at(3, "DietID"), "D3");
     EXPECT_EQ(rs.at(3, "Remarks"), "after");
+}
+
+} // namespace
+
+namespace {
+
+// The caches are bounded for the whole process, and a connection told to give memory back
+// keeps no more pages than it uses.
+TEST_F(EmbeddedTest, TheCachesAreBoundedInTotalAndGiveTheirPagesBack)
+{
+    EXPECT_EQ(sqlite3_soft_heap_limit64(-1), db::EmbeddedConnection::kHeapLimitBytes);
+    conn->execute("INSERT INTO HEMODIALYSIS..tbT(id, v) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                  "FROM n WHERE i < 20000) SELECT i, printf('%0200d', i) FROM n");
+    ASSERT_EQ(count("HEMODIALYSIS..tbT"), 20000);
+    const auto cacheUsed = [this] {
+        int used = 0, highest = 0;
+        sqlite3_db_status(conn->handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+        return used;
+    };
+    const int before = cacheUsed();
+    ASSERT_GT(before, 2 * 1024 * 1024);
+    conn->releaseMemory();
+    EXPECT_LT(cacheUsed(), before / 10);
+    EXPECT_EQ(count("HEMODIALYSIS..tbT"), 20000);
 }
 
 } // namespace

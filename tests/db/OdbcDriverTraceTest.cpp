@@ -3,9 +3,13 @@
 #include "db/Error.h"
 #include "db/OdbcConnection.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,26 +124,132 @@ TEST_F(OdbcDriverTrace, NullsAndTextsBindAsText)
 
 namespace {
 
-// FreeTDS is told to send text as UTF-8 (the connection string the driver manager is handed
-// says so); another character set is refused before anything is sent.
-TEST(OdbcFreeTds, TheClientCharacterSetIsUtf8)
+// Whether the link runs on FreeTDS is told by the driver connected (SQL_DRIVER_NAME), not by
+// the connection string: a driver library whose file name looks like FreeTDS's but is not gets
+// the string as written, and its text is bound as UTF-16.
+TEST_F(OdbcDriverTrace, FreeTdsIsToldByTheDriverConnected)
 {
-    QTemporaryDir dir;
-    const QString trace = dir.filePath(QStringLiteral("trace.log"));
-    // No server answers here (and FreeTDS may not be installed): only what was handed over counts.
-    EXPECT_THROW(db::openQodbcLink(QStringLiteral("DRIVER={FreeTDS};SERVER=127.0.0.1;PORT=1;UID=hd;PWD=s3cret-x"),
-                                   QStringLiteral("SQL_ATTR_TRACE=SQL_OPT_TRACE_ON;SQL_ATTR_TRACEFILE=%1").arg(trace)),
-                 db::Error);
+    EXPECT_TRUE(db::OdbcConnection::isFreeTdsDriver(QStringLiteral("libtdsodbc.so")));
+    EXPECT_FALSE(db::OdbcConnection::isFreeTdsDriver(QStringLiteral("sqlite3odbc.so")));
+    EXPECT_FALSE(db::OdbcConnection::isFreeTdsDriver(QStringLiteral("libmsodbcsql-18.3.so.2.1")));
+
+    QString sqlite; // SQLite's ODBC driver library, where Debian's package puts it
+    for (const QFileInfo& d : QDir(QStringLiteral("/usr/lib")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& at : {d.filePath() + QStringLiteral("/odbc"), d.filePath()})
+            if (sqlite.isEmpty() && QFileInfo::exists(at + QStringLiteral("/libsqlite3odbc.so")))
+                sqlite = at + QStringLiteral("/libsqlite3odbc.so");
+    ASSERT_FALSE(sqlite.isEmpty()) << "SQLite's ODBC driver is missing under /usr/lib (run scripts/setup)";
+    const QString library = dir.filePath(QStringLiteral("libtdsodbc.so"));
+    ASSERT_TRUE(QFile::link(sqlite, library));
+    const QString given = QStringLiteral("DRIVER=%1;Database=%2").arg(library, dir.filePath(QStringLiteral("f.db")));
+    const QString trace = dir.filePath(QStringLiteral("freetds.log"));
+    try {
+        auto link = db::openQodbcLink(
+            given, QStringLiteral("SQL_ATTR_TRACE=SQL_OPT_TRACE_ON;SQL_ATTR_TRACEFILE=%1").arg(trace));
+        EXPECT_FALSE(link->bindsTextAsUtf8());
+    } catch (const db::Error& e) {
+        ADD_FAILURE() << e.userMessage().toStdString();
+    }
     QFile f(trace);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().contains(";ClientCharset=UTF-8]")) << trace.toStdString();
+    const QString log = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(log.contains(u'[' + given + u']'));
+    EXPECT_FALSE(log.contains(QStringLiteral("ClientCharset")));
+}
 
+// Every statement's run is bounded: the connection's default for statements the driver
+// allocates, and each prepared statement's own handle.
+TEST_F(OdbcDriverTrace, EveryStatementGetsTheQueryTimeout)
+{
+    const QString trace = dir.filePath(QStringLiteral("timeout.log"));
+    {
+        auto link =
+            db::openQodbcLink(QStringLiteral("DRIVER={SQLite3};Database=%1").arg(dir.filePath(QStringLiteral("q.db"))),
+                              QStringLiteral("SQL_ATTR_TRACE=SQL_OPT_TRACE_ON;SQL_ATTR_TRACEFILE=%1").arg(trace));
+        link->setQueryTimeout(120);
+        link->run(QStringLiteral("SELECT ?"), {7}, Read::Rows, -1, QStringLiteral("test"), QString());
+    }
+    QFile f(trace);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // One entry of the trace per call, each starting with a line "[ODBC]...".
+    const QStringList calls = QString::fromUtf8(f.readAll()).split(QStringLiteral("\n["));
+    // SQL_ATTR_QUERY_TIMEOUT is attribute 0; 120 seconds is 0x78.
+    static const QRegularExpression timeout(
+        QStringLiteral("Attribute = (SQL_ATTR_QUERY_TIMEOUT|0)\\s+Value = 0x78\\s"));
+    for (const char* function : {"SQLSetConnectAttrW", "SQLSetStmtAttrW"}) {
+        const bool set = std::any_of(calls.begin(), calls.end(), [&](const QString& call) {
+            return call.contains(QString::fromLatin1(function)) && call.contains(QStringLiteral("Entry:")) &&
+                   timeout.match(call).hasMatch();
+        });
+        EXPECT_TRUE(set) << function << "\n" << calls.filter(QString::fromLatin1(function)).join(u'[').toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The driver manager gets the connection string as written, whichever documented form it
+// takes: a data source named by DSN= (before other keys or after them), a bare data source
+// name, a driver with its values; braces may hold ';'.
+TEST_F(OdbcDriverTrace, EveryFormOfTheConnectionStringReachesTheDriverManagerAsWritten)
+{
+    const QString ini = dir.filePath(QStringLiteral("odbc.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[hdtrace]\nDriver=SQLite3\nDatabase=%1\n")
+                    .arg(dir.filePath(QStringLiteral("dsn.db")))
+                    .toUtf8());
+    }
+    const QByteArray before = qgetenv("ODBCINI");
+    qputenv("ODBCINI", ini.toLocal8Bit());
+    const QString direct = QStringLiteral("DRIVER={SQLite3};Database=%1").arg(dir.filePath(QStringLiteral("d.db")));
+    const struct {
+        QString given, handed;
+    } cases[] = {
+        {QStringLiteral("DSN=hdtrace;Trusted_Connection=yes"), QStringLiteral("DSN=hdtrace;Trusted_Connection=yes")},
+        {QStringLiteral("DSN=hdtrace"), QStringLiteral("DSN=hdtrace")},
+        {QStringLiteral("dsn=hdtrace;APP={a;b}"), QStringLiteral("DSN=hdtrace;APP={a;b}")},
+        {QStringLiteral("Trusted_Connection=yes;DSN=hdtrace"), QStringLiteral("DSN=hdtrace;Trusted_Connection=yes;")},
+        {QStringLiteral("hdtrace"), QStringLiteral("DSN=hdtrace")},
+        {direct, direct},
+    };
+    for (const auto& c : cases) {
+        const QString trace = dir.filePath(QStringLiteral("trace-%1.log").arg(++runs));
+        try {
+            auto link = db::openQodbcLink(
+                c.given, QStringLiteral("SQL_ATTR_TRACE=SQL_OPT_TRACE_ON;SQL_ATTR_TRACEFILE=%1").arg(trace));
+            EXPECT_EQ(link->run(QStringLiteral("SELECT 7"), {}, Read::Rows, -1, QStringLiteral("test"), QString())
+                          .rows.at(0, 0)
+                          .toInt(),
+                      7);
+        } catch (const db::Error& e) {
+            ADD_FAILURE() << c.given.toStdString() << ": " << e.userMessage().toStdString();
+        }
+        QFile f(trace);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(log.contains(u'[' + c.handed + u']')) << c.given.toStdString();
+    }
+    if (before.isNull())
+        qunsetenv("ODBCINI");
+    else
+        qputenv("ODBCINI", before);
+}
+
+} // namespace
+
+namespace {
+
+// The values of the string are read as the driver manager reads them: braces hold ';'.
+TEST(OdbcConnect, AFailureNamesTheServerOfTheStringNotATextInsideBraces)
+{
     try {
-        db::openQodbcLink(QStringLiteral("DRIVER={FreeTDS};SERVER=db;ClientCharset=ISO-8859-1"));
+        db::openQodbcLink(QStringLiteral("DRIVER={No Such Driver};PWD={x;Server=elsewhere};SERVER=dbhost"));
         ADD_FAILURE() << "connected";
     } catch (const db::Error& e) {
-        EXPECT_TRUE(e.userMessage().startsWith(QStringLiteral("Could not connect to the server db.")));
-        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("Set ClientCharset=UTF-8")))
+        EXPECT_TRUE(e.userMessage().startsWith(QStringLiteral("Could not connect to the server dbhost.")))
             << e.userMessage().toStdString();
     }
 }

@@ -53,57 +53,70 @@ TEST(OdbcServerFailures, LockWaitsEndAfterTheCommandTimeoutOnEverySession)
     server.conn().query(kSelect);
     EXPECT_EQ(joined(server.texts()), joined({"SET LOCK_TIMEOUT 30000", kSelect, kSelect}));
 
+    // Every statement's run is bounded by the same time (SQL_ATTR_QUERY_TIMEOUT, in seconds).
+    EXPECT_EQ(server.driver().queryTimeouts, (QList<int>{120, 30}));
+
     // A reopened session gets the database and the timeout again.
     failNext(server, kSelect, test::FakeOdbc::dropped(kSelect));
     server.clear();
     EXPECT_EQ(server.conn().query(kSelect).at(0, 0), 7);
     EXPECT_EQ(server.reopens(), 1);
     EXPECT_EQ(joined(server.texts()), joined({kSelect, kUse, "SET LOCK_TIMEOUT 30000", kSelect}));
+    EXPECT_EQ(server.driver().queryTimeouts, (QList<int>{120, 30, 30}));
 }
 
 TEST(OdbcServerFailures, AWaitThatRunsOutRollsTheWholeTransactionBackAndSaysSo)
 {
-    test::FakeOdbc server;
-    db::Connection& c = server.conn();
-    failNext(server, kUpdate, test::FakeOdbc::busy(kUpdate));
-    server.clear();
-    {
-        auto tx = c.transaction();
-        c.execute(QStringLiteral("INSERT INTO tbY VALUES (1)"));
-        auto inner = c.transaction(); // a handler's own level: its error boundary keeps the outer one
+    // A deadlock victim is the same case: the server ended its transaction already, and no
+    // savepoint of it is rolled back.
+    const Error deadlock(QStringLiteral("write to the database"), kUpdate,
+                         QStringLiteral("Transaction (Process ID 57) was deadlocked on lock resources with another "
+                                        "process and has been chosen as the deadlock victim. Rerun the transaction."),
+                         db::OdbcConnection::errorKind(QStringLiteral("40001"), 1205));
+    for (const Error& refusal : {test::FakeOdbc::busy(kUpdate), deadlock}) {
+        SCOPED_TRACE(refusal.driverText().toStdString());
+        test::FakeOdbc server;
+        db::Connection& c = server.conn();
+        failNext(server, kUpdate, refusal);
+        server.clear();
+        {
+            auto tx = c.transaction();
+            c.execute(QStringLiteral("INSERT INTO tbY VALUES (1)"));
+            auto inner = c.transaction(); // a handler's own level: its error boundary keeps the outer one
+            try {
+                c.execute(kUpdate, {1});
+                ADD_FAILURE() << "the update went through";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.kind(), Error::Kind::ServerBusy);
+                EXPECT_EQ(e.userMessage(),
+                          QStringLiteral("Could not write to the database.\n\n") + db::OdbcConnection::busyText());
+            }
+            inner.rollback();
+            // Nothing of the transaction is kept: its further statements are refused, and so is the commit.
+            EXPECT_THROW(c.execute(QStringLiteral("INSERT INTO tbY VALUES (2)")), Error);
+            EXPECT_THROW(tx.commit(), Error);
+        }
+        EXPECT_EQ(c.transactionDepth(), 0);
+        EXPECT_EQ(joined(server.texts()),
+                  joined({kBegin, kLock, "INSERT INTO tbY VALUES (1)", "SAVE TRANSACTION lv1", kUpdate, kRollback}));
+
+        // The next action starts afresh, on the same session.
+        server.clear();
+        c.execute(kUpdate, {2});
+        EXPECT_EQ(joined(server.texts()), joined({kBegin, kLock, kUpdate, kCommit}));
+        EXPECT_EQ(server.reopens(), 0);
+
+        // A read that meets it outside a transaction just fails with the same words, unsent again.
+        failNext(server, kSelect, refusal);
+        server.clear();
         try {
-            c.execute(kUpdate, {1});
-            ADD_FAILURE() << "the update went through";
+            c.query(kSelect);
+            ADD_FAILURE() << "read";
         } catch (const Error& e) {
             EXPECT_EQ(e.kind(), Error::Kind::ServerBusy);
-            EXPECT_EQ(e.userMessage(),
-                      QStringLiteral("Could not write to the database.\n\n") + db::OdbcConnection::busyText());
         }
-        inner.rollback();
-        // Nothing of the transaction is kept: its further statements are refused, and so is the commit.
-        EXPECT_THROW(c.execute(QStringLiteral("INSERT INTO tbY VALUES (2)")), Error);
-        EXPECT_THROW(tx.commit(), Error);
+        EXPECT_EQ(server.texts(), QStringList{kSelect});
     }
-    EXPECT_EQ(c.transactionDepth(), 0);
-    EXPECT_EQ(joined(server.texts()),
-              joined({kBegin, kLock, "INSERT INTO tbY VALUES (1)", "SAVE TRANSACTION lv1", kUpdate, kRollback}));
-
-    // The next action starts afresh, on the same session.
-    server.clear();
-    c.execute(kUpdate, {2});
-    EXPECT_EQ(joined(server.texts()), joined({kBegin, kLock, kUpdate, kCommit}));
-    EXPECT_EQ(server.reopens(), 0);
-
-    // A read that waits too long outside a transaction just fails with the same words.
-    failNext(server, kSelect, test::FakeOdbc::busy(kSelect));
-    server.clear();
-    try {
-        c.query(kSelect);
-        ADD_FAILURE() << "read";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.kind(), Error::Kind::ServerBusy);
-    }
-    EXPECT_EQ(server.texts(), QStringList{kSelect});
 }
 
 TEST(OdbcServerFailures, ADroppedConnectionIsReopenedAndOnlyReadsAreRepeated)
@@ -212,11 +225,22 @@ TEST(OdbcServerFailures, LongTextsAreComparedAsText)
     test::FakeOdbc server;
     const QString longText(127, u'x');
     const QString shortText(126, u'x');
+    // With FreeTDS text goes as 8-bit (utf8), and the driver's long type is picked by its UTF-8
+    // bytes: 85 euro signs are 255 bytes though only 85 characters.
+    const QString euros(85, QChar(0x20AC));
+    const QString fewerEuros(84, QChar(0x20AC));
+    const QString where = QStringLiteral("SELECT a FROM t WHERE b = ?");
+    const QString whereCast = QStringLiteral("SELECT a FROM t WHERE b = CAST(? AS NVARCHAR(MAX))");
     const struct {
         QString sql;
         QVariantList values;
         QString sent;
+        bool utf8 = false;
     } cases[] = {
+        {where, {euros}, whereCast, true},
+        {where, {fewerEuros}, where, true},
+        {where, {QString(200, u'x')}, where, true},
+        {where, {euros}, where},
         {"SELECT a FROM t WHERE b = ? AND c = ?",
          {shortText, longText},
          "SELECT a FROM t WHERE b = ? AND c = CAST(? AS NVARCHAR(MAX))"},
@@ -229,12 +253,14 @@ TEST(OdbcServerFailures, LongTextsAreComparedAsText)
          "CAST(? AS NVARCHAR(MAX))"},
     };
     for (const auto& c : cases) {
+        server.driver().utf8Text = c.utf8;
         server.clear();
         server.conn().query(c.sql, c.values);
         ASSERT_EQ(server.sent().size(), 1);
-        EXPECT_EQ(server.sent()[0].text, c.sent);
+        EXPECT_EQ(server.sent()[0].text, c.sent) << c.values.first().toString().size();
         EXPECT_EQ(server.sent()[0].values, c.values);
     }
+    server.driver().utf8Text = false;
     // Writes too; the trace keeps the caller's text.
     server.clear();
     server.conn().trace().setEnabled(true);
@@ -272,7 +298,7 @@ TEST(OdbcServerFailures, DriverDiagnosticsAreReadForWhatTheyMean)
     } cases[] = {
         {"HY000", 1222, Error::Kind::ServerBusy},   {"HYT00", 0, Error::Kind::ServerBusy},
         {"08S01", 10054, Error::Kind::LinkDropped}, {"08003", 0, Error::Kind::LinkDropped},
-        {"42S02", 208, Error::Kind::Failed},        {"40001", 1205, Error::Kind::Failed},
+        {"42S02", 208, Error::Kind::Failed},        {"40001", 1205, Error::Kind::ServerBusy},
     };
     for (const auto& c : cases)
         EXPECT_EQ(db::OdbcConnection::errorKind(QString::fromLatin1(c.state), c.native), c.kind) << c.state;

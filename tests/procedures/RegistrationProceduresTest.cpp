@@ -69,6 +69,12 @@ TEST_F(RegistrationProcedures, SimilarRecordsHospitalNumberAndCharges)
     };
     EXPECT_EQ(similar("mercado", "Leonora", 54), 1);
     EXPECT_EQ(similar("MERCADO", "LEONORA", 55), 0);
+    // Blanks around a stored or typed name do not count, found through the name index too.
+    db.insert("PATIENT_DATA..tbMaster",
+              {{"HospNum", "X98"}, {"LastName", "  Mercado "}, {"FirstName", "leonora"}, {"Age", 54}});
+    EXPECT_EQ(similar("mercado", "Leonora", 54), 2);
+    EXPECT_EQ(similar("  MERCADO ", " leonora", 54), 2);
+    EXPECT_EQ(similar("MERCAD", "LEONORA", 54), 0);
     db.insert("PATIENT_DATA..tbMaster", {{"HospNum", "X99"}});
     db.insert("PATIENT_DATA..tbMaster", {{"HospNum", "123456789"}}); // longer than a hospital number
     const db::Recordset hosp = db.conn().callProcedure("PATIENT_DATA", "sp_adm_GetNewHospNum",

@@ -807,6 +807,9 @@ TEST_F(Registration, AdmissionSearchListsSelectsAndOpensTheRegistration)
     EXPECT_TRUE(t.ctx.flow.gSearchPatientOpened);
     const int inPatients = s.ListView1->topLevelItemCount();
     EXPECT_EQ(inPatients, 13); // the open in-patient admissions, registered or not
+    // The rows share one picture: one made per row held pictures of its own, 36 MB at 510 rows.
+    for (int r = 1; r < inPatients; ++r)
+        EXPECT_EQ(s.ListView1->topLevelItem(r)->icon(0).cacheKey(), s.ListView1->topLevelItem(0)->icon(0).cacheKey());
 
     s.optPatientType[1]->click();
     EXPECT_EQ(t.ctx.patient.gPatientType, QStringLiteral("O"));

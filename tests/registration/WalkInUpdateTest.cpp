@@ -1,6 +1,7 @@
 #include "core/AppContext.h"
 #include "db/Connection.h"
 #include "registration/frmWalkInUpdate.h"
+#include "support/FakeOdbcLink.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +71,34 @@ TEST_F(WalkInUpdate, LeavingTheBirthDateUpdatesADifferentAge)
     w.dtpBirthDate_LostFocus();
     EXPECT_EQ(t.messages.last().text, QStringLiteral("The patient's age will be updated to %1.").arg(years));
     EXPECT_EQ(w.txtAge->text(), QString::number(years));
+}
+
+// On the server the birth date goes as a date, whatever the login's date order; none as a
+// Null date.
+TEST_F(WalkInUpdate, TheBirthDateIsBoundAsADateOnTheServer)
+{
+    test::FakeOdbc server;
+    t.ctx.session.gConnection = &server.conn();
+    registration::frmWalkInUpdate w(t.ctx);
+    w.txtHospNum->setText(QStringLiteral("W0000001"));
+    for (const QDate& birth : {QDate(1980, 2, 13), QDate()}) {
+        if (birth.isValid())
+            w.dtpBirthDate->setDate(birth);
+        else
+            w.setNoBirthDate();
+        w.txtHospNum->setText(QStringLiteral("W0000001"));
+        server.clear();
+        w.cmdSave_Click();
+        const auto call = std::find_if(server.sent().begin(), server.sent().end(), [](const auto& s) {
+            return s.text.startsWith(QStringLiteral("EXEC PATIENT_DATA..spGlobal_UpdateWalkIn"));
+        });
+        ASSERT_NE(call, server.sent().end());
+        const QVariant sent = call->values.at(4);
+        EXPECT_EQ(sent.typeId(), QMetaType::QDate);
+        EXPECT_EQ(sent.toDate(), birth);
+        EXPECT_EQ(sent.isNull(), !birth.isValid());
+    }
+    t.ctx.session.gConnection = &t.conn();
 }
 
 } // namespace

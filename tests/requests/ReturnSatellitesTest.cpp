@@ -198,9 +198,9 @@ TEST_F(ListPosted, ReprintRewritesTheCreditMemoLinesInOrderAndShowsTheSlip)
     EXPECT_EQ(erase[0].values, (QVariantList{"DEMO", "260158", "CM27001"}));
     const auto append = tc.conn().trace().matching(QStringLiteral("Pharma_AppendCM"));
     ASSERT_EQ(append.size(), 2);
-    EXPECT_EQ(
-        append[0].values.mid(0, 3),
-        (QVariantList{"DEMO", "CM27001", "EPOETIN ALFA EPOETIN ALFA 4000 IU/ML INJ (EPOETIN ALFA 4000 IU/ML INJ)"}));
+    // The generic name, the item's description (it has none) and the drug's name once.
+    EXPECT_EQ(append[0].values.mid(0, 3),
+              (QVariantList{"DEMO", "CM27001", "EPOETIN ALFA  (EPOETIN ALFA 4000 IU/ML INJ)"}));
     EXPECT_DOUBLE_EQ(append[0].values[3].toDouble(), 1.0);
     EXPECT_EQ(append[0].values[4].toString(), QStringLiteral("1250.0000"));
     EXPECT_EQ(append[0].values.mid(5), (QVariantList{"C2701K", 0, "260158"}));
@@ -209,7 +209,8 @@ TEST_F(ListPosted, ReprintRewritesTheCreditMemoLinesInOrderAndShowsTheSlip)
 
     EXPECT_TRUE(slip->startsWith(QStringLiteral("Reprint Credit Memo Slip")));
     for (const char* shown : {"CREDIT MEMO", "CM27001", "VILLANUEVA, PEDRO CASTILLO", "W202", "C2701K", "1,515.50",
-                              "Reason: EXPIRED", "Dispensed by: DELIA DEMONSTRATOR", "Encoded by: SOCORRO SANTOS"})
+                              "Reason: EXPIRED", "Dispensed by: DELIA DEMONSTRATOR", "Encoded by: SOCORRO SANTOS",
+                              "EPOETIN ALFA (EPOETIN ALFA 4000 IU/ML INJ)"})
         EXPECT_TRUE(slip->contains(QString::fromUtf8(shown))) << shown << slip->toStdString();
 }
 

@@ -172,7 +172,7 @@ TEST_F(Returns, PickBranchesAndMessages)
     EXPECT_TRUE(tc.messages.shown().isEmpty());
     EXPECT_EQ(w.cell(1, frmReturn::kSlip), QStringLiteral("C2702K"));
     EXPECT_EQ(w.cell(1, frmReturn::kCode), QStringLiteral("000104"));
-    EXPECT_EQ(w.cell(1, frmReturn::kDescription), QStringLiteral("OMEPRAZOLE 40 MG CAP OMEPRAZOLE 40 MG CAP"));
+    EXPECT_EQ(w.cell(1, frmReturn::kDescription), QStringLiteral("OMEPRAZOLE 40 MG CAP "));
     EXPECT_EQ(w.cell(1, frmReturn::kIssued), QStringLiteral("10"));
     EXPECT_EQ(w.cell(1, frmReturn::kUnitAmount), QStringLiteral("15")); // (187.50 - 37.50 adjusted) / 10
     EXPECT_EQ(w.currentColumn(), int(frmReturn::kReturned));

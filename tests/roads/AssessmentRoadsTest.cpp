@@ -16,55 +16,98 @@ QStringList assessmentsOf(road::Road& r, const QString& idNum)
 
 // The doctor by code, a session typed into the grid (department, code, quantity,
 // not stat), then Save (the number shown in its box) or Save/Print (the slip
-// shown): the line under a new assessment number, and the window closed.
+// shown): answers the line saved under the new assessment number (RevenueID, ItemID,
+// Quantity, Amount, DoctorID, IdNum), empty when none or more than one was saved.
+db::Recordset assessSession(road::Road& r, bool print)
+{
+    const QStringList before = assessmentsOf(r, QStringLiteral("260143"));
+    QString shown;
+    r.onModal(QStringLiteral("Assessment Entry"), [&](QWidget& entry) {
+        EXPECT_EQ(road::Road::cutOff(&entry).join(u'\n').toStdString(), "");
+        r.type(QStringLiteral("txtDoctorID"), QStringLiteral("D010"), &entry);
+        r.press(Qt::Key_Return);
+        for (const QString& cell :
+             {QStringLiteral("ks"), QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("N")}) {
+            r.keyIn(r.find(QStringLiteral("txtEntry"), &entry), cell);
+            r.press(Qt::Key_Return);
+        }
+        r.validateUser();
+        if (print)
+            r.onModal(QStringLiteral("Print ChargeSlip"), [&](QWidget& viewer) {
+                shown = road::shownReportText(viewer);
+                r.closeWindow(viewer);
+            });
+        else
+            r.onModal(QStringLiteral("Charge Slip"), [&](QWidget& slip) {
+                shown = r.find<QLabel>(QStringLiteral("lblChargeSlip"), &slip)->text();
+                r.press(Qt::Key_Return);
+            });
+        r.click(print ? QStringLiteral("Save/Print") : QStringLiteral("Save"), &entry);
+    });
+    r.click(QStringLiteral("cmdCash"));
+    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+
+    QStringList numbers = assessmentsOf(r, QStringLiteral("260143"));
+    for (const QString& old : before)
+        numbers.removeAll(old);
+    EXPECT_EQ(numbers.size(), 1) << numbers.join(u' ').toStdString();
+    if (numbers.size() != 1)
+        return {};
+    const QString number = numbers.first();
+    EXPECT_TRUE(shown.contains(number)) << shown.toStdString() << " " << number.toStdString();
+    const db::Recordset lines = r.rows(QStringLiteral("select RevenueID, ItemID, Quantity, Amount, DoctorID, IdNum "
+                                                      "from BILLING..tbCashAssessment where Refnum = ?"),
+                                       {number});
+    EXPECT_EQ(lines.recordCount(), 1);
+    return lines.recordCount() == 1 ? lines : db::Recordset();
+}
+
 TEST(AssessmentRoads, CashAssessmentSaveAndSavePrint)
 {
     road::Road r;
     r.selectPatient(QStringLiteral("260143"));
     for (const bool print : {false, true}) {
         SCOPED_TRACE(print ? "Save/Print" : "Save");
-        const QStringList before = assessmentsOf(r, QStringLiteral("260143"));
-        QString shown;
-        r.onModal(QStringLiteral("Assessment Entry"), [&](QWidget& entry) {
-            EXPECT_EQ(road::Road::cutOff(&entry).join(u'\n').toStdString(), "");
-            r.type(QStringLiteral("txtDoctorID"), QStringLiteral("D010"), &entry);
-            r.press(Qt::Key_Return);
-            for (const QString& cell :
-                 {QStringLiteral("ks"), QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("N")}) {
-                r.keyIn(r.find(QStringLiteral("txtEntry"), &entry), cell);
-                r.press(Qt::Key_Return);
-            }
-            r.validateUser();
-            if (print)
-                r.onModal(QStringLiteral("Print ChargeSlip"), [&](QWidget& viewer) {
-                    shown = road::shownReportText(viewer);
-                    r.closeWindow(viewer);
-                });
-            else
-                r.onModal(QStringLiteral("Charge Slip"), [&](QWidget& slip) {
-                    shown = r.find<QLabel>(QStringLiteral("lblChargeSlip"), &slip)->text();
-                    r.press(Qt::Key_Return);
-                });
-            r.click(print ? QStringLiteral("Save/Print") : QStringLiteral("Save"), &entry);
-        });
-        r.click(QStringLiteral("cmdCash"));
-        EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
-
-        QStringList numbers = assessmentsOf(r, QStringLiteral("260143"));
-        for (const QString& old : before)
-            numbers.removeAll(old);
-        ASSERT_EQ(numbers.size(), 1) << numbers.join(u' ').toStdString();
-        const QString number = numbers.first();
-        EXPECT_TRUE(shown.contains(number)) << shown.toStdString() << " " << number.toStdString();
-        const db::Recordset lines = r.rows(QStringLiteral("select RevenueID, ItemID, Quantity, Amount, DoctorID, IdNum "
-                                                          "from BILLING..tbCashAssessment where Refnum = ?"),
-                                           {number});
+        const db::Recordset lines = assessSession(r, print);
         ASSERT_EQ(lines.recordCount(), 1);
         EXPECT_EQ(lines.at(0, QStringLiteral("RevenueID")).toString().toStdString(), "KS");
         EXPECT_EQ(lines.at(0, QStringLiteral("ItemID")).toString().toStdString(), "1001");
         EXPECT_EQ(lines.at(0, QStringLiteral("Quantity")).toDouble(), 1.0);
         EXPECT_EQ(lines.at(0, QStringLiteral("Amount")).toDouble(), 2800.0);
         EXPECT_EQ(lines.at(0, QStringLiteral("DoctorID")).toString().toStdString(), "D010");
+    }
+}
+
+// The session (list price 2,800, first rate 2,800) assessed at each kind of moment of the
+// demo surcharge settings: after five +10 %, weekend +15 %, weekend and after five +25 %,
+// holiday +20 %, holiday and after five +30 %, stat +30 %, stat and weekend +45 %, maximum
+// +50 %; the weekend window takes the whole day. On a Saturday, a Sunday or a fixed holiday
+// the window ticks its Stat box, so the stat pass prices the row again: the weekend one on
+// the marked-up price, the holiday and combined ones on the first rate.
+TEST(AssessmentRoads, SurchargesFollowTheServerClock)
+{
+    const struct {
+        const char* moment;
+        QDateTime at;
+        double amount;
+    } moments[] = {
+        {"weekday morning: no surcharge", QDateTime(QDate(2026, 3, 2), QTime(10, 0)), 2800.0},
+        {"weekday 17:00:00: not yet after five", QDateTime(QDate(2026, 3, 3), QTime(17, 0)), 2800.0},
+        {"weekday evening: after five", QDateTime(QDate(2026, 3, 3), QTime(17, 30)), 3080.0},
+        {"Sunday morning: weekend, stat and weekend", QDateTime(QDate(2026, 3, 8), QTime(10, 0)), 4669.0},
+        {"Sunday night: weekend and after five, maximum", QDateTime(QDate(2026, 3, 8), QTime(23, 30)), 4200.0},
+        {"demo holiday morning: holiday, maximum", QDateTime(QDate(2026, 12, 30), QTime(10, 0)), 4200.0},
+        {"demo holiday evening: holiday and after five, maximum", QDateTime(QDate(2026, 12, 30), QTime(21, 30)),
+         4200.0},
+    };
+    road::Road r;
+    r.selectPatient(QStringLiteral("260143"));
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.moment);
+        r.pinClock(m.at);
+        const db::Recordset lines = assessSession(r, false);
+        ASSERT_EQ(lines.recordCount(), 1);
+        EXPECT_EQ(lines.at(0, QStringLiteral("Amount")).toDouble(), m.amount);
     }
 }
 

@@ -89,6 +89,7 @@ TEST(ClinicalRoads, ExamRequestsAreSentWithTheirRemarks)
     road::Road r;
     QStringList ordered;
     int ordersAfterSave = -1;
+    QString form;
     onWorkbench(r, QStringLiteral("260140"), [&](QWidget&, QTabWidget& tabs) {
         QWidget* page = tabs.widget(0);
         // The exam list that offers a line (and the line's index).
@@ -127,7 +128,10 @@ TEST(ClinicalRoads, ExamRequestsAreSentWithTheirRemarks)
             ordered << grid->item(row, 3)->text().trimmed();
 
         r.validateUser();
-        r.onModal(QStringLiteral("LABORATORY REQUEST FORM"), [&](QWidget& viewer) { r.closeWindow(viewer); });
+        r.onModal(QStringLiteral("LABORATORY REQUEST FORM"), [&](QWidget& viewer) {
+            form = road::shownReportText(viewer);
+            r.closeWindow(viewer);
+        });
         r.click(QStringLiteral("Save"), page);
         // The grid keeps one blank line when it holds no order.
         ordersAfterSave = 0;
@@ -136,6 +140,13 @@ TEST(ClinicalRoads, ExamRequestsAreSentWithTheirRemarks)
     });
     EXPECT_EQ(ordered.size(), 2) << ordered.join(u'|').toStdString();
     EXPECT_EQ(ordersAfterSave, 0);
+    // The form's heading: the hospital's name and address.
+    const db::Recordset hospital = r.rows(QStringLiteral("select Company, Address1 from PATIENT_DATA..tbHospitalInfo"));
+    ASSERT_FALSE(hospital.isEmpty());
+    for (const QString& column : {QStringLiteral("Company"), QStringLiteral("Address1")}) {
+        ASSERT_FALSE(hospital.text(column).isEmpty());
+        EXPECT_TRUE(form.contains(hospital.text(column))) << form.toStdString();
+    }
     const db::Recordset saved = r.rows(
         QStringLiteral("select ItemID, RevenueID, Remarks from STATION..tbNurseLogBook where "
                        "idnum = '260140' and RevenueID in ('XR', 'LB', 'US') and ItemID in ('CXRL', 'CBC', 'KUB') "

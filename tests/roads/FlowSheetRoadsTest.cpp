@@ -35,6 +35,7 @@ TEST(FlowSheetRoads, ASavedSheetComesBackFromResultEntryAndResultInquiry)
     road::Road r;
     QString reopened, inquired;
     r.onModal(QStringLiteral("Hemodialysis Patient"), [&](QWidget& selector) {
+        road::listRequestsOfTheDay(r, selector, false);
         auto* patients = r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector);
         const int row = rowWith(patients, 2, QStringLiteral("5014B"));
         ASSERT_GE(row, 0);

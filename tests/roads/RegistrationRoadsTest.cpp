@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -109,6 +110,54 @@ TEST(RegistrationRoads, RevokeThenNothingPostsToTheRegistration)
     r.click(QStringLiteral("cmdResultEntry"));
     EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
     EXPECT_EQ(r.scalar(QStringLiteral("select count(*) from HEMODIALYSIS..tbHemoCharging")), slips);
+}
+
+} // namespace
+
+namespace {
+
+// "( New Registration )" > Patient Search, typed ahead of the program and clicked: the
+// spelling question of the last name comes once the keys stop, after they all reached their
+// boxes; the gender message comes alone; the click on Male that leaves the box is not lost.
+TEST(RegistrationRoads, MasterSearchLosesNoKeyAndStacksNoQuestion)
+{
+    road::Road r;
+    r.click(r.find(QStringLiteral("cmdRegister")));
+    QWidget* patients = r.window(QStringLiteral(" "));
+    const QString spelling = QStringLiteral("may not be spelled correctly");
+    r.onModal(QStringLiteral(" "), [&](QWidget& search) {
+        auto* last = r.find<QLineEdit>(QStringLiteral("txtName0"), &search);
+        auto* first = r.find<QLineEdit>(QStringLiteral("txtName1"), &search);
+        r.type(last, QStringLiteral("ZZWALK"));
+        r.answer(spelling, QStringLiteral("Yes"));
+        r.typeAhead(QStringLiteral("\tNEWPERSON"));
+        EXPECT_TRUE(road::Road::waitFor([&] { return r.allAnswered(); }));
+        EXPECT_EQ(last->text().toStdString(), "ZZWALK");
+        EXPECT_EQ(first->text().toStdString(), "NEWPERSON");
+
+        // Back in the last name, Alt+S with no gender: the message the search opened comes alone.
+        r.activate(search);
+        r.click(last);
+        r.answer(QStringLiteral("Please fill up the Gender!"));
+        r.pressAlt(u'S');
+        EXPECT_TRUE(road::Road::waitFor([&] { return r.allAnswered(); }));
+        r.activate(search);
+        // The click on Male leaves the last name: its check asks, and Male is chosen.
+        r.answer(spelling, QStringLiteral("Yes"));
+        auto* male = r.find<QRadioButton>(QStringLiteral("Male"), &search);
+        r.clickAhead(male);
+        EXPECT_TRUE(road::Road::waitFor([&] { return r.allAnswered(); }));
+        EXPECT_TRUE(male->isChecked());
+        r.click(QStringLiteral("Close"), &search);
+    });
+    r.click(QStringLiteral("( New Registration )"), patients);
+    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+    QStringList met = r.metTexts();
+    met.removeFirst(); // the log-in
+    ASSERT_EQ(met.size(), 4) << met.join(u'\n').toStdString();
+    EXPECT_TRUE(met.at(1).contains(spelling)) << met.join(u'\n').toStdString();
+    EXPECT_TRUE(met.at(2).contains(QStringLiteral("Gender"))) << met.join(u'\n').toStdString();
+    EXPECT_TRUE(met.at(3).contains(spelling)) << met.join(u'\n').toStdString();
 }
 
 } // namespace

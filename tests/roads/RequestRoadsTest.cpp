@@ -3,6 +3,7 @@
 
 #include <QPdfDocument>
 #include <QPdfView>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,7 @@ TEST(RequestRoads, RequestIsSavedAndItsFormShown)
         const QString number = QStringLiteral("HD%1").arg(before + 1);
         QString form;
         QString lineShown;
+        QString requestDate; // as the reprint list shows it
         r.selectPatient(QStringLiteral("260140"));
         r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
             r.onModal(QString::fromLatin1(c.entry), [&](QWidget& entry) {
@@ -99,10 +101,28 @@ TEST(RequestRoads, RequestIsSavedAndItsFormShown)
                 r.click(QString::fromLatin1(c.saveName), &entry);
             });
             r.press(c.openKey);
+            // Reprint lists the request with its date as the other lists write dates.
+            r.onModal(QString::fromLatin1(c.entry), [&](QWidget& entry) {
+                r.onModal(QStringLiteral("Reprint"), [&](QWidget& list) {
+                    auto* grid = r.find<QTableWidget>(QStringLiteral("grdList"), &list);
+                    for (int row = 0; row < grid->rowCount(); ++row)
+                        if (grid->item(row, 1) && grid->item(row, 1)->text() == number && grid->item(row, 2))
+                            requestDate = grid->item(row, 2)->text();
+                    r.click(QStringLiteral("Close"), &list);
+                });
+                r.click(QStringLiteral("Reprint"), &entry);
+                r.activate(entry);
+                r.click(QStringLiteral("vkcmdClose"), &entry);
+            });
+            r.press(c.openKey);
             r.closeWindow(bench);
         });
         r.click(QStringLiteral("cmdResultEntry"));
         EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d [AP]M$"))
+                        .match(requestDate)
+                        .hasMatch())
+            << requestDate.toStdString();
         EXPECT_TRUE(lineShown.contains(QString::fromLatin1(c.description))) << lineShown.toStdString();
 
         const db::Recordset saved =

@@ -1,15 +1,20 @@
 #include "RoadHarness.h"
 
 #include "db/Connection.h"
+#include "db/EmbeddedConnection.h"
+#include "db/Open.h"
+#include "db/Schema.h"
 #include "patients/PatientListView.h"
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
 #include "support/Keyboard.h"
+#include "support/TestDatabase.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -83,6 +88,49 @@ QString describe(const QWidget* w)
              w->objectName(), w->window()->windowTitle());
 }
 
+// One key or mouse button queued as a window system queues input the program has not taken yet.
+class QueuedInput : public QEvent {
+public:
+    static QEvent::Type kind()
+    {
+        static const int type = QEvent::registerEventType();
+        return QEvent::Type(type);
+    }
+    QueuedInput(QWidget* target, std::function<void(QWidget&)> deliver)
+        : QEvent(kind()), target(target), deliver(std::move(deliver))
+    {
+    }
+    QPointer<QWidget> target;
+    std::function<void(QWidget&)> deliver;
+};
+
+// Hands queued input on, unless a modal window blocks its window by then.
+class Relay : public QObject {
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() != QueuedInput::kind())
+            return;
+        auto* q = static_cast<QueuedInput*>(event);
+        if (!q->target)
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != q->target->window() && !modal->isAncestorOf(q->target))
+            return; // blocked: lost
+        q->deliver(*q->target);
+    }
+};
+
+Relay& relay()
+{
+    static QPointer<Relay> r; // goes with the application
+    if (!r) {
+        r = new Relay;
+        r->setParent(QCoreApplication::instance());
+    }
+    return *r;
+}
+
 QString windowText(const QWidget& w)
 {
     if (auto* box = qobject_cast<const QMessageBox*>(&w))
@@ -105,10 +153,22 @@ QString captionOf(const QWidget* w)
     return QString();
 }
 
-Road::Road()
+QDateTime Road::defaultMoment()
+{
+    return test::TestDatabase::pinnedNow();
+}
+
+Road::Road(const QDateTime& at) : clock_(at)
 {
     if (!data_.isValid() || !program_.isValid())
         throw std::runtime_error("no temporary folder");
+    // The demo folder the start-up would make, its demo rows dated by the pinned clock.
+    db::Schema::initialise(data_.path(), false);
+    {
+        db::EmbeddedConnection c(data_.path());
+        c.pinServerClock(clock_);
+        db::Schema::loadDemo(c);
+    }
     if (screenArea().size() != QSize(1024, 768))
         throw std::runtime_error("the roads are walked on a 1024 x 768 screen");
     copyTree(QStringLiteral(HD_SOURCE_DIR "/resources/runtime"), program_.path());
@@ -129,7 +189,12 @@ Road::Road()
         type(find(QStringLiteral("txtAccessCode"), &login), QStringLiteral("demo"));
         press(Qt::Key_Return);
     });
-    startup_ = std::make_unique<shell::Startup>(ctx);
+    startup_ = std::make_unique<shell::Startup>(ctx, [this] {
+        std::unique_ptr<db::Connection> c = db::open(ctx.local);
+        if (auto* embedded = dynamic_cast<db::EmbeddedConnection*>(c.get()))
+            embedded->pinServerClock(clock_);
+        return c;
+    });
     if (!startup_->run())
         throw std::runtime_error(("the program did not start: " + metTexts().join(u'\n')).toStdString());
     startup_->mainWindow()->activateWindow();
@@ -145,6 +210,15 @@ Road::~Road()
         if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
             d->reject();
     startup_.reset();
+}
+
+void Road::pinClock(const QDateTime& at)
+{
+    clock_ = at;
+    auto* c = dynamic_cast<db::EmbeddedConnection*>(&ctx.db());
+    if (!c)
+        throw std::runtime_error("the roads run on the embedded backend");
+    c->pinServerClock(at);
 }
 
 shell::frmMain& Road::main() const
@@ -202,6 +276,8 @@ QString Road::unreachable(const QWidget* w)
 QStringList Road::cutOff(QWidget* within)
 {
     QStringList out;
+    if (const QString why = unfitted(within); !why.isEmpty())
+        out.append(why);
     for (QWidget* w : within->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                              qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w);
@@ -225,6 +301,33 @@ QStringList Road::cutOff(QWidget* within)
                                          .arg(w->height()));
     }
     return out;
+}
+
+QString Road::unfitted(const QWidget* window)
+{
+    if (!window->isWindow() || !window->isVisible() || (window->windowState() & ~Qt::WindowActive) != 0)
+        return QString(); // a maximised, full-screen or minimised window is the window manager's to place
+    const Qt::WindowFlags flags = window->windowFlags();
+    const Qt::WindowType kind = window->windowType();
+    if (kind == Qt::Popup || kind == Qt::ToolTip || kind == Qt::SplashScreen || kind == Qt::Desktop ||
+        (flags & Qt::FramelessWindowHint))
+        return QString();
+    const bool titled = !(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowTitleHint);
+    const QRect client = window->geometry();
+    const QRect frame = window->frameGeometry();
+    const int above = qMax(client.top() - frame.top(), titled ? kTitleBar : 0);
+    const QRect framed(frame.left(), frame.top(), frame.width(),
+                       above + client.height() + frame.bottom() - client.bottom());
+    if (screenArea().contains(framed))
+        return QString();
+    return QStringLiteral("the window '%1' (%2) does not fit the screen with its frame: %3x%4 at %5,%6 under a title "
+                          "bar of %7")
+        .arg(window->windowTitle(), QString::fromLatin1(window->metaObject()->className()))
+        .arg(framed.width())
+        .arg(framed.height())
+        .arg(framed.left())
+        .arg(framed.top())
+        .arg(above);
 }
 
 void Road::clickTab(QTabWidget* tabs, int index)
@@ -346,6 +449,19 @@ void Road::type(QWidget* box, const QString& text)
     QApplication::processEvents();
 }
 
+void Road::typeDate(QDateEdit* box, const QDate& date)
+{
+    if (!box)
+        throw Blocked("no date box");
+    // A click on the text reaches the box's line, as a person's does (one on the box itself
+    // would step the date down).
+    click(box->findChild<QLineEdit*>());
+    press(Qt::Key_Home);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    typeKeys(date.toString(QStringLiteral("MMddyyyy")));
+}
+
 void Road::keyIn(QWidget* box, const QString& text)
 {
     click(box);
@@ -356,6 +472,16 @@ void Road::keyIn(QWidget* box, const QString& text)
     }
     test::typeText(QApplication::focusWidget() ? QApplication::focusWidget() : box, text);
     QApplication::processEvents();
+}
+
+void listRequestsOfTheDay(Road& r, QWidget& selector, bool inPatients)
+{
+    r.typeDate(r.find<QDateEdit>(QStringLiteral("dtAdmDate"), &selector), r.ctx.db().serverNow().date());
+    r.answer(QStringLiteral("Select Patient Type."));
+    r.click(QStringLiteral("Search"), &selector);
+    r.click(inPatients ? QStringLiteral("In-Patient") : QStringLiteral("Out-Patient"), &selector);
+    r.press(Qt::Key_Space); // the option takes a click on its caption, not beside it
+    r.click(QStringLiteral("Search"), &selector);
 }
 
 QString shownReportText(QWidget& viewer)
@@ -414,6 +540,32 @@ void Road::typeKeys(const QString& text)
         test::typeText(keyTarget(), QString(c));
         QApplication::processEvents();
     }
+}
+
+void Road::typeAhead(const QString& keys)
+{
+    QWidget* window = keyTarget()->window();
+    for (QChar c : keys)
+        QCoreApplication::postEvent(&relay(), new QueuedInput(window, [c](QWidget& typedInto) {
+            QWidget* at = typedInto.focusWidget() ? typedInto.focusWidget() : &typedInto;
+            if (c == u'\t')
+                QTest::keyClick(at, Qt::Key_Tab);
+            else
+                test::typeText(at, QString(c));
+        }));
+}
+
+void Road::clickAhead(QWidget* w)
+{
+    if (const QString why = unreachable(w); !why.isEmpty())
+        throw Blocked(why.toStdString());
+    const QPoint at = w->mapFromGlobal(shownPart(w).center());
+    QCoreApplication::postEvent(&relay(), new QueuedInput(w, [at](QWidget& target) {
+        QTest::mousePress(&target, Qt::LeftButton, Qt::NoModifier, at);
+    }));
+    QCoreApplication::postEvent(&relay(), new QueuedInput(w, [at](QWidget& target) {
+        QTest::mouseRelease(&target, Qt::LeftButton, Qt::NoModifier, at);
+    }));
 }
 
 void Road::activate(QWidget& window)
@@ -560,9 +712,28 @@ QWidget* Road::window(const QString& title, int ms) const
     return found;
 }
 
+void Road::checkFit()
+{
+    // A window is checked once it has been up for one round (fitted to its frame by then).
+    seen_.removeIf([](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
+    fitted_.removeIf([](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || fitted_.contains(w))
+            continue;
+        if (!seen_.contains(w)) {
+            seen_.append(w);
+            continue;
+        }
+        fitted_.append(w);
+        if (const QString why = unfitted(w); !why.isEmpty())
+            ADD_FAILURE() << why.toStdString();
+    }
+}
+
 void Road::poll()
 {
     QTimer::singleShot(15, poller_.get(), [this] { poll(); });
+    checkFit();
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) {
         waiting_ = nullptr;

@@ -10,6 +10,7 @@
 #include "db/Recordset.h"
 #include "ui/Messages.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -21,6 +22,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QDateEdit;
 class QMenu;
 class QTabWidget;
 
@@ -45,7 +47,10 @@ struct Met {
 
 class Road {
 public:
-    Road();
+    // The program started with its server clock pinned at `at` (the fixtures' moment unless a
+    // road needs another); the demo data is loaded at that moment too.
+    explicit Road(const QDateTime& at = defaultMoment());
+    static QDateTime defaultMoment();
     ~Road();
     Road(const Road&) = delete;
     Road& operator=(const Road&) = delete;
@@ -53,6 +58,8 @@ public:
     core::AppContext ctx;
     shell::frmMain& main() const;
     QString folder() const { return data_.path(); }
+    // Moves the server clock, as time passing between two windows would.
+    void pinClock(const QDateTime& at);
 
     // Reads the program's databases (hospital table names).
     db::Recordset rows(const QString& sql, const QVariantList& params = {});
@@ -76,8 +83,14 @@ public:
 
     // The controls shown in `within` that lie wholly or partly off the screen or outside
     // the part of the window that shows (each described); a control that its window parks
-    // wholly beyond its edge is left out.
+    // wholly beyond its edge is left out. A window that does not fit with its frame is listed.
     static QStringList cutOff(QWidget* within);
+    // A window manager's title bar: the height a window's frame takes above it at least.
+    static constexpr int kTitleBar = 20;
+    // Why a shown top-level window would not lie whole on the screen with its frame, a title
+    // bar of kTitleBar at least (empty when it would). Every window that comes up on a road is
+    // checked: one that does not fit fails the road.
+    static QString unfitted(const QWidget* window);
     // Shows a page of a tab widget by a click on its tab.
     void clickTab(QTabWidget* tabs, int index);
 
@@ -94,12 +107,22 @@ public:
     // Clicks into a box, erases what it holds with Backspace and Delete and types:
     // for boxes whose keys are the grid's (Ctrl+A, End, Home), like an entry grid's.
     void keyIn(QWidget* box, const QString& text);
+    // Types a date into a month/day/year date box: a click into its text, the month selected,
+    // then the digits (a full part moves on to the next).
+    void typeDate(QDateEdit* box, const QDate& date);
     // Picks an item of a drop-down list through its pop-up.
     void choose(QComboBox* box, const QString& item);
     // A key to the widget with the focus (or the active window).
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Characters typed where the focus is, without a click first.
     void typeKeys(const QString& text);
+    // Keys typed faster than the program answers ('\t' is Tab): each is taken when the program
+    // next takes events, by the control that has the focus then in the window typed into; a
+    // window that a modal window blocks by then loses it, as a window system's queued key.
+    void typeAhead(const QString& keys);
+    // A click queued the same way: its press and its release each reach the widget when the
+    // program takes events, unless a modal window blocks the widget's window by then.
+    void clickAhead(QWidget* w);
     void pressAlt(QChar accessKey) { press(accessKey.toUpper().unicode(), Qt::AltModifier); }
     // A menu item of the main window through the menu bar: {"Reports", "Census Report"}.
     void menu(const QStringList& path);
@@ -141,9 +164,11 @@ private:
     void poll();
     void run(QWidget& modal);
     void closeUnanswered(QWidget& modal);
+    void checkFit();
 
     QTemporaryDir data_;
     QTemporaryDir program_;
+    QDateTime clock_;
     std::unique_ptr<ui::BoxMessages> messages_;
     std::unique_ptr<shell::Startup> startup_;
     QList<Queued> handlers_;
@@ -151,9 +176,16 @@ private:
     QList<QPointer<QWidget>> handling_; // modal windows whose handler is running
     QPointer<QWidget> settling_;        // a modal window just come up
     QPointer<QWidget> waiting_;         // an unanswered modal window and since when
+    QList<QPointer<QWidget>> seen_;     // windows shown, checked once settled
+    QList<QPointer<QWidget>> fitted_;   // windows found to fit (or reported)
     qint64 waitingSince_ = 0;
     std::unique_ptr<QObject> poller_;
 };
+
+// In Result Entry's "Hemodialysis Patient" selector: the pending requests of the server clock's
+// day, of in-patients or outpatients, listed by the day typed, the type picked and Search (the
+// day box starts at the workstation's date).
+void listRequestsOfTheDay(Road& r, QWidget& selector, bool inPatients);
 
 // The text of the pages a report viewer shows (empty when it shows none).
 QString shownReportText(QWidget& viewer);

@@ -19,9 +19,9 @@ int rowWith(const QTableWidget* grid, int column, const QString& text)
     return -1;
 }
 
-// Results > Result Entry lists today's pending requests (the outpatients' at first, the
-// in-patients' once their type is picked and searched); a double click opens the sheet of
-// one, typed on its pages and saved: the sheet is stored and the request done.
+// Results > Result Entry lists the pending requests of a day, of the type picked and searched;
+// a double click opens the sheet of one, typed on its pages and saved: the sheet is stored and
+// the request done.
 TEST(TreatmentRoads, ANewSheetIsEnteredAndSaved)
 {
     struct Request {
@@ -36,13 +36,7 @@ TEST(TreatmentRoads, ANewSheetIsEnteredAndSaved)
         QString banner;
         bool listedAgain = true;
         r.onModal(QStringLiteral("Hemodialysis Patient"), [&](QWidget& selector) {
-            if (q.inPatient) {
-                r.answer(QStringLiteral("Select Patient Type."));
-                r.click(QStringLiteral("Search"), &selector);
-                r.click(QStringLiteral("In-Patient"), &selector);
-                r.press(Qt::Key_Space); // the option takes a click on its caption, not beside it
-                r.click(QStringLiteral("Search"), &selector);
-            }
+            road::listRequestsOfTheDay(r, selector, q.inPatient);
             auto* patients = r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector);
             const int row = rowWith(patients, 2, id);
             ASSERT_GE(row, 0);
@@ -128,6 +122,7 @@ TEST(TreatmentRoads, TheHeaderNamesTheCivilStatusAndEveryReadingRowIsSaved)
     QString status;
     int lastRow = 0;
     r.onModal(QStringLiteral("Hemodialysis Patient"), [&](QWidget& selector) {
+        road::listRequestsOfTheDay(r, selector, false);
         auto* patients = r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector);
         const int row = rowWith(patients, 2, QStringLiteral("5014B"));
         ASSERT_GE(row, 0);

@@ -112,6 +112,45 @@ TEST(WorkbenchRoads, FunctionKeysOpenTheirWindows)
     EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
 }
 
+// The workbench's Post Charges for an in-patient on a company account cleared for charges and
+// for an out-patient visit not yet billed: the workbench closes, Post Charges takes a service
+// typed line by line and saves it signed by the user under a new slip.
+TEST(WorkbenchRoads, PostChargesFromTheWorkbench)
+{
+    for (const char* idNum : {"260146", "5005B"}) {
+        SCOPED_TRACE(idNum);
+        road::Road r;
+        const QString id = QString::fromLatin1(idNum);
+        r.selectPatient(id);
+        r.onModal(QStringLiteral("Clinical Procedures"),
+                  [&](QWidget& bench) { r.click(QStringLiteral("Post Charges"), &bench); });
+        r.click(QStringLiteral("cmdResultEntry"));
+        QWidget* charge = r.window(QStringLiteral("Post Charges"));
+        ASSERT_NE(charge, nullptr) << r.metTexts().join(u'\n').toStdString();
+        EXPECT_EQ(r.find<QLineEdit>(QStringLiteral("txtIDNum"), charge)->text(), id);
+        for (const char* cell : {"ks", "1001", "1", "n"}) {
+            r.keyIn(r.find(QStringLiteral("txtEntry"), charge), QString::fromLatin1(cell));
+            r.press(Qt::Key_Return);
+        }
+        r.validateUser();
+        r.answer(QStringLiteral("The charges are saved under Charge Slip No."));
+        r.click(QStringLiteral("vkCommand1_0"), charge);
+        EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+        QString slip;
+        for (const QString& text : r.metTexts())
+            if (text.contains(QStringLiteral("Charge Slip No. ")))
+                slip = text.section(QStringLiteral("Charge Slip No. "), 1).chopped(1);
+        const db::Recordset lines =
+            r.rows(QStringLiteral("select RevenueID, ItemID, Quantity, Amount from HEMODIALYSIS..tbHemoCharging "
+                                  "where IdNum = ? and RefNum = ?"),
+                   {id, slip});
+        ASSERT_EQ(lines.recordCount(), 1) << slip.toStdString();
+        EXPECT_EQ(lines.text(QStringLiteral("ItemID")).toStdString(), "1001");
+        EXPECT_EQ(lines.at(0, QStringLiteral("Quantity")).toDouble(), 1.0);
+        EXPECT_GT(lines.at(0, QStringLiteral("Amount")).toDouble(), 0.0);
+    }
+}
+
 // F11's statement of account gives the admission's date and time once each, for an
 // out-patient visit and an in-patient admission; an out-patient's address is empty.
 TEST(WorkbenchRoads, TheStatementOfAccountGivesTheAdmissionTimeOnce)

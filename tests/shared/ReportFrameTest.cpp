@@ -5,9 +5,12 @@
 #include "shared/ReportTestSupport.h"
 #include "shared/reports/ReportExport.h"
 #include "shared/reports/frmReportviewer.h"
+#include "support/UserHands.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPdfView>
@@ -308,18 +311,91 @@ TEST_F(ReportFrameTest, ValuesAreShownAsTextNeverAsMarkup)
 TEST(ReportExport, SpreadsheetCellsKeepCodesAsText)
 {
     QTextDocument doc;
-    doc.setHtml(QStringLiteral("<p>KELVOR</p><table><tr><td>000101</td><td>260140</td><td>1,234.50</td><td>2</td></tr>"
-                               "<tr><td>C1401K</td><td>-650.00</td></tr></table><p>After</p>"));
+    doc.setHtml(QStringLiteral("<html><head><style>td.num { text-align: right; }</style></head><body>"
+                               "<p align=\"center\"><b>KELVOR</b><br/>12 RIZAL ST.</p><table><tr><td>000101</td>"
+                               "<td>260140</td><td class=\"num\">1,234.50</td><td class=\"num\">2</td></tr>"
+                               "<tr><td>1001</td><td class=\"num\">-650.00</td><td>A<br/>B</td></tr></table>"
+                               "<p>After</p></body></html>"));
     const auto cells = shared::reports::exportGrid(doc);
-    ASSERT_EQ(cells.size(), 8);
-    EXPECT_EQ(cells[0].text, QStringLiteral("KELVOR"));
-    EXPECT_EQ(cells[1].row, 1);
-    EXPECT_EQ(cells[3].column, 2);
-    EXPECT_EQ(cells[6].row, 2);
-    EXPECT_EQ(cells[6].text, QStringLiteral("-650.00"));
-    EXPECT_EQ(cells[7].row, 3) << "the paragraph after the table";
-    for (const char* n : {"1,234.50", "-650.00", "2", "12500.00", "0"})
-        EXPECT_TRUE(shared::reports::exportAsNumber(QString::fromLatin1(n))) << n;
-    for (const char* t : {"000101", "260140", "10020031", "C1401K", "1,23.4", "02/16/2026", ""})
-        EXPECT_FALSE(shared::reports::exportAsNumber(QString::fromLatin1(t))) << t;
+    QStringList got;
+    for (const auto& c : cells)
+        got << QStringLiteral("%1,%2 %3%4").arg(c.row).arg(c.column).arg(c.text, c.figure ? " #" : "");
+    // Each heading line a row of its own; a cell's lines joined with a line break.
+    EXPECT_EQ(got.join(u'|').toStdString(), "0,0 KELVOR|1,0 12 RIZAL ST.|2,0 000101|2,1 260140|2,2 1,234.50 #|"
+                                            "2,3 2 #|3,0 1001|3,1 -650.00 #|3,2 A\nB|4,0 After");
+    struct Case {
+        const char* text;
+        bool figure;
+        bool number;
+    };
+    const Case cases[] = {
+        {"1,234.50", false, true},   {"-650.00", true, true},   {"12500.00", false, true}, {"2", true, true},
+        {"0", true, true},           {"2", false, false},       {"1001", false, false},    {"000101", true, false},
+        {"260140", true, false},     {"10020031", true, false}, {"C1401K", true, false},   {"1,23.4", true, false},
+        {"02/16/2026", true, false}, {"", true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shared::reports::exportAsNumber(QString::fromLatin1(c.text), c.figure), c.number)
+            << c.text << (c.figure ? " (figure)" : "");
+}
+
+// The export pictures of a shown report: a file that cannot be written (its name is a
+// folder's) is named with the reason; a written one gives each heading line a line of its own.
+TEST(ReportViewer, AnExportThatCannotBeWrittenSaysWhy)
+{
+    test::ReportContext tc;
+    QTemporaryDir out;
+    shared::LoadReport(tc.ctx, shared::ReportPath(tc.ctx, QStringLiteral("\\Reports\\DailyTransactionReport.rpt")),
+                       {QStringLiteral("02/16/2026"), QStringLiteral("03/02/2026"), QStringLiteral("K"),
+                        tc.ctx.hospital.gAddress1, tc.ctx.hospital.gCompany,
+                        QStringLiteral("HEMODIALYSIS TRANSACTION REPORT")});
+    struct Picture {
+        const char* suffix;
+        QToolButton* shared::ReportViewerPane::*button;
+    };
+    const Picture pictures[] = {{"xlsx", &shared::ReportViewerPane::imgExcel},
+                                {"rtf", &shared::ReportViewerPane::imgRTF},
+                                {"pdf", &shared::ReportViewerPane::imgPDF}};
+    tc.modal.then([&](QDialog& d) {
+        auto* pane = dynamic_cast<shared::frmReportviewer&>(d).CRViewer1;
+        test::click(pane->cmdMore);
+        for (const Picture& p : pictures) {
+            SCOPED_TRACE(p.suffix);
+            for (const bool writable : {false, true}) {
+                // A name taken by a folder cannot be written.
+                const QString file = out.filePath((writable ? QStringLiteral("report.") : QStringLiteral("taken.")) +
+                                                  QString::fromLatin1(p.suffix));
+                if (!writable)
+                    QDir(out.path()).mkdir(QFileInfo(file).fileName());
+                tc.modal.then([file](QDialog& dialog) {
+                    dynamic_cast<QFileDialog&>(dialog).selectFile(file);
+                    return int(QDialog::Accepted);
+                });
+                const qsizetype said = tc.messages.shown().size();
+                test::click(pane->*p.button);
+                EXPECT_EQ(QFileInfo(file).isFile(), writable);
+                if (writable) {
+                    EXPECT_EQ(tc.messages.shown().size(), said);
+                    continue;
+                }
+                EXPECT_EQ(tc.messages.shown().size(), said + 1);
+                if (tc.messages.shown().size() != said + 1)
+                    continue;
+                const QString text = tc.messages.shown().last().text;
+                EXPECT_TRUE(text.startsWith(QStringLiteral("The file could not be written:\n") +
+                                            QDir::toNativeSeparators(file) + QStringLiteral("\n\n")))
+                    << text.toStdString();
+                EXPECT_GT(text.size(), text.lastIndexOf(u'\n') + 1) << "the reason";
+                EXPECT_EQ(tc.messages.shown().last().icon, ui::Icon::Critical);
+            }
+        }
+        return 0;
+    });
+    shared::ShowReportViewer(tc.ctx, true, QStringLiteral("Daily Transaction Report"), false);
+    QFile rtf(out.filePath(QStringLiteral("report.rtf")));
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QByteArray text = rtf.readAll();
+    EXPECT_FALSE(text.contains("\\u8232")) << "no line separator";
+    EXPECT_TRUE(text.contains("\\pard " + tc.ctx.hospital.gCompany.toLatin1() + "\\par"));
+    EXPECT_TRUE(text.contains("\\pard HEMODIALYSIS TRANSACTION REPORT\\par"));
 }

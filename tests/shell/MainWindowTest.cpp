@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -228,6 +230,37 @@ TEST(MainWindow, BothExitsCloseTheWindowThroughItsUnload)
         w.close(); // a second close runs no second shut-down
         EXPECT_EQ(unloads, 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A window of the client area closed: the connection's caches keep only the pages in use.
+TEST(MainWindow, ClosingAWindowGivesTheCachesBack)
+{
+    test::TestContext tc;
+    frmMain w(tc.ctx);
+    w.show();
+    QWidget* page = new QWidget;
+    QMdiSubWindow* sub = w.mdiArea->addSubWindow(page);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    QCoreApplication::processEvents();
+    tc.conn().execute(QStringLiteral("CREATE TABLE HEMODIALYSIS..tbPages(id INTEGER PRIMARY KEY, v TEXT)"));
+    tc.conn().execute(QStringLiteral("INSERT INTO HEMODIALYSIS..tbPages(id, v) WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                                     "ALL SELECT i + 1 FROM n WHERE i < 20000) SELECT i, printf('%0200d', i) FROM n"));
+    const auto cacheUsed = [&tc] {
+        int used = 0, highest = 0;
+        sqlite3_db_status(tc.conn().handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+        return used;
+    };
+    const int before = cacheUsed();
+    ASSERT_GT(before, 2 * 1024 * 1024);
+    sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_LT(cacheUsed(), before / 10);
 }
 
 } // namespace

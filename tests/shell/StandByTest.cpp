@@ -90,6 +90,26 @@ TEST_F(StandByTest, TheLockScreenHasNoWayOutButUnlock)
     EXPECT_EQ(tc.modal.shownCount(), 1); // the start's log-in only
 }
 
+// Neither window offers the window manager's minimise or close; one iconified anyway (as a
+// window manager does) comes back at once, and a close of the cover is refused.
+TEST_F(StandByTest, TheLockCannotBeIconifiedOrClosedAway)
+{
+    frmStandBy lock(tc.ctx, *main);
+    lock.show();
+    for (QWidget* w : {lock.cover, static_cast<QWidget*>(&lock)})
+        EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint))
+            << w->objectName().toStdString();
+    for (QWidget* iconified : {lock.cover, static_cast<QWidget*>(&lock)}) {
+        SCOPED_TRACE(iconified->objectName().toStdString());
+        iconified->setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !iconified->isMinimized(); }, 1000));
+        EXPECT_TRUE(lock.cover->isVisible() && !lock.cover->isMinimized());
+        EXPECT_TRUE(lock.isVisible() && !lock.isMinimized());
+    }
+    lock.cover->close();
+    EXPECT_TRUE(lock.cover->isVisible());
+}
+
 TEST_F(StandByTest, WhileLockedACoverHidesTheMainWindowAndEveryOpenWindow)
 {
     main->setGeometry(test::kScreen);

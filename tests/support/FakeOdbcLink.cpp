@@ -9,12 +9,15 @@ public:
     using Record = std::function<void(FakeOdbc::Sent)>;
     using Respond = std::function<Result(const QString&, const QList<db::ProcArg>&, Read)>;
     using Reopen = std::function<void()>;
-    Link(Record record, Respond respond, Reopen reopen)
-        : record_(std::move(record)), respond_(std::move(respond)), reopen_(std::move(reopen))
+    Link(Record record, Respond respond, Reopen reopen, std::shared_ptr<FakeOdbc::Driver> driver)
+        : record_(std::move(record)), respond_(std::move(respond)), reopen_(std::move(reopen)),
+          driver_(std::move(driver))
     {
     }
 
     void reopen() override { reopen_(); }
+    void setQueryTimeout(int seconds) override { driver_->queryTimeouts.append(seconds); }
+    bool bindsTextAsUtf8() const override { return driver_->utf8Text; }
 
     Result run(const QString& sql, const QList<db::ProcArg>& args, Read read, int maxRows, const QString&,
                const QString&) override
@@ -34,6 +37,7 @@ private:
     Record record_;
     Respond respond_;
     Reopen reopen_;
+    std::shared_ptr<FakeOdbc::Driver> driver_;
 };
 
 } // namespace
@@ -49,7 +53,8 @@ FakeOdbc::FakeOdbc(const QString& connectionString)
                                                throw db::Error(QStringLiteral("connect to the server"), QString(),
                                                                QStringLiteral("Login timeout expired"));
                                            ++log->reopens;
-                                       });
+                                       },
+                                       driver_);
     conn_ = std::make_unique<db::OdbcConnection>(std::move(link), connectionString);
 }
 

@@ -36,6 +36,13 @@ public:
     // as an unreachable server does.
     int reopens() const { return log_->reopens; }
     void failReopen(bool fails) { log_->reopenFails = fails; }
+    // What the connection told the driver: each statement time-out set, in order; whether
+    // the driver takes text as 8-bit (FreeTDS), which the test may set.
+    struct Driver {
+        QList<int> queryTimeouts;
+        bool utf8Text = false;
+    };
+    Driver& driver() { return *driver_; }
     // Thrown by an answer: what the driver reports for a broken link or a lock wait that ran out.
     static db::Error dropped(const QString& sql);
     static db::Error busy(const QString& sql);
@@ -50,6 +57,7 @@ private:
         bool reopenFails = false;
     };
     std::shared_ptr<Log> log_ = std::make_shared<Log>();
+    std::shared_ptr<Driver> driver_ = std::make_shared<Driver>();
     std::unique_ptr<db::OdbcConnection> conn_;
 };
 

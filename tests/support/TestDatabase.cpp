@@ -29,35 +29,38 @@ void requireIdentifier(const QString& name)
 
 // The schema scripts compiled into the program, and the day (the demo data is dated by the day it
 // is loaded): a template built from other scripts or on another day is not used.
-QString templateKey(bool demo)
+QString templateKey(bool demo, const QDate& day)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    QDirIterator it(QStringLiteral(":/database"), QDir::Files, QDirIterator::Subdirectories);
-    QStringList files;
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    for (const QString& name : files) {
-        QFile f(name);
-        if (f.open(QIODevice::ReadOnly)) {
-            hash.addData(name.toUtf8());
-            hash.addData(f.readAll());
+    static const QString scripts = [] {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        QDirIterator it(QStringLiteral(":/database"), QDir::Files, QDirIterator::Subdirectories);
+        QStringList files;
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        for (const QString& name : files) {
+            QFile f(name);
+            if (f.open(QIODevice::ReadOnly)) {
+                hash.addData(name.toUtf8());
+                hash.addData(f.readAll());
+            }
         }
-    }
-    return QDate::currentDate().toString(Qt::ISODate) + QLatin1Char('-') +
-           QString::fromLatin1(hash.result().toHex().left(16)) +
+        return QString::fromLatin1(hash.result().toHex().left(16));
+    }();
+    return day.toString(Qt::ISODate) + QLatin1Char('-') + scripts +
            (demo ? QStringLiteral("-demo") : QStringLiteral("-plain"));
 }
 
-// A template shared by the test processes of one build (CTest runs each test case as a process of
-// its own), in the build's test-templates folder or the one HD_TEST_TEMPLATES names.
+} // namespace
+
 QString sharedTemplate(bool demo)
 {
     const QString root = qEnvironmentVariable("HD_TEST_TEMPLATES", QStringLiteral(HD_TEST_TEMPLATES_DIR));
     if (root.isEmpty() || !QDir().mkpath(root))
         return {};
     const QDir rootDir(root);
-    const QString key = templateKey(demo);
+    const QDate day = QDate::currentDate();
+    const QString key = templateKey(demo, day);
     const QString ready = rootDir.filePath(key);
     if (QFileInfo::exists(ready))
         return ready;
@@ -74,13 +77,21 @@ QString sharedTemplate(bool demo)
     db::Schema::initialise(partial, demo);
     if (!QDir().rename(partial, ready))
         return {};
-    // Templates of other scripts or days are left by earlier builds.
+    // Templates of other scripts or of earlier days are left by earlier builds and runs. Those of
+    // the day before and after stay: a run that crosses midnight has processes on both sides,
+    // copying from them.
+    QStringList kept;
+    for (int d = -1; d <= 1; ++d)
+        for (const bool kind : {false, true})
+            kept << templateKey(kind, day.addDays(d));
     for (const QString& old : rootDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (old != templateKey(!demo) && old != key && !old.endsWith(QStringLiteral(".partial")))
+        if (!kept.contains(old) && !old.endsWith(QStringLiteral(".partial")))
             QDir(rootDir.filePath(old)).removeRecursively();
     }
     return ready;
 }
+
+namespace {
 
 // Building the schema takes far longer than copying its files, so it is built once per kind
 // (with and without demo data), shared by the build's test processes or else by this process,

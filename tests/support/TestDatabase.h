@@ -40,6 +40,11 @@ private:
     std::unique_ptr<db::EmbeddedConnection> conn_;
 };
 
+// The schema template shared by the test processes of one build (CTest runs each test case as a
+// process of its own), in the build's test-templates folder or the one HD_TEST_TEMPLATES names,
+// built when missing; empty when there can be none. TestDatabase copies it.
+QString sharedTemplate(bool demo);
+
 // A test's AppContext over its own database, with scripted messages and the
 // modal hook installed and the station constants of the unit set.
 class TestContext {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -15,7 +16,13 @@ struct FitCase {
 
 class WindowFit : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(WindowFit, TheWholeWindowLiesOnTheScreen)
+// The room a title bar takes above a window whose frame is not known yet.
+int titleBar(const QWidget& w)
+{
+    return w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
+}
+
+TEST_P(WindowFit, TheWholeWindowLiesOnTheScreenUnderItsTitleBar)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const FitCase& c = GetParam();
@@ -23,8 +30,20 @@ TEST_P(WindowFit, TheWholeWindowLiesOnTheScreen)
     QWidget window;
     window.move(area.topLeft() + c.at);
     ui::fitToScreen(window, designed);
-    EXPECT_TRUE(area.contains(window.geometry())) << c.name;
-    EXPECT_EQ(window.size(), designed.boundedTo(area.size())) << c.name;
+    const QRect framed = window.geometry().adjusted(0, 0, 0, titleBar(window));
+    EXPECT_TRUE(area.contains(framed)) << c.name;
+    EXPECT_EQ(window.size(), designed.boundedTo(area.size() - QSize(0, titleBar(window)))) << c.name;
+}
+
+// A window without a title bar takes the whole height.
+TEST(WindowFit, AWindowWithoutTitleBarTakesTheWholeHeight)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Qt::WindowFlags flags : {Qt::Window | Qt::FramelessWindowHint, Qt::Dialog | Qt::CustomizeWindowHint}) {
+        QWidget window(nullptr, flags);
+        ui::fitToScreen(window, area.size() + QSize(0, 50));
+        EXPECT_EQ(window.size(), area.size());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowFit,

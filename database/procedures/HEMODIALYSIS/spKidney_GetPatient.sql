@@ -9,6 +9,8 @@ WITH f AS (
            replace(replace(replace(TRIM(COALESCE(:p3, '')), '\', '\\'), '%', '\%'), '_', '\_') AS hospNum,
            replace(replace(replace(TRIM(COALESCE(:p4, '')), '\', '\\'), '%', '\%'), '_', '\_') AS idNum
 ),
+-- One branch per mode, its mode test standing alone, so that SQLite decides it
+-- before reading and runs only the branch asked for, on its index.
 a AS (
     SELECT p.HospNum AS HospNum, p.Idnum AS IdNum, p.AdmDate AS AdmDate, p.BillingDate AS BillingDate
     FROM PATIENT_DATA..tbPatient p
@@ -16,13 +18,19 @@ a AS (
     UNION ALL
     SELECT o.Hospnum, o.Idnum, o.AdmDate, o.BillingDate
     FROM PATIENT_DATA..tbOutPatient o
-    WHERE ((:p1 = 'O' AND COALESCE(o.PatientType, '') <> 'W') OR (:p1 = 'C' AND o.PatientType = 'W'))
-      AND o.DcrDate IS NULL AND COALESCE(o.OPDStatus, '') <> 'R'
+    WHERE :p1 = 'O' AND o.DcrDate IS NULL AND COALESCE(o.PatientType, '') <> 'W' AND COALESCE(o.OPDStatus, '') <> 'R'
+    UNION ALL
+    SELECT c.Hospnum, c.Idnum, c.AdmDate, c.BillingDate
+    FROM PATIENT_DATA..tbOutPatient c
+    WHERE :p1 = 'C' AND c.DcrDate IS NULL AND c.PatientType = 'W' AND COALESCE(c.OPDStatus, '') <> 'R'
     UNION ALL
     SELECT h.Hospnum, h.IDnum, COALESCE(h.HemoAdmDate, h.AdmDate), h.BillingDate
     FROM HEMODIALYSIS..tbHemoMaster h
-    WHERE ((:p1 = 'T' AND UPPER(h.IDnum) NOT LIKE '%B') OR (:p1 = 'D' AND UPPER(h.IDnum) LIKE '%B'))
-      AND h.Dcrdate IS NOT NULL
+    WHERE :p1 = 'T' AND h.Dcrdate IS NOT NULL AND UPPER(h.IDnum) NOT LIKE '%B'
+    UNION ALL
+    SELECT d.Hospnum, d.IDnum, COALESCE(d.HemoAdmDate, d.AdmDate), d.BillingDate
+    FROM HEMODIALYSIS..tbHemoMaster d
+    WHERE :p1 = 'D' AND d.Dcrdate IS NOT NULL AND UPPER(d.IDnum) LIKE '%B'
 )
 SELECT a.HospNum AS "Hospital #",
        a.IdNum AS "Admission #",

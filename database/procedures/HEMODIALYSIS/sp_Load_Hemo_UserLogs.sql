@@ -19,6 +19,6 @@ SELECT u.logsequence AS LogSequence,
 FROM HEMODIALYSIS..tbHemo_UserLogin u
 LEFT JOIN PASSWORD..tbpasswordmaster m ON m.EmployeeID = u.EmployeeID COLLATE NOCASE
 LEFT JOIN PASSWORD..tbPasswordMain d ON d.EmployeeID = u.EmployeeID COLLATE NOCASE
-WHERE date(u.LogInDate) BETWEEN date(:p1) AND date(:p2)
+WHERE u.LogInDate >= date(:p1) AND u.LogInDate < date(:p2, '+1 day')
   AND (TRIM(COALESCE(:p3, '')) = '' OR u.EmployeeID = TRIM(:p3) COLLATE NOCASE)
 ORDER BY u.LogInDate, u.logsequence;

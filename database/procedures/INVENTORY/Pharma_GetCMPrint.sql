@@ -11,8 +11,8 @@ SELECT COALESCE(NULLIF(TRIM(COALESCE(du.FirstName, '') || ' ' || COALESCE(du.Las
                 NULLIF(s.EncoderID, ''), s.UserID) AS Encoder,
        s.ItemID AS ItemID, s.Quantity AS Quantity, s.Amount AS Amount, s.RefNum AS RefNum
 FROM INVENTORY..tbInvStockCard s
-LEFT JOIN PASSWORD..tbpasswordmaster du ON du.EmployeeID = s.UserID
-LEFT JOIN PASSWORD..tbpasswordmaster eu ON eu.EmployeeID = COALESCE(NULLIF(s.EncoderID, ''), s.UserID)
+LEFT JOIN PASSWORD..tbpasswordmaster du ON du.EmployeeID = s.UserID COLLATE NOCASE
+LEFT JOIN PASSWORD..tbpasswordmaster eu ON eu.EmployeeID = COALESCE(NULLIF(s.EncoderID, ''), s.UserID) COLLATE NOCASE
 WHERE s.IdNum = TRIM(COALESCE(:p1, '')) AND s.CreditMemoNum = TRIM(COALESCE(:p2, ''))
   AND TRIM(COALESCE(:p2, '')) <> ''
 ORDER BY s.TransDate, s.rowid;

@@ -16,4 +16,4 @@ LEFT JOIN PATIENT_DATA..tbPatient p ON p.Idnum = h.IDnum
 LEFT JOIN BUILD_FILE..tbcoroom r ON r.roomid = p.Roomid
 WHERE COALESCE(h.OPDStatus, '') <> 'R'
   AND date(h.HemoAdmDate) <= replace(:p1, '/', '-')
-  AND (h.Dcrdate IS NULL OR date(h.Dcrdate) >= replace(:p1, '/', '-'));
+  AND (h.Dcrdate IS NULL OR h.Dcrdate >= replace(:p1, '/', '-'));

@@ -22,14 +22,15 @@ IssuedItems& IssuedItems::instance(core::AppContext& ctx)
 }
 
 db::Recordset IssuedItems::issuedLines(db::Connection& c, const QString& admission, const QString& revenue,
-                                       const QString& chargeSlip)
+                                       const QString& location, const QString& chargeSlip)
 {
     // Issues are negative movements; a returned line (positive) under the same
     // slip and item takes its quantity back.
     QString sql = QStringLiteral(
         "SELECT RefNum AS ChargeSlip, MIN(TransDate) AS TransDate, ItemID, MAX(Description) AS Description, "
-        "SUM(-COALESCE(Quantity, 0)) AS Issued FROM INVENTORY..tbInvStockCard WHERE IdNum = ? AND RevenueID = ?");
-    QVariantList params{admission.trimmed(), revenue};
+        "SUM(-COALESCE(Quantity, 0)) AS Issued FROM INVENTORY..tbInvStockCard WHERE IdNum = ? AND RevenueID = ? "
+        "AND LocationID = ?");
+    QVariantList params{admission.trimmed(), revenue, location};
     if (!chargeSlip.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND RefNum = ?");
         params.append(chargeSlip.trimmed());
@@ -57,8 +58,8 @@ QString IssuedItems::pick(const QString& admission, const QString& chargeSlip, c
     ChargeSlip.clear();
     IssuedQuantity = 0;
     db::Connection& c = Connection ? *Connection : ctx_.db();
-    const db::Recordset lines =
-        issuedLines(c, admission, DrugsORCSR ? QStringLiteral("PH") : QStringLiteral("CS"), chargeSlip);
+    const db::Recordset lines = issuedLines(c, admission, DrugsORCSR ? QStringLiteral("PH") : QStringLiteral("CS"),
+                                            DrugsORCSR ? QStringLiteral("20") : QStringLiteral("21"), chargeSlip);
     IssuedItemsWindow window(lines, title, QApplication::activeWindow());
     if (ui::runModal(ctx_, window) != QDialog::Accepted || window.pickedRow() < 0)
         return QString();

@@ -43,9 +43,11 @@ public:
     double IssuedQuantity = 0;
 
     // The lines the lists show: ChargeSlip, TransDate, ItemID, Description,
-    // Issued (issued less returned, above 0), oldest first. An empty slip: every slip.
+    // Issued (issued less returned, above 0), oldest first, of what was issued from
+    // `location` (the pharmacy's "20", the supply room's "21": the stock the returns
+    // window takes items back to). An empty slip: every slip.
     static db::Recordset issuedLines(db::Connection& c, const QString& admission, const QString& revenue,
-                                     const QString& chargeSlip = QString());
+                                     const QString& location, const QString& chargeSlip = QString());
 
 private:
     QString pick(const QString& admission, const QString& chargeSlip, const QString& title);

@@ -79,9 +79,7 @@ bool Drug::SearchDrug(const QString& itemCode, const QString& location, const QV
         core::Money::fromVariant(rs.value(QStringLiteral("SellingPriceOut"))).value_or(core::Money());
     Invent.stockOnhand = rs.value(QStringLiteral("OnHand")).toDouble();
     Status = rs.value(QStringLiteral("Status")).toInt() != 0;
-    Description = rs.value(QStringLiteral("Description")).toString().trimmed();
-    if (Description.isEmpty())
-        Description = DrugName;
+    Description = rs.value(QStringLiteral("Description")).toString().trimmed(); // empty when the item has none
     GenericName = rs.value(QStringLiteral("GenericName")).toString().trimmed();
     ClassificationCode = rs.value(QStringLiteral("ClassificationCode")).toString().trimmed();
     Classification = rs.value(QStringLiteral("Classification")).toString().trimmed();

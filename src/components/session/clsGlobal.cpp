@@ -334,9 +334,22 @@ void clsGlobal::SaveSummaryMeds(const QString& strIdnum, const QString& DateOrde
                                 const QString& strDosage, const QString& strFreq, const QString& DrugDate,
                                 const QString& strRow)
 {
-    ctx_.db().callProcedure(
-        kHemodialysis, QStringLiteral("spKidney_SaveSummaryMeds"),
-        {strIdnum, core::dateValue(DateOrdered), strDrugName, strDosage, strFreq, core::dateValue(DrugDate), strRow});
+    const QVariant ordered = core::dateValue(DateOrdered);
+    const QVariant drugDate = core::dateValue(DrugDate);
+    db::Connection& c = ctx_.db();
+    if (c.backend() == db::Backend::SqlServer) {
+        // The server converts a cell's text to a date or refuses the whole save: say which
+        // cell, in place of the driver's text.
+        for (const auto& [value, name] : {std::pair{&ordered, "date ordered"}, std::pair{&drugDate, "drug date"}})
+            if (value->typeId() == QMetaType::QString)
+                throw db::Error(QStringLiteral("save the summary of medicines"),
+                                QStringLiteral("HEMODIALYSIS..spKidney_SaveSummaryMeds"),
+                                QStringLiteral("In row %1 the %2 \"%3\" is not a date (MM/DD/YYYY). Nothing was "
+                                               "saved: correct it and save again.")
+                                    .arg(strRow.trimmed(), QLatin1String(name), value->toString()));
+    }
+    c.callProcedure(kHemodialysis, QStringLiteral("spKidney_SaveSummaryMeds"),
+                    {strIdnum, ordered, strDrugName, strDosage, strFreq, drugDate, strRow});
 }
 
 void clsGlobal::CheckSummary(const QString& strIdnum)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,41 +30,61 @@ QList<ExportCell> exportGrid(const QTextDocument& doc)
             table = t;
             tableBase = nextRow;
         }
-        const QString text = b.text().trimmed();
+        // A <br/> breaks a block into lines with U+2028.
+        QStringList lines;
+        for (const QString& line : b.text().split(QChar::LineSeparator)) {
+            const QString text = line.trimmed();
+            if (!text.isEmpty())
+                lines.append(text);
+        }
+        if (lines.isEmpty())
+            continue;
+        const bool figure = (b.blockFormat().alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignRight;
         if (t) {
             const QTextTableCell cell = t->cellAt(b.position());
             const auto key = std::make_pair(tableBase + cell.row(), cell.column());
+            const QString text = lines.join(u'\n');
             auto it = at.find(key);
             if (it == at.end()) {
-                if (!text.isEmpty()) {
-                    at[key] = cells.size();
-                    cells.append({key.first, key.second, text});
-                }
-            } else if (!text.isEmpty()) {
+                at[key] = cells.size();
+                cells.append({key.first, key.second, text, figure});
+            } else {
                 cells[it->second].text += u'\n' + text;
+                cells[it->second].figure = false;
             }
-        } else if (!text.isEmpty()) {
-            cells.append({nextRow++, 0, text});
+        } else {
+            for (const QString& text : lines)
+                cells.append({nextRow++, 0, text, figure});
         }
     }
     return cells;
 }
 
-bool exportAsNumber(const QString& text)
+bool exportAsNumber(const QString& text, bool figure)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^-?\\d{1,3}(,\\d{3})*\\.\\d+$|^-?\\d+\\.\\d+$|^-?(0|[1-9]\\d{0,4})$"));
-    return number.match(text).hasMatch();
+    static const QRegularExpression amount(QStringLiteral("^-?\\d{1,3}(,\\d{3})*\\.\\d+$|^-?\\d+\\.\\d+$"));
+    static const QRegularExpression count(QStringLiteral("^-?(0|[1-9]\\d{0,4})$"));
+    return amount.match(text).hasMatch() || (figure && count.match(text).hasMatch());
 }
 
-bool writeXlsx(const QTextDocument& doc, const QString& path, const QString& sheetName)
+bool writeXlsx(const QTextDocument& doc, const QString& path, const QString& sheetName, QString* why)
 {
     if (path.isEmpty())
         return false;
-    const QByteArray file = QFile::encodeName(path);
+    const auto fail = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    // The workbook is made in a folder of its own, then written to the path as one file.
+    QTemporaryDir work;
+    if (!work.isValid())
+        return fail(work.errorString());
+    const QString made = work.filePath(QStringLiteral("export.xlsx"));
+    const QByteArray file = QFile::encodeName(made);
     lxw_workbook* book = workbook_new(file.constData());
     if (!book)
-        return false;
+        return fail(QStringLiteral("The workbook could not be made."));
     QString name = sheetName.left(31);
     static const QRegularExpression bad(QStringLiteral("[\\[\\]:*?/\\\\]"));
     name.replace(bad, QStringLiteral(" "));
@@ -72,17 +93,25 @@ bool writeXlsx(const QTextDocument& doc, const QString& path, const QString& she
     lxw_worksheet* sheet = workbook_add_worksheet(book, name.toUtf8().constData());
     lxw_format* money = workbook_add_format(book);
     format_set_num_format(money, "#,##0.00");
+    lxw_format* lines = workbook_add_format(book);
+    format_set_text_wrap(lines);
     for (const ExportCell& c : exportGrid(doc)) {
-        if (exportAsNumber(c.text)) {
+        if (exportAsNumber(c.text, c.figure)) {
             if (const auto m = core::Money::fromString(c.text)) {
                 worksheet_write_number(sheet, lxw_row_t(c.row), lxw_col_t(c.column), m->toString().toDouble(),
                                        c.text.contains(u'.') ? money : nullptr);
                 continue;
             }
         }
-        worksheet_write_string(sheet, lxw_row_t(c.row), lxw_col_t(c.column), c.text.toUtf8().constData(), nullptr);
+        worksheet_write_string(sheet, lxw_row_t(c.row), lxw_col_t(c.column), c.text.toUtf8().constData(),
+                               c.text.contains(u'\n') ? lines : nullptr);
     }
-    return workbook_close(book) == LXW_NO_ERROR;
+    if (const lxw_error error = workbook_close(book); error != LXW_NO_ERROR)
+        return fail(QString::fromUtf8(lxw_strerror(error)));
+    QFile result(made);
+    if (!result.open(QIODevice::ReadOnly))
+        return fail(result.errorString());
+    return writeBytes(result.readAll(), path, why);
 }
 
 namespace {
@@ -108,7 +137,7 @@ QByteArray rtfText(const QString& text)
 
 } // namespace
 
-bool writeRtf(const QTextDocument& doc, const QString& path)
+bool writeRtf(const QTextDocument& doc, const QString& path, QString* why)
 {
     const QList<ExportCell> cells = exportGrid(doc);
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\fs18\n";
@@ -134,18 +163,18 @@ bool writeRtf(const QTextDocument& doc, const QString& path)
         rtf += "\\row\n";
     }
     rtf += "}\n";
-    return writeBytes(rtf, path);
+    return writeBytes(rtf, path, why);
 }
 
-bool writeBytes(const QByteArray& bytes, const QString& path)
+bool writeBytes(const QByteArray& bytes, const QString& path, QString* why)
 {
     if (path.isEmpty())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written && why)
+        *why = file.errorString();
+    return written;
 }
 
 } // namespace shared::reports

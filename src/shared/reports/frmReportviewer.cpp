@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -250,17 +251,20 @@ void ReportViewerPane::PrintWithDialog()
 
 bool ReportViewerPane::exportExcel(const QString& path)
 {
-    return doc_ && reports::writeXlsx(*doc_, path, name_);
+    exportError_ = doc_ ? QString() : QStringLiteral("No report is shown.");
+    return doc_ && reports::writeXlsx(*doc_, path, name_, &exportError_);
 }
 
 bool ReportViewerPane::exportRtf(const QString& path)
 {
-    return doc_ && reports::writeRtf(*doc_, path);
+    exportError_ = doc_ ? QString() : QStringLiteral("No report is shown.");
+    return doc_ && reports::writeRtf(*doc_, path, &exportError_);
 }
 
 bool ReportViewerPane::exportPdf(const QString& path)
 {
-    return !pdf_.isEmpty() && reports::writeBytes(pdf_, path);
+    exportError_ = pdf_.isEmpty() ? QStringLiteral("No report is shown.") : QString();
+    return !pdf_.isEmpty() && reports::writeBytes(pdf_, path, &exportError_);
 }
 
 void ReportViewerPane::cmdMore_Click()
@@ -278,8 +282,18 @@ QString ReportViewerPane::askFileName(const QString& filter, const QString& suff
     return files.isEmpty() ? QString() : files.first();
 }
 
-// The export pictures write nothing and say nothing when the dialog is
-// cancelled or the file cannot be written; the window stays as it is.
+void ReportViewerPane::reportUnwritten(const QString& path, bool written)
+{
+    if (written || path.isEmpty())
+        return;
+    ctx_.messages->show(this,
+                        QStringLiteral("The file could not be written:\n") + QDir::toNativeSeparators(path) +
+                            QStringLiteral("\n\n") + exportError_,
+                        QStringLiteral("Export"), ui::Icon::Critical, ui::Buttons::Ok);
+}
+
+// The export pictures write nothing and say nothing when the dialog is cancelled;
+// a file that cannot be written is named with the reason; the window stays as it is.
 void ReportViewerPane::imgPrint_Click()
 {
     PrintWithDialog();
@@ -287,17 +301,20 @@ void ReportViewerPane::imgPrint_Click()
 
 void ReportViewerPane::imgExcel_Click()
 {
-    exportExcel(askFileName(QStringLiteral("Microsoft Excel (*.xlsx)"), QStringLiteral("xlsx")));
+    const QString path = askFileName(QStringLiteral("Microsoft Excel (*.xlsx)"), QStringLiteral("xlsx"));
+    reportUnwritten(path, path.isEmpty() || exportExcel(path));
 }
 
 void ReportViewerPane::imgRTF_Click()
 {
-    exportRtf(askFileName(QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("rtf")));
+    const QString path = askFileName(QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("rtf"));
+    reportUnwritten(path, path.isEmpty() || exportRtf(path));
 }
 
 void ReportViewerPane::imgPDF_Click()
 {
-    exportPdf(askFileName(QStringLiteral("PDF Document (*.pdf)"), QStringLiteral("pdf")));
+    const QString path = askFileName(QStringLiteral("PDF Document (*.pdf)"), QStringLiteral("pdf"));
+    reportUnwritten(path, path.isEmpty() || exportPdf(path));
 }
 
 // --- frmReportviewer ------------------------------------------------------------------

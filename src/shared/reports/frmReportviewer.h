@@ -47,10 +47,11 @@ public:
     // The print picture: the print dialog, then printing.
     void PrintWithDialog();
 
-    // Exports; false when no file was written.
+    // Exports; false when no file was written, with the reason in exportError().
     bool exportExcel(const QString& path);
     bool exportRtf(const QString& path);
     bool exportPdf(const QString& path);
+    const QString& exportError() const { return exportError_; }
 
     const QString& html() const { return html_; }
     const QByteArray& pdf() const { return pdf_; }
@@ -87,6 +88,8 @@ public:
 private:
     // The save dialog with a filter; empty when cancelled.
     QString askFileName(const QString& filter, const QString& suffix);
+    // Says that the file of a chosen name could not be written, and why.
+    void reportUnwritten(const QString& path, bool written);
     void goToPage(int page);
     void applyZoom();
 
@@ -94,6 +97,7 @@ private:
     QString name_;
     QString html_;
     QByteArray pdf_;
+    QString exportError_;
     std::unique_ptr<QTextDocument> doc_;
     std::unique_ptr<QBuffer> buffer_;
     QPdfDocument* pdfDoc_ = nullptr;
