@@ -304,6 +304,9 @@ void frmAssessmentEntry::Form_Load()
             chkStat->setChecked(true);
     }
     cmdPackage->setEnabled(false);
+    // Each opening loads the controls anew: the focus starts at the first of the tab order, so
+    // that a doctor's code typed at once is not lost on a control left focused by the last opening.
+    txtDoctorID->setFocus();
     Timer1->start();
 }
 

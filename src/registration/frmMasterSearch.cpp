@@ -726,6 +726,18 @@ void frmMasterSearch::hitHandOver()
     r->txtReligion->setText(field("ReligionName"));
     if (throughDialog)
         r->txtPWDID->setText(field("pwdid"));
+    // The save writes the person's contacts and disability card from these boxes: they
+    // start from what the person has on record, so that registering keeps it.
+    const db::Recordset onRecord = ctx_.db().query(
+        QStringLiteral("Select Cellnum, Telnum, Email, PWDID from Patient_data..tbMaster where HospNum = ?"),
+        {p.gSelectedHospNum});
+    if (!onRecord.isEmpty()) {
+        r->txtMobile->setText(onRecord.text(QStringLiteral("Cellnum")).trimmed());
+        r->txtTelNum->setText(onRecord.text(QStringLiteral("Telnum")).trimmed());
+        r->txtEmail->setText(onRecord.text(QStringLiteral("Email")).trimmed());
+        if (!throughDialog)
+            r->txtPWDID->setText(onRecord.text(QStringLiteral("PWDID")).trimmed());
+    }
     (male ? r->optMale : r->optFemale)->setChecked(true);
     selectPersonalPlan(*r);
     prepareRegistration(*r);

@@ -126,6 +126,9 @@ frmRequestEntry::frmRequestEntry(core::AppContext& ctx, RequestLayout layout, QW
         b->setGeometry(older[i].left / 15, older[i].top / 15, 975 / 15, 615 / 15);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::ClickFocus); // no Tab lands on a button the window may hide
+        // Their access keys would share Alt+S and Alt+D with the visible Save and Delete,
+        // which then only take the focus: the keys stay with the visible buttons.
+        b->setShortcut(QKeySequence());
         if (i == 1)
             b->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
         cmdMedOption[size_t(i)] = b;

@@ -170,6 +170,9 @@ void frmReportRange::Form_Load()
         setWindowTitle(QStringLiteral("Audit Report"));
     dtpStartDate->setDate(QDate::currentDate());
     dtpEndDate->setDate(QDate::currentDate());
+    // The shared window keeps its controls between openings: each opening starts at the start
+    // date, never on the button pressed last time, so that a date typed at once is not lost.
+    dtpStartDate->setFocus();
 }
 
 void frmReportRange::hideEvent(QHideEvent* event)

@@ -5,6 +5,7 @@
 #include "shared/reports/ReportFrame.h"
 #include "ui/CellEditor.h"
 #include "ui/ErrorBoundary.h"
+#include "ui/MaskedBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -287,8 +288,10 @@ void frmTreatmentSheet::build()
         txtMachineNo = text("txtMachineNo");
         txtTimeOn = text("txtTimeOn");
         txtTimeOff = text("txtTimeOff");
-        txtTimeOn->setInputMask(kTimeMask);
-        txtTimeOff->setInputMask(kTimeMask);
+        for (QLineEdit* time : {txtTimeOn, txtTimeOff}) {
+            time->setInputMask(kTimeMask);
+            ui::keepClicksAtTypedEnd(time);
+        }
         cmbTimeOn = combo("cmbTimeOn", {"am", "pm"});
         cmbTimeOff = combo("cmbTimeOff", {"am", "pm"});
         options("optMachineTest", optMachineTest, QStringLiteral("Passed"), QStringLiteral("Failed"));

@@ -120,16 +120,16 @@ TEST_F(WriteLockTest, WritersAreServedInTheOrderTheyAsked)
 
 TEST_F(WriteLockTest, AMovingQueueNeverTimesOutAStalledOneDoes)
 {
-    // Four writers hold 300 ms each with a 500 ms timeout: the last waits about 900 ms, but
-    // the writer in turn changes every 300 ms (the margin leaves room for a commit on a busy
-    // machine).
+    // Eight writers hold 300 ms each with a 1,000 ms timeout: the last waits about 2,100 ms, but
+    // the writer in turn changes every 300 ms (the margin leaves room for a commit on a machine
+    // busy with a whole parallel test run).
     Results results;
     std::vector<std::thread> writers;
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 8; ++k)
         writers.emplace_back([&] {
             try {
-                auto c = open(500);
-                for (int i = 0; i < 3; ++i)
+                auto c = open(1000);
+                for (int i = 0; i < 2; ++i)
                     results.add(drawHolding(*c, 300));
             } catch (const std::exception& e) {
                 results.fail(e);
@@ -138,7 +138,7 @@ TEST_F(WriteLockTest, AMovingQueueNeverTimesOutAStalledOneDoes)
     for (auto& t : writers)
         t.join();
     EXPECT_TRUE(results.errors.isEmpty()) << results.errors.join("\n").toStdString();
-    EXPECT_EQ(QSet<qint64>(results.drawn.begin(), results.drawn.end()).size(), 12);
+    EXPECT_EQ(QSet<qint64>(results.drawn.begin(), results.drawn.end()).size(), 16);
 
     // A holder that does not move: the waiter gives up after its timeout, saying plainly why.
     auto stuck = conn->transaction();

@@ -256,7 +256,9 @@ TEST_F(MasterSearch, HitHandOverFillsTheRegistrationWithTheMarkers)
     EXPECT_FALSE(reg->vkRevoke->isEnabled());
     EXPECT_FALSE(reg->txtLastName->isReadOnly());
     EXPECT_TRUE(reg->Frame3->isEnabled());
-    EXPECT_TRUE(reg->txtPWDID->text().isEmpty()) << "no balance dialog: the PWD card stays";
+    // The contacts and the disability card on record, which the save writes back.
+    EXPECT_EQ(reg->txtPWDID->text(), QStringLiteral("PWD-0451"));
+    EXPECT_EQ(reg->txtMobile->text(), QStringLiteral("09175550201"));
     // The server's clock when the window opens, not the reading ten minutes older.
     EXPECT_EQ(reg->txtTimeManual->text(), QStringLiteral("09:30:00 AM"));
     EXPECT_EQ(reg->dtAdmDate->date(), test::TestDatabase::pinnedNow().date());

@@ -78,6 +78,27 @@ TEST(AssessmentRoads, CashAssessmentSaveAndSavePrint)
     }
 }
 
+// A second opening in the run: the doctor's code typed at once, without a click into its box,
+// goes into the doctor-code box and Enter finds the doctor, as on the first opening.
+TEST(AssessmentRoads, LaterOpeningTakesTheDoctorCodeTyped)
+{
+    road::Road r;
+    for (const QString& idNum : {QStringLiteral("260143"), QStringLiteral("5001B")}) {
+        SCOPED_TRACE(idNum.toStdString());
+        r.selectPatient(idNum);
+        QString doctor;
+        r.onModal(QStringLiteral("Assessment Entry"), [&](QWidget& entry) {
+            r.typeKeys(QStringLiteral("D010"));
+            r.press(Qt::Key_Return);
+            doctor = r.find<QLineEdit>(QStringLiteral("txtDoctor"), &entry)->text();
+            r.click(QStringLiteral("Exit"), &entry);
+        });
+        r.click(QStringLiteral("cmdCash"));
+        EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+        EXPECT_EQ(doctor.toStdString(), "DR. VILLAREAL, ROMEO SANTOS");
+    }
+}
+
 // The session (list price 2,800, first rate 2,800) assessed at each kind of moment of the
 // demo surcharge settings: after five +10 %, weekend +15 %, weekend and after five +25 %,
 // holiday +20 %, holiday and after five +30 %, stat +30 %, stat and weekend +45 %, maximum

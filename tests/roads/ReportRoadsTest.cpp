@@ -20,6 +20,19 @@ bool showsPages(QWidget& viewer)
     return false;
 }
 
+// The range window that a menu item shows beside the main window (null when none comes up).
+shared::frmReportRange* shownRange()
+{
+    shared::frmReportRange* range = nullptr;
+    road::Road::waitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<shared::frmReportRange*>(w); d && d->isVisible())
+                range = d;
+        return range != nullptr;
+    });
+    return range;
+}
+
 // Without a printer the census reports the failed print and is shown all the same.
 TEST(ReportRoads, CensusWithoutAPrinter)
 {
@@ -82,19 +95,33 @@ TEST(ReportRoads, EveryRangeItemShowsItsReport)
             r.onModal(QString(), view);
         r.menu(path);
         if (!modal) {
-            shared::frmReportRange* range = nullptr;
-            road::Road::waitFor([&] {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* d = qobject_cast<shared::frmReportRange*>(w); d && d->isVisible())
-                        range = d;
-                return range != nullptr;
-            });
+            shared::frmReportRange* range = shownRange();
             ASSERT_NE(range, nullptr) << name;
             view(*range);
         }
         EXPECT_TRUE(r.allAnswered()) << name << ": " << r.metTexts().join(u'\n').toStdString();
         EXPECT_TRUE(shown) << name;
     }
+}
+
+// The range window opened again after a report: the start date typed at once, without a click
+// into its box, is the one the report is asked for.
+TEST(ReportRoads, ReopenedRangeTakesTheDateTyped)
+{
+    road::Road r;
+    QStringList typed;
+    for (int opening = 0; opening < 2; ++opening) {
+        r.menu({QStringLiteral("Reports"), QStringLiteral("Daily Transaction Report All")});
+        shared::frmReportRange* range = shownRange();
+        ASSERT_NE(range, nullptr);
+        r.typeKeys(QStringLiteral("02012026"));
+        typed << r.find<QDateEdit>(QStringLiteral("dtpStartDate"), range)->date().toString(Qt::ISODate);
+        r.onModal(QString(), [&](QWidget& viewer) { r.closeWindow(viewer); });
+        r.click(QStringLiteral("View"), range);
+        r.closeWindow(*range);
+        EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(typed.join(u' ').toStdString(), "2026-02-01 2026-02-01");
 }
 
 TEST(ReportRoads, OnHandStockShowsItsReport)

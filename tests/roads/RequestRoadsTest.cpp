@@ -156,6 +156,46 @@ TEST(RequestRoads, RequestIsSavedAndItsFormShown)
     }
 }
 
+// Alt+S, the access key the Save button shows, saves a typed line in both request
+// windows (the windows' older buttons below their area hold the same captions).
+TEST(RequestRoads, SaveAnswersItsAccessKey)
+{
+    const struct {
+        int openKey;
+        const char* entry;
+        QStringList typed;
+    } cases[] = {
+        {Qt::Key_F6,
+         "Pharmacy Request Entry",
+         {QStringLiteral("000101"), QStringLiteral("BID"), QStringLiteral("2"), QStringLiteral("after hd")}},
+        {Qt::Key_F7,
+         "Central Supply Request Entry",
+         {QStringLiteral("210001"), QStringLiteral("3"), QStringLiteral("spare")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        road::Road r;
+        r.selectPatient(QStringLiteral("260140"));
+        r.onModal(QStringLiteral("Clinical Procedures"), [&](QWidget& bench) {
+            r.onModal(QString::fromLatin1(c.entry), [&](QWidget& entry) {
+                for (const QString& text : c.typed) {
+                    r.typeKeys(text);
+                    r.press(Qt::Key_Return);
+                }
+                // The validation that Save opens, left by its close box: the rows stay unsaved.
+                r.onModal(QStringLiteral("User Validation"), [&](QWidget& sign) { r.closeWindow(sign); });
+                r.pressAlt(u'S');
+                EXPECT_TRUE(road::Road::waitFor([&] { return r.allAnswered(); }));
+                r.closeWindow(entry);
+            });
+            r.press(c.openKey);
+            r.closeWindow(bench);
+        });
+        r.click(QStringLiteral("cmdResultEntry"));
+        EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+    }
+}
+
 // From the workbench's Central Supply button: Save without a line is refused; a
 // code typed after a click on the grid reaches the entry box and finds its item;
 // a validation left with Esc and Close leave the line unsaved.

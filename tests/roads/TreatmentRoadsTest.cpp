@@ -81,6 +81,40 @@ TEST(TreatmentRoads, ANewSheetIsEnteredAndSaved)
     }
 }
 
+// The time boxes of the Settings page: a click into an empty box and the time typed at once
+// fill it from its first place, wherever the click landed; the times are saved as typed.
+TEST(TreatmentRoads, TimesTypedIntoClickedBoxesAreKept)
+{
+    road::Road r;
+    QStringList shown;
+    r.onModal(QStringLiteral("Hemodialysis Patient"), [&](QWidget& selector) {
+        road::listRequestsOfTheDay(r, selector, false);
+        auto* patients = r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector);
+        const int row = rowWith(patients, 2, QStringLiteral("5014B"));
+        ASSERT_GE(row, 0);
+        r.onModal(QStringLiteral("Treatment Sheet"), [&](QWidget& sheet) {
+            r.clickTab(r.find<QTabWidget>(QStringLiteral("sstabTreatment"), &sheet), 2);
+            for (const char* name : {"txtTimeOn", "txtTimeOff"}) {
+                auto* box = r.find<QLineEdit>(QString::fromLatin1(name), &sheet);
+                r.click(box);
+                r.typeKeys(name == std::string("txtTimeOn") ? QStringLiteral("0800") : QStringLiteral("1200"));
+                shown << box->text();
+            }
+            r.click(QStringLiteral("cmdSave"), &sheet);
+        });
+        r.doubleClick(patients, row, 3);
+        r.click(QStringLiteral("Exit"), &selector);
+    });
+    r.menu({QStringLiteral("Results"), QStringLiteral("Result Entry")});
+    EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
+    EXPECT_EQ(shown.join(u' ').toStdString(), "08:00 12:00");
+    const db::Recordset saved = r.rows(QStringLiteral("select TimeOn, TimeOff from HEMODIALYSIS..tbHemoTreatmentSheet "
+                                                      "where IdNum = '5014B' and RefNum = 'KS1013'"));
+    ASSERT_EQ(saved.recordCount(), 1);
+    EXPECT_EQ(saved.text(QStringLiteral("TimeOn")).toStdString(), "08:00");
+    EXPECT_EQ(saved.text(QStringLiteral("TimeOff")).toStdString(), "12:00");
+}
+
 // Results > Result Inquiry: a patient searched by name, one of the stored sheets picked
 // and opened with Select, its values shown as stored.
 TEST(TreatmentRoads, AStoredSheetIsLookedUpAndShown)

@@ -25,12 +25,13 @@ void openMasterSearch(road::Road& r, const road::Road::Handler& search)
 }
 
 // The names and the gender typed into the master search, then Search.
-void searchFor(road::Road& r, QWidget& search, const QString& last, const QString& first)
+void searchFor(road::Road& r, QWidget& search, const QString& last, const QString& first,
+               const QString& gender = QStringLiteral("Male"))
 {
     EXPECT_EQ(road::Road::cutOff(&search).join(u'\n').toStdString(), "");
     r.type(QStringLiteral("txtName0"), last, &search);
     r.type(QStringLiteral("txtName1"), first, &search);
-    r.click(QStringLiteral("Male"), &search);
+    r.click(gender, &search);
     r.click(QStringLiteral("Search"), &search);
 }
 
@@ -150,6 +151,44 @@ TEST(WalkInRoads, APersonWithoutASecondMasterRowKeepsNationalityReligionAndBirth
     r.click(QStringLiteral("( Edit Registration )"));
     EXPECT_TRUE(r.allAnswered()) << joined(r).toStdString();
     EXPECT_EQ(r.rows(master2, {hospNum}).recordCount(), 1);
+}
+
+// A person found in the master keeps the mobile number, telephone, e-mail and disability
+// card on record: the save writes them from the registration's boxes.
+TEST(WalkInRoads, APersonFoundInTheMasterKeepsContactsAndDisabilityCard)
+{
+    const struct {
+        const char *last, *first, *gender, *hospNum;
+    } people[] = {
+        {"CRUZ", "BENJAMIN", "Male", "10020512"},   // no second master row
+        {"MUÑOZ", "CARIDAD", "Female", "10019011"}, // a disability card
+    };
+    const QString onRecord =
+        QStringLiteral("select Cellnum, Telnum, Email, PWDID from PATIENT_DATA..tbMaster where HospNum = ?");
+    auto asText = [](const db::Recordset& rs) {
+        QStringList out;
+        for (const char* f : {"Cellnum", "Telnum", "Email", "PWDID"})
+            out << rs.text(QString::fromLatin1(f));
+        return out.join(u'|').toStdString();
+    };
+    for (const auto& p : people) {
+        SCOPED_TRACE(p.hospNum);
+        road::Road r;
+        const QString hospNum = QString::fromLatin1(p.hospNum);
+        const std::string before = asText(r.rows(onRecord, {hospNum}));
+        ASSERT_NE(before, "|||");
+        openMasterSearch(r, [&](QWidget& search) {
+            searchFor(r, search, QString::fromUtf8(p.last), QString::fromLatin1(p.first),
+                      QString::fromLatin1(p.gender));
+            auto* found = r.find<QTableWidget>(QStringLiteral("grdPatient"), &search);
+            ASSERT_EQ(found->rowCount(), 1);
+            r.onModal(QStringLiteral("Hemodialysis Registration"), [&](QWidget& reg) { completeAndSave(r, reg); });
+            r.doubleClick(found, 0, 0);
+        });
+        ASSERT_TRUE(r.allAnswered()) << joined(r).toStdString();
+        expectRegistered(r, hospNum);
+        EXPECT_EQ(asText(r.rows(onRecord, {hospNum})), before);
+    }
 }
 
 // Nobody matches: Patient makes a new person with a new hospital number.
