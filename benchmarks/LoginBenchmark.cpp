@@ -224,6 +224,6 @@ void BM_LoginToListPaintedBareQt(benchmark::State& state)
 BENCHMARK(BM_LoginToListPaintedBareQt)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 const bool registered = hdbench::registerRatio("log-in accepted to the list painted / bare Qt", "BM_LoginToListPainted",
-                                               "BM_LoginToListPaintedBareQt", 1.5);
+                                               "BM_LoginToListPaintedBareQt", 1.3);
 
 } // namespace

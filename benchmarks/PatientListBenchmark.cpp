@@ -20,11 +20,14 @@
 #include "patients/frmHemoPatients.h"
 #include "registration/frmSearchPatient.h"
 #include "shared/MainWindowControls.h"
+#include "shared/frmReportRange.h"
+#include "shared/reports/frmReportviewer.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
 #include "workbench/frmFinal.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -34,13 +37,18 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -57,10 +65,12 @@ struct Shape {
     int current;    // open registrations: the list
     int discharged; // earlier registrations, closed
     int otherVisits;
+    int chargeLines = 0; // charge lines posted on kChargeDay, for the day's report
 };
 constexpr Shape kLarge{"patientlist-v1", 1000000, 10000, 30000, 200000};
 constexpr Shape kUnitSmall{"patientlist-unit10k-v1", 10000, 1020, 3000, 6000};
-constexpr Shape kUnitLarge{"patientlist-unit1m-v1", 1000000, 1020, 3000, 200000};
+constexpr Shape kUnitLarge{"patientlist-unit1m-v2", 1000000, 1020, 3000, 200000, 1000};
+const QDate kChargeDay(2026, 3, 2);
 constexpr int kPeople = kLarge.people;
 constexpr int kCurrent = kLarge.current;
 
@@ -163,6 +173,23 @@ void generate(const QString& folder, const Shape& shape)
             stepReset(h, hd.db);
         }
         sqlite3_finalize(h);
+        // The day's charge slips: six lines each, for the current registrations, from 07:00 on.
+        sqlite3_stmt* c = hd.prepare("INSERT INTO tbHemoCharging (HospNum, IdNum, RefNum, RevenueID, ItemID, "
+                                     "Description, Quantity, Amount, TransDate, PatientType) "
+                                     "VALUES (?1, ?2, ?3, 'HD', 'HD01', 'HEMODIALYSIS TREATMENT', 1, ?4, ?5, ?6)");
+        const QDateTime opening(kChargeDay, QTime(7, 0));
+        for (int i = 0; i < shape.chargeLines; ++i) {
+            const int k = (i / 6) % kCurrent;
+            const int person = 1 + int((qint64(k) * 97) % kPeople);
+            bindText(c, 1, QByteArray::number(person).rightJustified(8, '0'));
+            bindText(c, 2, k % 2 == 0 ? QByteArray::number(100000 + k) + "B" : QByteArray::number(5000000 + k));
+            bindText(c, 3, "C" + QByteArray::number(1000 + i / 6) + "K");
+            sqlite3_bind_double(c, 4, 250.0 + i % 50 * 25);
+            bindText(c, 5, opening.addSecs(qint64(i) * 50).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8());
+            bindText(c, 6, k % 2 == 0 ? "O" : "I");
+            stepReset(c, hd.db);
+        }
+        sqlite3_finalize(c);
         hd.exec("COMMIT; ANALYZE");
     }
 }
@@ -210,11 +237,50 @@ sqlite3_stmt* prepareList(Bare& hd, const QDir& dir)
     return hd.prepare(sql.constData());
 }
 
+// The program's connection, noting the rows of what it reads while `kept` is set: what the
+// windows of a step hold, for the bare program to hold the same.
+struct KeptRows {
+    QStringList fields;
+    QList<QStringList> rows;
+};
+class NotingConnection : public db::EmbeddedConnection {
+public:
+    using EmbeddedConnection::EmbeddedConnection;
+    std::vector<KeptRows>* kept = nullptr;
+
+protected:
+    db::Recordset doQuery(const QString& sql, const QVariantList& params, int maxRows) override
+    {
+        return note(EmbeddedConnection::doQuery(sql, params, maxRows));
+    }
+    db::Recordset doCall(const QString& database, const QString& name, const QList<db::ProcArg>& args) override
+    {
+        return note(EmbeddedConnection::doCall(database, name, args));
+    }
+
+private:
+    db::Recordset note(db::Recordset rs)
+    {
+        if (kept && !rs.isEmpty()) {
+            KeptRows k{rs.fields(), {}};
+            for (const QVariantList& row : rs.rows()) {
+                QStringList cells;
+                cells.reserve(row.size());
+                for (const QVariant& v : row)
+                    cells.append(v.toString());
+                k.rows.append(std::move(cells));
+            }
+            kept->push_back(std::move(k));
+        }
+        return rs;
+    }
+};
+
 // The window, created once over the generated data.
 struct ListWindow {
     core::AppContext ctx;
     bench::CountingMessages messages;
-    std::unique_ptr<db::EmbeddedConnection> conn;
+    std::unique_ptr<NotingConnection> conn;
     QWidget host;
     QLineEdit* boxes[5];
     QLabel* status = new QLabel(&host);
@@ -240,7 +306,7 @@ struct ListWindow {
 
     explicit ListWindow(const QString& folder)
     {
-        conn = std::make_unique<db::EmbeddedConnection>(folder);
+        conn = std::make_unique<NotingConnection>(folder);
         ctx.session.gConnection = conn.get();
         ctx.messages = &messages;
         for (auto*& b : boxes)
@@ -325,7 +391,8 @@ void patientListShown(benchmark::State& state, const Shape* shape)
 
 // The bare Qt program: the same SELECT on bare SQLite with the project's settings, its
 // texts into a plain model, shown in a plain view of the same size with the same columns.
-void patientListShownBareQt(benchmark::State& state, const Shape* shape)
+// `whileShown` runs after the loop, the list still shown.
+void patientListShownBareQt(benchmark::State& state, const Shape* shape, const std::function<void()>& whileShown = {})
 {
     const QDir dir(generatedFolder(*shape));
     Bare hd(dir.filePath(QStringLiteral("HEMODIALYSIS.sqlite")));
@@ -379,6 +446,8 @@ void patientListShownBareQt(benchmark::State& state, const Shape* shape)
         model.reset(std::move(rows));
         QCoreApplication::processEvents(); // the rows painted
     }
+    if (whileShown)
+        whileShown();
     sqlite3_finalize(s);
     state.counters["rows"] = model.rowCount({});
     if (model.rowCount({}) != shape->current)
@@ -425,35 +494,133 @@ double residentMiB()
     return 0;
 }
 
-// The resident memory of a bare Qt program holding the list's rows (the bare side of the
-// list benchmark over the unit of a million people), measured in a process of its own.
-void BM_BareListResidentMemory(benchmark::State& state)
-{
-    patientListShownBareQt(state, &kUnitLarge);
-    std::fprintf(stderr, "bare resident: %.1f\n", residentMiB());
-}
-BENCHMARK(BM_BareListResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The rows the windows of each step of the day read, in order, for the bare program.
+using DayRows = std::vector<std::pair<QString, std::vector<KeptRows>>>;
 
-double bareListResidentMiB()
+QDataStream& operator<<(QDataStream& out, const KeptRows& k)
 {
+    return out << k.fields << k.rows;
+}
+QDataStream& operator>>(QDataStream& in, KeptRows& k)
+{
+    return in >> k.fields >> k.rows;
+}
+
+constexpr char kDayRowsVariable[] = "HD_BENCH_DAY_ROWS"; // the file of the day's rows, for the child
+
+// The bare Qt program of the day, in a process of its own: the list's rows as the list
+// benchmark's bare side over the unit of a million people holds them, then for each step
+// the rows its windows read (the file of kDayRowsVariable) in plain views of their own,
+// then every view but the list's closed and freed memory given back, as the program does.
+void BM_BareDayResidentMemory(benchmark::State& state)
+{
+    patientListShownBareQt(state, &kUnitLarge, [] {
+        std::fprintf(stderr, "bare resident, list: %.1f\n", residentMiB());
+        QFile f(qEnvironmentVariable(kDayRowsVariable));
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        QDataStream in(&f);
+        std::vector<std::pair<QString, std::unique_ptr<QWidget>>> windows;
+        qint32 stepCount = 0;
+        in >> stepCount;
+        for (qint32 i = 0; i < stepCount; ++i) {
+            QString name;
+            qint32 sets = 0;
+            in >> name >> sets;
+            if (name.endsWith(QLatin1String(" closed"))) { // the window of that step closed
+                for (qint32 k = 0; k < sets; ++k) {
+                    KeptRows unused;
+                    in >> unused;
+                }
+                const QString of = name.chopped(7);
+                for (auto& [shown, window] : windows)
+                    if (shown == of)
+                        window.reset();
+                QCoreApplication::processEvents();
+                ::malloc_trim(0);
+                std::fprintf(stderr, "bare resident, %s: %.1f\n", qPrintable(name), residentMiB());
+                continue;
+            }
+            auto window = std::make_unique<QWidget>();
+            auto* layout = new QVBoxLayout(window.get());
+            for (qint32 k = 0; k < sets; ++k) {
+                KeptRows kept;
+                in >> kept;
+                auto* model = new bench::PlainModel; // the window's own
+                model->setParent(window.get());
+                model->captions = kept.fields;
+                model->rows = std::move(kept.rows);
+                auto* view = new QTreeView(window.get());
+                view->setRootIsDecorated(false);
+                view->setUniformRowHeights(true);
+                view->setModel(model);
+                layout->addWidget(view);
+            }
+            window->resize(1000, 700);
+            window->show();
+            QCoreApplication::processEvents(); // the rows painted
+            std::fprintf(stderr, "bare resident, %s: %.1f\n", qPrintable(name), residentMiB());
+            windows.emplace_back(name, std::move(window));
+        }
+        windows.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        ::malloc_trim(0);
+        std::fprintf(stderr, "bare resident, closed: %.1f\n", residentMiB());
+    });
+}
+BENCHMARK(BM_BareDayResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The bare program's resident memory after each step, by the step's name.
+std::map<QString, double> bareDayResidentMiB(const DayRows& day)
+{
+    QTemporaryFile file;
+    std::map<QString, double> steps;
+    if (!file.open())
+        return steps;
+    {
+        QDataStream out(&file);
+        out << qint32(day.size());
+        for (const auto& [name, sets] : day) {
+            out << name << qint32(sets.size());
+            for (const KeptRows& k : sets)
+                out << k;
+        }
+    }
+    file.flush();
     QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(kDayRowsVariable), file.fileName());
+    child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--benchmark_filter=^BM_BareListResidentMemory")});
+                {QStringLiteral("--benchmark_filter=^BM_BareDayResidentMemory")});
     child.waitForFinished(600000);
     const QString out = QString::fromLocal8Bit(child.readAllStandardError());
-    const qsizetype at = out.indexOf(QLatin1String("bare resident: "));
-    return at < 0 ? 0 : out.mid(at + 15).section(QLatin1Char('\n'), 0, 0).toDouble();
+    for (const QString& line : out.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("bare resident, ")))
+            continue;
+        const qsizetype colon = line.lastIndexOf(QLatin1String(": "));
+        steps[line.mid(15, colon - 15)] = line.mid(colon + 2).toDouble();
+    }
+    return steps;
 }
 
 // A modal window of the day shown, its resident memory noted, and closed.
 struct MeasuredModal : ui::ModalHook {
-    std::vector<std::pair<const char*, double>>* steps = nullptr;
+    std::function<void(const char*)> measure; // notes the step
     const char* name = "a modal window";
+    std::function<void(QDialog&)> seen; // checks what the window shows
     int run(QDialog& dialog) override
     {
         dialog.show();
-        QCoreApplication::processEvents();
-        steps->emplace_back(name, residentMiB());
+        // Painted as a person sees it, pages rendered in the background too.
+        QElapsedTimer painted;
+        painted.start();
+        while (painted.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (seen)
+            seen(dialog);
+        measure(name);
         dialog.hide();
         return QDialog::Rejected;
     }
@@ -461,17 +628,28 @@ struct MeasuredModal : ui::ModalHook {
 
 // A nurse's day over the unit of a million people, one connection as the program holds:
 // the patient list, Register (the admission search loaded), the workbench on an
-// in-patient, Post Charges for him, then every window but the list closed, as the main
-// window gives memory back when one closes. The resident memory after each step against a
-// bare Qt program holding the list's rows; goal at most 100 MiB at every step and, after
-// closing, within 10 MiB of the list alone. Run it alone: other benchmarks of the process
-// add their own.
+// in-patient, Post Charges for him, the Daily Transaction report of the day's 1,000 charge
+// lines as Reports > "Daily Transaction Report All" opens it, the report closed, then every
+// window but the list closed, as the main window gives memory back when one closes. The
+// resident memory after each step against a bare Qt program holding the same rows (the
+// list's, then what each step read); goal at most 100 MiB at every step and, after closing,
+// within 10 MiB of the list alone. Run it alone: other benchmarks of the process add their
+// own.
 void BM_NurseDayResidentMemory(benchmark::State& state)
 {
     ListWindow& lw = ListWindow::get(kUnitLarge);
     lw.w->LoadPatientList();
     QCoreApplication::processEvents();
     std::vector<std::pair<const char*, double>> steps{{"list", residentMiB()}};
+    // From here on the rows each step reads, noted for the bare program.
+    DayRows day;
+    std::vector<KeptRows> reading;
+    auto step = [&](const char* name) {
+        steps.emplace_back(name, residentMiB());
+        if (std::strcmp(name, "closed") != 0)
+            day.emplace_back(QString::fromLatin1(name), std::move(reading));
+        reading.clear();
+    };
     const db::Recordset admission =
         lw.conn->firstRows(QStringLiteral("SELECT h.IDnum, h.Hospnum FROM HEMODIALYSIS..tbHemoMaster h "
                                           "WHERE h.Dcrdate IS NULL AND h.IDnum NOT LIKE '%B' ORDER BY h.IDnum"),
@@ -486,14 +664,17 @@ void BM_NurseDayResidentMemory(benchmark::State& state)
     QString server;
     finder.InitConnection(server, lw.conn.get());
     lw.ctx.gFinderDialog = &finder;
+    lw.ctx.local.programFolder = QStringLiteral(HD_SOURCE_DIR); // the report templates
+    bool reportShown = false;
     for (auto _ : state) {
+        lw.conn->kept = &reading;
         auto* search = new registration::frmSearchPatient(lw.ctx, lw.controls(), {});
         search->resize(1000, 700);
         search->show();
         QCoreApplication::processEvents();
         search->Load();
         QCoreApplication::processEvents();
-        steps.emplace_back("Register", residentMiB());
+        step("Register");
 
         lw.ctx.patient.gSelectedIdNum = idNum;
         lw.ctx.patient.gSelectedHospNum = hospNum;
@@ -503,7 +684,7 @@ void BM_NurseDayResidentMemory(benchmark::State& state)
         bench.show();
         bench.Timer1_Timer();
         QCoreApplication::processEvents();
-        steps.emplace_back("workbench", residentMiB());
+        step("workbench");
 
         lw.boxes[0]->setText(hospNum);
         lw.boxes[1]->setText(idNum);
@@ -513,13 +694,31 @@ void BM_NurseDayResidentMemory(benchmark::State& state)
         lw.ctx.patient.gPostingHospNum = hospNum;
         lw.ctx.patient.gPostingIdNum = idNum;
         MeasuredModal modal;
-        modal.steps = &steps;
+        modal.measure = step;
         modal.name = "Post Charges";
         lw.ctx.modalHook = &modal;
         charges::frmCharge& charge = charges::frmCharge::instance(lw.ctx);
         charge.main = lw.controls();
         charge.PostChargeFromMainWindow(QStringLiteral("PATIENT"));
+
+        // Reports > "Daily Transaction Report All": the range of the charge day, View, the viewer.
+        shared::frmReportRange range(lw.ctx, &lw.host);
+        range.setReportType(4);
+        range.Form_Load();
+        range.dtpStartDate->setDate(kChargeDay);
+        range.dtpEndDate->setDate(kChargeDay);
+        range.show();
+        QCoreApplication::processEvents();
+        modal.name = "report";
+        modal.seen = [&](QDialog& dialog) {
+            auto* viewer = qobject_cast<shared::frmReportviewer*>(&dialog);
+            reportShown = viewer && viewer->CRViewer1->html().contains(QStringLiteral("Total of the day (1000 lines)"));
+        };
+        range.cmdView->click();
         lw.ctx.modalHook = nullptr;
+        range.close();
+        QCoreApplication::processEvents();
+        step("report closed");
 
         charge.close();
         bench.close();
@@ -527,20 +726,33 @@ void BM_NurseDayResidentMemory(benchmark::State& state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         lw.conn->releaseMemory();
-        steps.emplace_back("closed", residentMiB());
+        lw.conn->kept = nullptr;
+        step("closed");
     }
     lw.ctx.gFinderDialog = nullptr;
-    const double bare = bareListResidentMiB();
+    if (!reportShown) {
+        state.SkipWithError("the report did not show the day's 1,000 lines");
+        return;
+    }
+    const std::map<QString, double> bare = bareDayResidentMiB(day);
     double highest = 0;
     for (const auto& [name, mib] : steps) {
-        std::fprintf(stderr, "resident memory, %s: %.1f MiB\n", name, mib);
+        const auto held = bare.find(QString::fromLatin1(name));
+        const double bareMiB = held == bare.end() ? 0 : held->second;
+        qsizetype rows = std::strcmp(name, "list") == 0 ? lw.w->ListView1->rowCountTotal() : 0;
+        for (const auto& [read, sets] : day)
+            if (read == QLatin1String(name))
+                for (const KeptRows& k : sets)
+                    rows += k.rows.size();
+        std::fprintf(stderr,
+                     "resident memory, %s: %.1f MiB, %lld rows read (bare Qt program with the same rows: %.1f MiB)\n",
+                     name, mib, static_cast<long long>(rows), bareMiB);
         state.counters[std::string("rss_") + name + "_MiB"] = mib;
+        state.counters[std::string("rss_bare_") + name + "_MiB"] = bareMiB;
         highest = std::max(highest, mib);
     }
-    std::fprintf(stderr, "resident memory, bare Qt program with the list's rows: %.1f MiB\n", bare);
     std::fprintf(stderr, "highest %.1f MiB (goal 100), closed %.1f MiB over the list alone (goal 10)%s\n", highest,
                  steps.back().second - steps.front().second, lw.messages.shown ? ", messages were shown" : "");
-    state.counters["rss_bare_MiB"] = bare;
 }
 BENCHMARK(BM_NurseDayResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,7 @@ struct Ratio {
     std::string measured; // benchmark name
     std::string baseline; // benchmark name
     double goal;          // measured / baseline at most
+    int minRounds = 0;    // rounds at least, whatever HD_BENCH_ROUNDS says
 };
 
 inline std::vector<Ratio>& ratios()
@@ -25,9 +26,9 @@ inline std::vector<Ratio>& ratios()
     return all;
 }
 
-inline bool registerRatio(std::string label, std::string measured, std::string baseline, double goal)
+inline bool registerRatio(std::string label, std::string measured, std::string baseline, double goal, int minRounds = 0)
 {
-    ratios().push_back({std::move(label), std::move(measured), std::move(baseline), goal});
+    ratios().push_back({std::move(label), std::move(measured), std::move(baseline), goal, minRounds});
     return true;
 }
 

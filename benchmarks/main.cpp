@@ -80,7 +80,7 @@ int main(int argc, char** argv)
             continue;
         }
         std::vector<double> ratios{m->second / b->second};
-        for (int round = 1; round < rounds; ++round) {
+        for (int round = 1; round < std::max(rounds, r.minRounds); ++round) {
             double measured, baseline;
             if (round % 2) {
                 baseline = runAlone(r.baseline);

@@ -39,6 +39,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
@@ -98,6 +99,26 @@ QLineEdit* bannerBox(QWidget* parent, const QString& initial)
     box->setText(initial);
     box->setCursorPosition(0);
     return box;
+}
+
+// A box whose text is unchanged is left alone: a reload of the same patient repaints nothing.
+void setBox(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+// Every line edit within the widget shows the start of its text. Only widgets hold widgets,
+// so only they are walked.
+void cursorsToStart(const QObject* parent)
+{
+    for (QObject* child : parent->children()) {
+        if (!child->isWidgetType())
+            continue;
+        if (auto* box = qobject_cast<QLineEdit*>(child))
+            box->setCursorPosition(0);
+        cursorsToStart(child);
+    }
 }
 
 } // namespace
@@ -488,6 +509,9 @@ void frmFinal::Load_PatientInfo()
 {
     auto& w = ctx_.workbench;
     db::Connection& c = ctx_.db();
+    loadClock_.start();
+    meterPainted_ = false;
+    const auto loaded = qScopeGuard([this] { loadClock_.invalidate(); });
     // Printouts read these: they are this patient's or empty, never the last one's.
     w.gAdmissionDate.clear();
     w.gDischargeDate.clear();
@@ -512,35 +536,35 @@ void frmFinal::Load_PatientInfo()
         if (finder->ValidateAdmission(txtId->text()) && finder->Admission().InPatient) {
             const components::FinderAdmission& a = finder->Admission();
             const components::FinderPatient& p = a.Patient;
-            txtPatient->setText(BannerName(p.LastName, p.FirstName, p.MiddleName));
+            setBox(txtPatient, BannerName(p.LastName, p.FirstName, p.MiddleName));
             PatientFullName = FullName(p.LastName, p.FirstName, p.MiddleName);
-            txtSex->setText(p.Sex);
-            txtStatus->setText(p.CivilStatus.Description);
-            txtDob->setText(valueText(p.BirthDate));
-            txtBT->setText(p.bloodtype);
+            setBox(txtSex, p.Sex);
+            setBox(txtStatus, p.CivilStatus.Description);
+            setBox(txtDob, valueText(p.BirthDate));
+            setBox(txtBT, p.bloodtype);
 
-            txtDiagnosis->setText(a.History.AdmittingDiagnosis);
-            txtADMDiagnosis->setText(a.History.AdmittingDiagnosis);
-            txtChiefComplaints->setText(a.History.ChiefComplaint);
-            txtImpression->setText(a.History.AdmittingImpression);
+            setBox(txtDiagnosis, a.History.AdmittingDiagnosis);
+            setBox(txtADMDiagnosis, a.History.AdmittingDiagnosis);
+            setBox(txtChiefComplaints, a.History.ChiefComplaint);
+            setBox(txtImpression, a.History.AdmittingImpression);
 
             PatientAccountNumber = p.Account.AccountNumber;
             w.gPatientCompany = a.Account.Company;
 
-            txtAge->setText(valueText(a.Age));
-            txtPno->setText(a.HospitalNumber);
-            txtId->setText(a.IDNumber);
-            txtRoom->setText(a.Room.RoomID);
+            setBox(txtAge, valueText(a.Age));
+            setBox(txtPno, a.HospitalNumber);
+            setBox(txtId, a.IDNumber);
+            setBox(txtRoom, a.Room.RoomID);
             ctx_.patient.gRoomClassID = a.Room.RoomClassID;
             w.gAdmissionDate = valueText(a.AdmissionDate);
             w.gDischargeDate = a.dischargeDate.isValid() ? valueText(a.dischargeDate) : QString();
             w.gRoomID = a.Room.RoomID;
-            txtDateAdmitted->setText(dateText(a.AdmissionDate));
-            txtMannerOfAdmission->setText(a.HowAdmitted.Description);
+            setBox(txtDateAdmitted, dateText(a.AdmissionDate));
+            setBox(txtMannerOfAdmission, a.HowAdmitted.Description);
 
             w.gAttendingDoctorCode = a.AttendingDoctor1.Code;
-            txtDoctor2->setText(a.AttendingDoctor2.completename);
-            txtDoctor1->setText(a.AttendingDoctor1.completename);
+            setBox(txtDoctor2, a.AttendingDoctor2.completename);
+            setBox(txtDoctor1, a.AttendingDoctor1.completename);
 
             if (finder->PatientMaster().LoadPatient(txtPno->text())) {
                 w.gPatientAddress = finder->PatientMaster().Address.CompleteAddress;
@@ -553,28 +577,41 @@ void frmFinal::Load_PatientInfo()
                     "LEFT OUTER JOIN BUILD_FILE..tbCoDiet AS tbCoDiet ON tbpatient2.DietID = tbCoDiet.DietID "
                     "WHERE tbpatient2.Idnum = ?"),
                 1, {txtId->text()});
-            txtAdiet->setText(diet.isEmpty() ? QString() : diet.text(QStringLiteral("Diet")));
+            setBox(txtAdiet, diet.isEmpty() ? QString() : diet.text(QStringLiteral("Diet")));
         }
     } else {
         components::FinderOutPatient& op = finder->PatientClass().clsOutPatient;
         // The finder takes the admission number first, then the hospital number.
         if (op.OpenOutPatient(txtId->text(), txtPno->text()) && showOutPatientVisit(op, QStringLiteral("OPD"))) {
             PatientAccountNumber = op.Patient.Account.AccountNumber;
-            txtDoctor1->setText(op.doctor1.completename);
-            txtDoctor2->setText(op.doctor2.completename);
-            txtDoctor3->setText(op.doctor3.completename);
+            setBox(txtDoctor1, op.doctor1.completename);
+            setBox(txtDoctor2, op.doctor2.completename);
+            setBox(txtDoctor3, op.doctor3.completename);
         }
     }
 
-    for (QLineEdit* box : findChildren<QLineEdit*>())
-        box->setCursorPosition(0);
+    cursorsToStart(this);
 
+    paintMeterOnceSeen();
+    Get_Requests();
+    pctMeter->setVisible(false);
+}
+
+bool frmFinal::meterHeld() const
+{
+    return loadClock_.isValid() && loadClock_.elapsed() < kMeterDelayMs;
+}
+
+void frmFinal::paintMeterOnceSeen()
+{
+    if (!loadClock_.isValid() || meterPainted_ || meterHeld())
+        return;
+    meterPainted_ = true;
     pctMeter->setVisible(true);
     lblMeter->setEnabled(true);
     lblMeter->setVisible(true);
     pctMeter->repaint();
-    Get_Requests();
-    pctMeter->setVisible(false);
+    meterClock_.start();
 }
 
 bool frmFinal::showOutPatientVisit(components::FinderOutPatient& op, const QString& room)
@@ -588,19 +625,19 @@ bool frmFinal::showOutPatientVisit(components::FinderOutPatient& op, const QStri
     const bool loaded = op.Patient.LoadPatient(txtPno->text());
     if (loaded) {
         const components::FinderPatient& p = op.Patient;
-        txtPatient->setText(BannerName(p.LastName, p.FirstName, p.MiddleName));
-        txtSex->setText(p.Sex);
-        txtStatus->setText(p.CivilStatus.Description);
-        txtDob->setText(valueText(p.BirthDate));
-        txtAge->setText(valueText(p.Age));
-        txtRoom->setText(room);
+        setBox(txtPatient, BannerName(p.LastName, p.FirstName, p.MiddleName));
+        setBox(txtSex, p.Sex);
+        setBox(txtStatus, p.CivilStatus.Description);
+        setBox(txtDob, valueText(p.BirthDate));
+        setBox(txtAge, valueText(p.Age));
+        setBox(txtRoom, room);
     }
-    txtChiefComplaints->setText(op.OPDHistory.ChiefComplaint);
-    txtMannerOfAdmission->setText(op.OPDHistory.HowAdmitted.Description);
-    txtBp->setText(op.OPDHistory.BloodPressure);
-    txtATemp->setText(op.OPDHistory.Temperature);
-    txtAWt->setText(op.OPDHistory.Weight);
-    txtDateAdmitted->setText(dateText(op.AdmissionDate));
+    setBox(txtChiefComplaints, op.OPDHistory.ChiefComplaint);
+    setBox(txtMannerOfAdmission, op.OPDHistory.HowAdmitted.Description);
+    setBox(txtBp, op.OPDHistory.BloodPressure);
+    setBox(txtATemp, op.OPDHistory.Temperature);
+    setBox(txtAWt, op.OPDHistory.Weight);
+    setBox(txtDateAdmitted, dateText(op.AdmissionDate));
     return loaded;
 }
 
@@ -666,8 +703,14 @@ void frmFinal::layGrid(QTableWidget* grid)
 void frmFinal::fillList(int member, const QString& kind)
 {
     QTableWidget* grid = mshflexProcessed[member];
+    paintMeterOnceSeen(); // a list slow to come shows the meter while it is read
     components::RequestList& list = components::RequestList::instance(ctx_);
     db::Recordset rs = list.GetRequests(ctx_.db(), txtId->text(), kind);
+    // The cells this list does not take again are let go.
+    const auto dropSpares = qScopeGuard([this, member] {
+        for (auto& spare : spareCells_[size_t(member)])
+            spare.clear();
+    });
     if (rs.eof()) {
         grid->setRowCount(2);
         grid->setEnabled(false);
@@ -688,7 +731,11 @@ void frmFinal::fillList(int member, const QString& kind)
         const int row = rs.position() + 1;
         for (int f = 0; f < 10; ++f) {
             const QVariant v = columns[f] >= 0 ? rs.value(columns[f]) : QVariant();
-            auto* cell = new QTableWidgetItem(valueText(v));
+            std::vector<std::unique_ptr<QTableWidgetItem>>& spare = spareCells_[size_t(member)][size_t(f)];
+            QTableWidgetItem* cell = spare.empty() ? new QTableWidgetItem : spare.back().release();
+            if (!spare.empty())
+                spare.pop_back();
+            cell->setText(valueText(v));
             if (f == 3)
                 cell->setData(Qt::UserRole, v); // the request's date-time itself, sent back by the cancellation
             batch.setItem(row, f + 1, cell);
@@ -701,21 +748,43 @@ void frmFinal::setMeter(int percent)
 {
     if (ProgressBarMeter->value() == percent)
         return;
+    paintMeterOnceSeen();
+    if (!ProgressBarMeter->isVisible()) {
+        ProgressBarMeter->setValue(percent); // nothing to paint
+        return;
+    }
     // The bar paints itself at each new value; painting the window that often
     // would cost more than the reading, so it is painted every few
     // milliseconds and at the end of each list.
-    const bool paint = percent >= 100 || !meterClock_.isValid() || meterClock_.elapsed() >= 40;
+    // A patient's load paints nothing before it has lasted long enough to be seen.
+    const bool paint =
+        !meterHeld() && (percent >= 100 || !meterClock_.isValid() || meterClock_.elapsed() >= kMeterDelayMs);
     ProgressBarMeter->setUpdatesEnabled(paint);
     ProgressBarMeter->setValue(percent);
-    if (paint)
+    if (paint) {
         meterClock_.start();
+        meterPainted_ = true;
+    }
     ProgressBarMeter->setUpdatesEnabled(true);
+}
+
+void frmFinal::keepCells(int member)
+{
+    QTableWidget* grid = mshflexProcessed[member];
+    const QSignalBlocker quiet(grid->model()); // the grid is cleared next
+    // From the last row up, so that the first row is written again into its own cells.
+    for (int r = grid->rowCount() - 1; r >= 1; --r)
+        for (int f = 0; f < 10; ++f)
+            if (QTableWidgetItem* cell = grid->takeItem(r, f + 1))
+                spareCells_[size_t(member)][size_t(f)].emplace_back(cell);
 }
 
 void frmFinal::Get_Requests()
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        keepCells(i);
         layGrid(mshflexProcessed[i]);
+    }
     fillList(1, QStringLiteral("2"));
     fillList(0, QStringLiteral("1"));
     fillList(2, QStringLiteral("3"));

@@ -3,9 +3,12 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QString>
+#include <QTableWidgetItem>
 #include <QVariant>
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "shared/ClinicalSummary.h"
 #include "workbench/ClinicalRecord.h"
@@ -432,6 +435,7 @@ private:
     bool runLoader(const QString& action, void (frmFinal::*loader)());
     void layGrid(QTableWidget* grid);
     void fillList(int member, const QString& kind);
+    void keepCells(int member);
     void Form_Unload();
     // frmFinalKeys.cpp: the account tests of the request buttons.
     void showAccountClosed();
@@ -447,6 +451,8 @@ private:
     void showPharmacyMenu(const QString& revenue);
     bool keyFilter(QObject* watched, QEvent* event);
     void setMeter(int percent);
+    bool meterHeld() const;
+    void paintMeterOnceSeen();
     // Send Requests (frmFinalOrders.cpp).
     void connectOrders();
     void examListClick(ExamCheckList* list, int index, const ListCheck& check);
@@ -464,6 +470,14 @@ private:
     bool unloaded_ = false;
     std::optional<bool> ownInPatient_; // set by Load_PatientInfo
     QElapsedTimer meterClock_;
+    // A patient's load, from its start: the meter and the window are painted in its course
+    // only once it has lasted long enough to be seen (a quicker one is painted when done).
+    static constexpr int kMeterDelayMs = 40;
+    QElapsedTimer loadClock_;
+    bool meterPainted_ = false;
+    // The request lists' cells, taken out of their grids before these are cleared and
+    // written again by the next load (per list and column): a reload allocates none.
+    std::array<std::array<std::vector<std::unique_ptr<QTableWidgetItem>>, 10>, 3> spareCells_;
 };
 
 } // namespace workbench

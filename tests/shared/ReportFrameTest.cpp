@@ -264,6 +264,25 @@ TEST(ReportViewer, PageNavigationAndZoom)
     EXPECT_EQ(tc.modal.shownCount(), 1);
 }
 
+// The viewer closed: the connection's caches keep only the pages in use.
+TEST(ReportViewer, ClosingGivesTheCachesBack)
+{
+    test::ReportContext tc;
+    tc.database.fillPageCache();
+    shared::LoadReport(tc.ctx, shared::ReportPath(tc.ctx, QStringLiteral("\\Reports\\DailyTransactionReport.rpt")),
+                       {QStringLiteral("03/02/2026"), QStringLiteral("03/02/2026"), QStringLiteral("K"),
+                        tc.ctx.hospital.gAddress1, tc.ctx.hospital.gCompany,
+                        QStringLiteral("HEMODIALYSIS TRANSACTION REPORT")});
+    int whileShown = 0;
+    tc.modal.then([&](QDialog&) {
+        whileShown = tc.database.pageCacheUsed();
+        return 0;
+    });
+    shared::ShowReportViewer(tc.ctx, false, QStringLiteral("Daily Transaction Report"), false);
+    ASSERT_GT(whileShown, 2 * 1024 * 1024);
+    EXPECT_LT(tc.database.pageCacheUsed(), whileShown / 10);
+}
+
 TEST(ReportViewer, BareViewerReleasesTheReportOnClosing)
 {
     test::ReportContext tc;

@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -247,20 +246,13 @@ TEST(MainWindow, ClosingAWindowGivesTheCachesBack)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->show();
     QCoreApplication::processEvents();
-    tc.conn().execute(QStringLiteral("CREATE TABLE HEMODIALYSIS..tbPages(id INTEGER PRIMARY KEY, v TEXT)"));
-    tc.conn().execute(QStringLiteral("INSERT INTO HEMODIALYSIS..tbPages(id, v) WITH RECURSIVE n(i) AS (SELECT 1 UNION "
-                                     "ALL SELECT i + 1 FROM n WHERE i < 20000) SELECT i, printf('%0200d', i) FROM n"));
-    const auto cacheUsed = [&tc] {
-        int used = 0, highest = 0;
-        sqlite3_db_status(tc.conn().handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
-        return used;
-    };
-    const int before = cacheUsed();
+    tc.database.fillPageCache();
+    const int before = tc.database.pageCacheUsed();
     ASSERT_GT(before, 2 * 1024 * 1024);
     sub->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    EXPECT_LT(cacheUsed(), before / 10);
+    EXPECT_LT(tc.database.pageCacheUsed(), before / 10);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <mutex>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace test {
@@ -208,5 +209,19 @@ TestContext::TestContext(bool demo) : database(demo)
 }
 
 TestContext::~TestContext() = default;
+
+void TestDatabase::fillPageCache()
+{
+    conn_->execute(QStringLiteral("CREATE TABLE HEMODIALYSIS..tbPages(id INTEGER PRIMARY KEY, v TEXT)"));
+    conn_->execute(QStringLiteral("INSERT INTO HEMODIALYSIS..tbPages(id, v) WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                                  "ALL SELECT i + 1 FROM n WHERE i < 20000) SELECT i, printf('%0200d', i) FROM n"));
+}
+
+int TestDatabase::pageCacheUsed()
+{
+    int used = 0, highest = 0;
+    sqlite3_db_status(conn_->handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+    return used;
+}
 
 } // namespace test

@@ -32,6 +32,10 @@ public:
     // The first value of the first row of a query; a Null QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     int count(const QString& table);
+    // Writes some 4 MiB of rows into a table of their own, whose pages stay in the page cache.
+    void fillPageCache();
+    // The bytes the connection's page caches hold now.
+    int pageCacheUsed();
 
     static QDateTime pinnedNow(); // 2026-03-02 09:30:00 (a Monday)
 

@@ -2,6 +2,7 @@
 
 #include "components/logon/ActiveUser.h"
 #include "core/AppContext.h"
+#include "db/Connection.h"
 #include "shared/reports/frmReportviewer.h"
 #include "ui/Modal.h"
 
@@ -174,6 +175,16 @@ void LogTablesOnInTheirDatabases(const core::AppContext& ctx, reports::Report& r
 void ShowReportViewer(core::AppContext& ctx, bool ShowGroupTree, const QString& caption, bool DirectPrint,
                       QWidget* parent)
 {
+    // Once the viewer and the report are gone, what their pages and rows took goes back to
+    // the system, with the pages the report's query left in the connection's caches.
+    struct GiveBack {
+        core::AppContext& ctx;
+        ~GiveBack()
+        {
+            if (ctx.session.gConnection)
+                ctx.session.gConnection->releaseMemory();
+        }
+    } giveBack{ctx};
     frmReportviewer viewer(ctx, parent);
     viewer.ShowGroupTree = ShowGroupTree;
     viewer.DirectPrint = DirectPrint;

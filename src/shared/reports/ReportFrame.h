@@ -60,7 +60,8 @@ void LogTablesOnInTheirDatabases(const core::AppContext& ctx, reports::Report& r
 QString RewriteLocation(const QString& location, const QString& database);
 
 // Shows the current report in a new modal frmReportviewer (or prints it at once
-// with DirectPrint) and returns when the viewer has closed and released it.
+// with DirectPrint) and returns when the viewer has closed and released it, the memory it
+// took given back (Connection::releaseMemory).
 void ShowReportViewer(core::AppContext& ctx, bool ShowGroupTree, const QString& caption, bool DirectPrint,
                       QWidget* parent = nullptr);
 
