@@ -3,6 +3,7 @@
 #include "core/Money.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <map>
+#include <type_traits>
 #include <xlsxwriter.h>
 
 namespace shared::reports {
@@ -67,6 +69,57 @@ bool exportAsNumber(const QString& text, bool figure)
     return amount.match(text).hasMatch() || (figure && count.match(text).hasMatch());
 }
 
+namespace {
+
+// libxlsxwriter (with zlib's zip writer and OpenSSL below it) is loaded on the first export, not
+// at every start of the program.
+struct Xlsx {
+    decltype(&::workbook_new) workbookNew = nullptr;
+    decltype(&::workbook_add_worksheet) addWorksheet = nullptr;
+    decltype(&::workbook_add_format) addFormat = nullptr;
+    decltype(&::format_set_num_format) setNumFormat = nullptr;
+    decltype(&::format_set_text_wrap) setTextWrap = nullptr;
+    decltype(&::worksheet_write_number) writeNumber = nullptr;
+    decltype(&::worksheet_write_string) writeString = nullptr;
+    decltype(&::workbook_close) close = nullptr;
+    decltype(&::lxw_strerror) strerror = nullptr;
+    QString fault;
+
+    static const Xlsx& get()
+    {
+        static const Xlsx x = load();
+        return x;
+    }
+
+private:
+    static Xlsx load()
+    {
+        Xlsx x;
+        QLibrary lib(QStringLiteral("xlsxwriter"), 4);
+        if (!lib.load()) {
+            x.fault = lib.errorString();
+            return x;
+        }
+        const auto resolve = [&lib, &x](auto& to, const char* name) {
+            to = reinterpret_cast<std::remove_reference_t<decltype(to)>>(lib.resolve(name));
+            if (!to && x.fault.isEmpty())
+                x.fault = lib.errorString();
+        };
+        resolve(x.workbookNew, "workbook_new");
+        resolve(x.addWorksheet, "workbook_add_worksheet");
+        resolve(x.addFormat, "workbook_add_format");
+        resolve(x.setNumFormat, "format_set_num_format");
+        resolve(x.setTextWrap, "format_set_text_wrap");
+        resolve(x.writeNumber, "worksheet_write_number");
+        resolve(x.writeString, "worksheet_write_string");
+        resolve(x.close, "workbook_close");
+        resolve(x.strerror, "lxw_strerror");
+        return x; // the library stays loaded for the rest of the run
+    }
+};
+
+} // namespace
+
 bool writeXlsx(const QTextDocument& doc, const QString& path, const QString& sheetName, QString* why)
 {
     if (path.isEmpty())
@@ -80,9 +133,12 @@ bool writeXlsx(const QTextDocument& doc, const QString& path, const QString& she
     QTemporaryDir work;
     if (!work.isValid())
         return fail(work.errorString());
+    const Xlsx& x = Xlsx::get();
+    if (!x.fault.isEmpty())
+        return fail(x.fault);
     const QString made = work.filePath(QStringLiteral("export.xlsx"));
     const QByteArray file = QFile::encodeName(made);
-    lxw_workbook* book = workbook_new(file.constData());
+    lxw_workbook* book = x.workbookNew(file.constData());
     if (!book)
         return fail(QStringLiteral("The workbook could not be made."));
     QString name = sheetName.left(31);
@@ -90,24 +146,24 @@ bool writeXlsx(const QTextDocument& doc, const QString& path, const QString& she
     name.replace(bad, QStringLiteral(" "));
     if (name.trimmed().isEmpty())
         name = QStringLiteral("Report");
-    lxw_worksheet* sheet = workbook_add_worksheet(book, name.toUtf8().constData());
-    lxw_format* money = workbook_add_format(book);
-    format_set_num_format(money, "#,##0.00");
-    lxw_format* lines = workbook_add_format(book);
-    format_set_text_wrap(lines);
+    lxw_worksheet* sheet = x.addWorksheet(book, name.toUtf8().constData());
+    lxw_format* money = x.addFormat(book);
+    x.setNumFormat(money, "#,##0.00");
+    lxw_format* lines = x.addFormat(book);
+    x.setTextWrap(lines);
     for (const ExportCell& c : exportGrid(doc)) {
         if (exportAsNumber(c.text, c.figure)) {
             if (const auto m = core::Money::fromString(c.text)) {
-                worksheet_write_number(sheet, lxw_row_t(c.row), lxw_col_t(c.column), m->toString().toDouble(),
-                                       c.text.contains(u'.') ? money : nullptr);
+                x.writeNumber(sheet, lxw_row_t(c.row), lxw_col_t(c.column), m->toString().toDouble(),
+                              c.text.contains(u'.') ? money : nullptr);
                 continue;
             }
         }
-        worksheet_write_string(sheet, lxw_row_t(c.row), lxw_col_t(c.column), c.text.toUtf8().constData(),
-                               c.text.contains(u'\n') ? lines : nullptr);
+        x.writeString(sheet, lxw_row_t(c.row), lxw_col_t(c.column), c.text.toUtf8().constData(),
+                      c.text.contains(u'\n') ? lines : nullptr);
     }
-    if (const lxw_error error = workbook_close(book); error != LXW_NO_ERROR)
-        return fail(QString::fromUtf8(lxw_strerror(error)));
+    if (const lxw_error error = x.close(book); error != LXW_NO_ERROR)
+        return fail(QString::fromUtf8(x.strerror(error)));
     QFile result(made);
     if (!result.open(QIODevice::ReadOnly))
         return fail(result.errorString());
