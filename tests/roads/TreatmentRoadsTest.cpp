@@ -19,6 +19,22 @@ int rowWith(const QTableWidget* grid, int column, const QString& text)
     return -1;
 }
 
+// Results > Result Entry, the out-patients' requests of the day, the sheet of DOMINGO's pending
+// request (5014B) opened by a double click and handed to `onSheet`, then the selector left.
+void onDomingosPendingSheet(road::Road& r, road::Road::Handler onSheet)
+{
+    r.onModal(QStringLiteral("Hemodialysis Patient"), [&r, onSheet](QWidget& selector) {
+        road::listRequestsOfTheDay(r, selector, false);
+        auto* patients = r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector);
+        const int row = rowWith(patients, 2, QStringLiteral("5014B"));
+        ASSERT_GE(row, 0);
+        r.onModal(QStringLiteral("Treatment Sheet"), onSheet);
+        r.doubleClick(patients, row, 3);
+        r.click(QStringLiteral("Exit"), &selector);
+    });
+    r.menu({QStringLiteral("Results"), QStringLiteral("Result Entry")});
+}
+
 // Results > Result Entry lists the pending requests of a day, of the type picked and searched;
 // a double click opens the sheet of one, typed on its pages and saved: the sheet is stored and
 // the request done.
@@ -87,25 +103,16 @@ TEST(TreatmentRoads, TimesTypedIntoClickedBoxesAreKept)
 {
     road::Road r;
     QStringList shown;
-    r.onModal(QStringLiteral("Hemodialysis Patient"), [&](QWidget& selector) {
-        road::listRequestsOfTheDay(r, selector, false);
-        auto* patients = r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector);
-        const int row = rowWith(patients, 2, QStringLiteral("5014B"));
-        ASSERT_GE(row, 0);
-        r.onModal(QStringLiteral("Treatment Sheet"), [&](QWidget& sheet) {
-            r.clickTab(r.find<QTabWidget>(QStringLiteral("sstabTreatment"), &sheet), 2);
-            for (const char* name : {"txtTimeOn", "txtTimeOff"}) {
-                auto* box = r.find<QLineEdit>(QString::fromLatin1(name), &sheet);
-                r.click(box);
-                r.typeKeys(name == std::string("txtTimeOn") ? QStringLiteral("0800") : QStringLiteral("1200"));
-                shown << box->text();
-            }
-            r.click(QStringLiteral("cmdSave"), &sheet);
-        });
-        r.doubleClick(patients, row, 3);
-        r.click(QStringLiteral("Exit"), &selector);
+    onDomingosPendingSheet(r, [&](QWidget& sheet) {
+        r.clickTab(r.find<QTabWidget>(QStringLiteral("sstabTreatment"), &sheet), 2);
+        for (const char* name : {"txtTimeOn", "txtTimeOff"}) {
+            auto* box = r.find<QLineEdit>(QString::fromLatin1(name), &sheet);
+            r.click(box);
+            r.typeKeys(name == std::string("txtTimeOn") ? QStringLiteral("0800") : QStringLiteral("1200"));
+            shown << box->text();
+        }
+        r.click(QStringLiteral("cmdSave"), &sheet);
     });
-    r.menu({QStringLiteral("Results"), QStringLiteral("Result Entry")});
     EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
     EXPECT_EQ(shown.join(u' ').toStdString(), "08:00 12:00");
     const db::Recordset saved = r.rows(QStringLiteral("select TimeOn, TimeOff from HEMODIALYSIS..tbHemoTreatmentSheet "
@@ -155,25 +162,16 @@ TEST(TreatmentRoads, TheHeaderNamesTheCivilStatusAndEveryReadingRowIsSaved)
     road::Road r;
     QString status;
     int lastRow = 0;
-    r.onModal(QStringLiteral("Hemodialysis Patient"), [&](QWidget& selector) {
-        road::listRequestsOfTheDay(r, selector, false);
-        auto* patients = r.find<QTableWidget>(QStringLiteral("MSHKidneyPatient"), &selector);
-        const int row = rowWith(patients, 2, QStringLiteral("5014B"));
-        ASSERT_GE(row, 0);
-        r.onModal(QStringLiteral("Treatment Sheet"), [&](QWidget& sheet) {
-            status = r.find<QLineEdit>(QStringLiteral("txtCV"), &sheet)->text();
-            r.clickTab(r.find<QTabWidget>(QStringLiteral("sstabTreatment"), &sheet), 3);
-            auto* grid = r.find<QTableWidget>(QStringLiteral("flxDialysis"), &sheet);
-            lastRow = grid->rowCount() - 1;
-            r.clickCell(grid, lastRow, 0);
-            r.typeKeys(QStringLiteral("11:30"));
-            r.press(Qt::Key_Return);
-            r.click(QStringLiteral("cmdSave"), &sheet);
-        });
-        r.doubleClick(patients, row, 3);
-        r.click(QStringLiteral("Exit"), &selector);
+    onDomingosPendingSheet(r, [&](QWidget& sheet) {
+        status = r.find<QLineEdit>(QStringLiteral("txtCV"), &sheet)->text();
+        r.clickTab(r.find<QTabWidget>(QStringLiteral("sstabTreatment"), &sheet), 3);
+        auto* grid = r.find<QTableWidget>(QStringLiteral("flxDialysis"), &sheet);
+        lastRow = grid->rowCount() - 1;
+        r.clickCell(grid, lastRow, 0);
+        r.typeKeys(QStringLiteral("11:30"));
+        r.press(Qt::Key_Return);
+        r.click(QStringLiteral("cmdSave"), &sheet);
     });
-    r.menu({QStringLiteral("Results"), QStringLiteral("Result Entry")});
     EXPECT_TRUE(r.allAnswered()) << r.metTexts().join(u'\n').toStdString();
     EXPECT_EQ(status.toStdString(), "SINGLE");
     const db::Recordset saved =
