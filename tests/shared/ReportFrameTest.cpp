@@ -3,10 +3,10 @@
 
 #include "shared/reports/ReportFrame.h"
 #include "shared/ReportTestSupport.h"
-#include "shared/reports/PdfPages.h"
 #include "shared/reports/ReportExport.h"
 #include "shared/reports/frmReportviewer.h"
 #include "support/UserHands.h"
+#include "ui/PrintModule.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -270,25 +270,26 @@ TEST(ReportViewer, PageNavigationAndZoom)
 }
 
 // The viewer closed: the connection's caches keep only the pages in use.
-// The page view comes from a module beside the program: a folder without it, or with a file
-// of its name that is no library, gives no view and says why; the build's module gives one.
-TEST(ReportViewer, ThePageViewModuleIsFoundOrSaysWhy)
+// Printing and the page view come from a module beside the program: a folder without it, or
+// with a file of its name that is no library, gives none and says why; the build's module
+// gives a page view that shows what it is given.
+TEST(ReportViewer, ThePrintModuleIsFoundOrSaysWhy)
 {
     QTemporaryDir empty, junk;
-    QFile bogus(QDir(junk.path()).filePath(QStringLiteral("libhd_pdfpages.so")));
+    QFile bogus(QDir(junk.path()).filePath(QStringLiteral("libhd_printing.so")));
     ASSERT_TRUE(bogus.open(QIODevice::WriteOnly));
     bogus.write("not a library");
     bogus.close();
     QString why;
-    EXPECT_EQ(shared::reports::findPdfPages({empty.path()}, &why), nullptr);
-    EXPECT_TRUE(why.contains(QStringLiteral("libhd_pdfpages.so is not in the program's folder"))) << why.toStdString();
+    EXPECT_EQ(ui::findPrintModule({empty.path()}, &why), nullptr);
+    EXPECT_TRUE(why.contains(QStringLiteral("libhd_printing.so is not in the program's folder"))) << why.toStdString();
     why.clear();
-    EXPECT_EQ(shared::reports::findPdfPages({junk.path(), empty.path()}, &why), nullptr)
+    EXPECT_EQ(ui::findPrintModule({junk.path(), empty.path()}, &why), nullptr)
         << "the first folder holding it is the one used";
     EXPECT_FALSE(why.isEmpty());
 
     QWidget parent;
-    const std::unique_ptr<shared::reports::PdfPages> pages = shared::reports::makePdfPages(&parent, &why);
+    const std::unique_ptr<ui::PdfPages> pages = ui::makePdfPages(&parent, &why);
     ASSERT_TRUE(pages) << why.toStdString();
     EXPECT_TRUE(qobject_cast<QPdfView*>(pages->widget()));
     EXPECT_EQ(pages->widget()->parentWidget(), &parent);

@@ -2,13 +2,15 @@
 
 #include "core/AppContext.h"
 #include "db/Connection.h"
+#include "ui/Messages.h"
 #include "ui/Modal.h"
+#include "ui/PrintModule.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -106,13 +108,15 @@ std::unique_ptr<QTextDocument> ViewerPanel::document(const QList<QStringList>& r
 
 void ViewerPanel::print(const QList<QStringList>& rows) const
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!ctx_.report.printToFile.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(ctx_.report.printToFile);
+    QString why;
+    const std::unique_ptr<QPagedPaintDevice> printer =
+        ui::makePrinter(ctx_.report.printToFile, QStringLiteral("LABORATORY Result"), &why);
+    if (!printer) {
+        ctx_.messages->show(window, QStringLiteral("The result could not be printed: ") + why,
+                            QStringLiteral("Laboratory Result"), ui::Icon::Critical, ui::Buttons::Ok);
+        return;
     }
-    printer.setDocName(QStringLiteral("LABORATORY Result"));
-    document(rows)->print(&printer);
+    document(rows)->print(printer.get());
 }
 
 void ViewerPanel::Show_Results()

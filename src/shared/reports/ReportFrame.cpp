@@ -5,8 +5,9 @@
 #include "db/Connection.h"
 #include "shared/reports/frmReportviewer.h"
 #include "ui/Modal.h"
+#include "ui/PrintModule.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <QDir>
 
@@ -148,13 +149,11 @@ void PrintCurrentReport(core::AppContext& ctx)
 
 void printDocument(const core::AppContext& ctx, QTextDocument& doc, const QString& name)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!ctx.report.printToFile.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(ctx.report.printToFile);
-    }
-    printer.setDocName(name);
-    Report::print(doc, printer);
+    QString why;
+    const std::unique_ptr<QPagedPaintDevice> printer = ui::makePrinter(ctx.report.printToFile, name, &why);
+    if (!printer)
+        throw ReportError(QStringLiteral("The report could not be printed: ") + why);
+    Report::print(doc, *printer);
 }
 
 void SetReportTableLogon(const core::AppContext& ctx, reports::ReportTable& table, const QString& database)

@@ -2,13 +2,13 @@
 
 #include "core/AppContext.h"
 #include "db/Connection.h"
-#include "shared/reports/PdfPages.h"
 #include "shared/reports/Report.h"
 #include "shared/reports/ReportExport.h"
 #include "shared/reports/ReportFrame.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
+#include "ui/PrintModule.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -18,8 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -110,7 +109,7 @@ ReportViewerPane::ReportViewerPane(core::AppContext& ctx, QWidget* parent) : QWi
     tvwGroupTree->setColumnCount(1);
     tvwGroupTree->hide();
     QString why;
-    pages_ = reports::makePdfPages(split, &why);
+    pages_ = ui::makePdfPages(split, &why);
     if (pages_) {
         view = pages_->widget();
     } else { // printing and the exports still work
@@ -209,7 +208,7 @@ void ReportViewerPane::applyZoom()
 {
     if (!pages_)
         return;
-    using Zoom = reports::PdfPages::Zoom;
+    using Zoom = ui::PdfPages::Zoom;
     switch (cmbZoom->currentIndex()) {
     case 0:
         pages_->setZoom(Zoom::PageWidth, 1.0);
@@ -235,16 +234,14 @@ void ReportViewerPane::PrintWithDialog()
 {
     if (!doc_)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    if (!ctx_.report.printToFile.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(ctx_.report.printToFile);
-    }
-    printer.setDocName(name_);
-    QPrintDialog dialog(&printer, this);
-    if (ui::runModal(ctx_, dialog) != QDialog::Accepted)
+    QString why;
+    const std::unique_ptr<QPagedPaintDevice> printer = ui::makePrinter(ctx_.report.printToFile, name_, &why);
+    const std::unique_ptr<QDialog> dialog = printer ? ui::makePrintDialog(*printer, this, &why) : nullptr;
+    if (!dialog)
+        throw reports::ReportError(QStringLiteral("The report could not be printed: ") + why);
+    if (ui::runModal(ctx_, *dialog) != QDialog::Accepted)
         return;
-    reports::Report::print(*doc_, printer);
+    reports::Report::print(*doc_, *printer);
     ++printed_;
 }
 

@@ -20,12 +20,15 @@ namespace core {
 class AppContext;
 }
 
+namespace ui {
+class PdfPages;
+}
+
 namespace shared {
 
 namespace reports {
-class PdfPages;
 class Report;
-} // namespace reports
+}
 
 // The page view of a rendered report with its zoom, page navigation and the
 // export panel (the More button and its pictures), shared by both viewer windows.
@@ -97,7 +100,7 @@ private:
     QByteArray pdf_;
     QString exportError_;
     std::unique_ptr<QTextDocument> doc_;
-    std::unique_ptr<reports::PdfPages> pages_;
+    std::unique_ptr<ui::PdfPages> pages_;
     int printed_ = 0;
 };
 

@@ -1,17 +1,20 @@
-// The page view of the report viewers, built as a module loaded at the first viewer, so that
-// Qt's PDF libraries (and the network and Kerberos libraries they bring) stay out of the start.
+// Printing and the report viewers' page view, built as a module loaded at the first print or
+// viewer, so that Qt's print support and PDF libraries (and the network and Kerberos libraries
+// they bring) stay out of the start.
 
-#include "shared/reports/PdfPages.h"
+#include "ui/PrintModule.h"
 
 #include <QBuffer>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
-class Pages final : public shared::reports::PdfPages {
+class Pages final : public ui::PdfPages {
 public:
     explicit Pages(QWidget* parent) : view_(new QPdfView(parent))
     {
@@ -78,9 +81,32 @@ private:
     QPointer<QPdfView> view_; // deleted with its parent, maybe before these pages
 };
 
-} // namespace
-
-extern "C" Q_DECL_EXPORT shared::reports::PdfPages* hd_create_pdf_pages(QWidget* parent)
+ui::PdfPages* createPages(QWidget* parent)
 {
     return new Pages(parent);
+}
+
+QPagedPaintDevice* createPrinter(const QString& pdfFile, const QString& docName)
+{
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    if (!pdfFile.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfFile);
+    }
+    printer->setDocName(docName);
+    return printer;
+}
+
+QDialog* createPrintDialog(QPagedPaintDevice* printer, QWidget* parent)
+{
+    return new QPrintDialog(dynamic_cast<QPrinter*>(printer), parent);
+}
+
+const ui::PrintModule kModule{createPages, createPrinter, createPrintDialog};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT const ui::PrintModule* hd_print_module()
+{
+    return &kModule;
 }
