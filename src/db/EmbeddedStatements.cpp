@@ -380,6 +380,24 @@ void EmbeddedConnection::Impl::appendValue(QVariantList& values, sqlite3_value* 
     }
 }
 
+// Whether v is a text of ASCII letters that `known`, a text read before, holds exactly
+// (so that converting v would give the same value).
+bool EmbeddedConnection::Impl::sameText(const QVariant& known, sqlite3_value* v)
+{
+    if (known.typeId() != QMetaType::QString || sqlite3_value_type(v) != SQLITE_TEXT)
+        return false;
+    const QString& text = *static_cast<const QString*>(known.constData());
+    const auto* s = sqlite3_value_text(v);
+    const int n = sqlite3_value_bytes(v);
+    if (n == 0 || text.size() != n)
+        return false;
+    const QChar* u = text.constData();
+    for (int k = 0; k < n; ++k)
+        if (s[k] >= 0x80 || u[k].unicode() != s[k])
+            return false;
+    return true;
+}
+
 // Steps a bound statement to its end, collecting up to maxRows rows (all when negative)
 // one after the other in one list. The columns are described again after the first step
 // when SQLite re-prepared the statement for a schema change, rows or none.
@@ -408,8 +426,17 @@ Recordset EmbeddedConnection::Impl::collect(PreparedStatement& p, int maxRows, c
             break;
         if (rc != SQLITE_ROW)
             throw Error(action, sql, driverText(db, concerned));
-        for (int i = 0; i < n; ++i)
-            appendValue(values, sqlite3_column_value(stmt, i), p.kinds[i]);
+        for (int i = 0; i < n; ++i) {
+            sqlite3_value* v = sqlite3_column_value(stmt, i);
+            // A plain column often repeats its text down the rows (a department, a user):
+            // the value above is shared rather than converted again.
+            if (count > 0 && p.kinds[i] == 0 && sameText(values.at(values.size() - n), v)) {
+                QVariant above = values.at(values.size() - n);
+                values.emplaceBack(std::move(above));
+                continue;
+            }
+            appendValue(values, v, p.kinds[i]);
+        }
         ++count;
     }
     p.lastRows = count;

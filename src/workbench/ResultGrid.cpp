@@ -24,11 +24,13 @@ char16_t* digits(char16_t* out, int v, int n)
 // "mm/dd/yyyy" into out; answers the end.
 char16_t* dayText(char16_t* out, const QDate& d)
 {
-    out = digits(out, d.month(), 2);
+    int year = 0, month = 0, day = 0;
+    if (d.isValid()) // the three parts at once
+        d.getDate(&year, &month, &day);
+    out = digits(out, month, 2);
     *out++ = u'/';
-    out = digits(out, d.day(), 2);
+    out = digits(out, day, 2);
     *out++ = u'/';
-    const int year = d.year();
     if (year < 0 || year > 9999) // outside four digits: as printf writes it
         return out;
     return digits(out, year, 4);
@@ -252,21 +254,23 @@ QString ResultValueText(const QVariant& v)
         return {};
     switch (v.metaType().id()) {
     case QMetaType::QString:
-        return v.toString();
+        return *static_cast<const QString*>(v.constData());
     case QMetaType::QDate:
-        return dateText(v.toDate());
+        return dateText(*static_cast<const QDate*>(v.constData()));
     case QMetaType::QDateTime: {
-        const QDateTime d = v.toDateTime();
+        const auto& d = *static_cast<const QDateTime*>(v.constData());
+        const QDate day = d.date();
         const QTime t = d.time();
         if (t == QTime(0, 0))
-            return dateText(d.date());
-        const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-        const int year = d.date().year();
+            return dateText(day);
+        const int hour = t.hour();
+        const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+        const int year = day.year();
         if (year < 0 || year > 9999)
-            return dateText(d.date()) +
-                   QString::asprintf(" %02d:%02d:%02d %s", hour12, t.minute(), t.second(), t.hour() < 12 ? "AM" : "PM");
+            return dateText(day) +
+                   QString::asprintf(" %02d:%02d:%02d %s", hour12, t.minute(), t.second(), hour < 12 ? "AM" : "PM");
         char16_t buf[32];
-        char16_t* out = dayText(buf, d.date());
+        char16_t* out = dayText(buf, day);
         *out++ = u' ';
         out = digits(out, hour12, 2);
         *out++ = u':';
@@ -274,10 +278,14 @@ QString ResultValueText(const QVariant& v)
         *out++ = u':';
         out = digits(out, t.second(), 2);
         *out++ = u' ';
-        *out++ = t.hour() < 12 ? u'A' : u'P';
+        *out++ = hour < 12 ? u'A' : u'P';
         *out++ = u'M';
         return QString(reinterpret_cast<const QChar*>(buf), out - buf);
     }
+    case QMetaType::LongLong:
+        return QString::number(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Int:
+        return QString::number(*static_cast<const int*>(v.constData()));
     case QMetaType::Double: {
         const double d = v.toDouble();
         if (d == double(qint64(d)))
