@@ -112,6 +112,22 @@ bool parseDateTime(const unsigned char* s, int len, QDateTime& out)
     return true;
 }
 
+// Whether the text of n bytes at s, of ASCII letters, is the one `known` holds: converting
+// it would give the same value.
+bool sameText(const QVariant& known, const unsigned char* s, int n)
+{
+    if (n == 0 || known.typeId() != QMetaType::QString)
+        return false;
+    const QString& text = *static_cast<const QString*>(known.constData());
+    if (text.size() != n)
+        return false;
+    const QChar* u = text.constData();
+    for (int k = 0; k < n; ++k)
+        if (s[k] >= 0x80 || u[k].unicode() != s[k])
+            return false;
+    return true;
+}
+
 } // namespace
 
 EmbeddedConnection::Impl::Cached& EmbeddedConnection::Impl::prepare(const QString& sql, const QString& action)
@@ -311,9 +327,10 @@ void EmbeddedConnection::Impl::bindAll(PreparedStatement& p, const QVariantList&
             throw Error(action, sql, driverText(db, concerned));
 }
 
-// Appends one value of the current row. The value is read through sqlite3_column_value,
+// Appends one value of the current row; `above` is where the same column's value of the row
+// before stands in values (-1 for none). The value is read through sqlite3_column_value,
 // which is safe here as the connection is used by one thread at a time.
-void EmbeddedConnection::Impl::appendValue(QVariantList& values, sqlite3_value* v, int kind)
+void EmbeddedConnection::Impl::appendValue(QVariantList& values, sqlite3_value* v, int kind, qsizetype above)
 {
     switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
@@ -325,6 +342,13 @@ void EmbeddedConnection::Impl::appendValue(QVariantList& values, sqlite3_value* 
     case SQLITE_TEXT: {
         const auto* s = sqlite3_value_text(v);
         const int n = sqlite3_value_bytes(v);
+        // A plain column often repeats its text down the rows (a department, a user): the
+        // value above is shared rather than converted again.
+        if (kind == 0 && above >= 0 && sameText(values.at(above), s, n)) {
+            QVariant same = values.at(above);
+            values.emplaceBack(std::move(same));
+            return;
+        }
         if (kind == 1) {
             QDate d;
             if (parseDatePart(s, n, d)) {
@@ -380,24 +404,6 @@ void EmbeddedConnection::Impl::appendValue(QVariantList& values, sqlite3_value* 
     }
 }
 
-// Whether v is a text of ASCII letters that `known`, a text read before, holds exactly
-// (so that converting v would give the same value).
-bool EmbeddedConnection::Impl::sameText(const QVariant& known, sqlite3_value* v)
-{
-    if (known.typeId() != QMetaType::QString || sqlite3_value_type(v) != SQLITE_TEXT)
-        return false;
-    const QString& text = *static_cast<const QString*>(known.constData());
-    const auto* s = sqlite3_value_text(v);
-    const int n = sqlite3_value_bytes(v);
-    if (n == 0 || text.size() != n)
-        return false;
-    const QChar* u = text.constData();
-    for (int k = 0; k < n; ++k)
-        if (s[k] >= 0x80 || u[k].unicode() != s[k])
-            return false;
-    return true;
-}
-
 // Steps a bound statement to its end, collecting up to maxRows rows (all when negative)
 // one after the other in one list. The columns are described again after the first step
 // when SQLite re-prepared the statement for a schema change, rows or none.
@@ -426,17 +432,8 @@ Recordset EmbeddedConnection::Impl::collect(PreparedStatement& p, int maxRows, c
             break;
         if (rc != SQLITE_ROW)
             throw Error(action, sql, driverText(db, concerned));
-        for (int i = 0; i < n; ++i) {
-            sqlite3_value* v = sqlite3_column_value(stmt, i);
-            // A plain column often repeats its text down the rows (a department, a user):
-            // the value above is shared rather than converted again.
-            if (count > 0 && p.kinds[i] == 0 && sameText(values.at(values.size() - n), v)) {
-                QVariant above = values.at(values.size() - n);
-                values.emplaceBack(std::move(above));
-                continue;
-            }
-            appendValue(values, v, p.kinds[i]);
-        }
+        for (int i = 0; i < n; ++i)
+            appendValue(values, sqlite3_column_value(stmt, i), p.kinds[i], count > 0 ? values.size() - n : -1);
         ++count;
     }
     p.lastRows = count;

@@ -21,27 +21,44 @@ char16_t* digits(char16_t* out, int v, int n)
     return out + n;
 }
 
-// "mm/dd/yyyy" into out; answers the end.
-char16_t* dayText(char16_t* out, const QDate& d)
+// A date's year, month and day; zeros for an invalid date, as QDate answers them.
+struct DayParts {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+DayParts partsOf(const QDate& d)
 {
-    int year = 0, month = 0, day = 0;
-    if (d.isValid()) // the three parts at once
-        d.getDate(&year, &month, &day);
-    out = digits(out, month, 2);
+    DayParts p;
+    if (d.isValid())
+        d.getDate(&p.year, &p.month, &p.day);
+    return p;
+}
+
+// "mm/dd/yyyy" into out; answers the end.
+char16_t* dayText(char16_t* out, const DayParts& p)
+{
+    out = digits(out, p.month, 2);
     *out++ = u'/';
-    out = digits(out, day, 2);
+    out = digits(out, p.day, 2);
     *out++ = u'/';
-    if (year < 0 || year > 9999) // outside four digits: as printf writes it
+    if (p.year < 0 || p.year > 9999) // outside four digits: as printf writes it
         return out;
-    return digits(out, year, 4);
+    return digits(out, p.year, 4);
+}
+
+QString dateText(const DayParts& p)
+{
+    if (p.year < 0 || p.year > 9999)
+        return QString::asprintf("%02d/%02d/%04d", p.month, p.day, p.year);
+    char16_t buf[16];
+    return QString(reinterpret_cast<const QChar*>(buf), dayText(buf, p) - buf);
 }
 
 QString dateText(const QDate& d)
 {
-    char16_t buf[16];
-    if (d.year() < 0 || d.year() > 9999)
-        return QString::asprintf("%02d/%02d/%04d", d.month(), d.day(), d.year());
-    return QString(reinterpret_cast<const QChar*>(buf), dayText(buf, d) - buf);
+    return dateText(partsOf(d));
 }
 
 class ResultItem;
@@ -258,15 +275,15 @@ QString ResultValueText(const QVariant& v)
     case QMetaType::QDate:
         return dateText(*static_cast<const QDate*>(v.constData()));
     case QMetaType::QDateTime: {
+        static const QTime midnight(0, 0);
         const auto& d = *static_cast<const QDateTime*>(v.constData());
-        const QDate day = d.date();
+        const DayParts day = partsOf(d.date());
         const QTime t = d.time();
-        if (t == QTime(0, 0))
+        if (t == midnight)
             return dateText(day);
         const int hour = t.hour();
         const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
-        const int year = day.year();
-        if (year < 0 || year > 9999)
+        if (day.year < 0 || day.year > 9999)
             return dateText(day) +
                    QString::asprintf(" %02d:%02d:%02d %s", hour12, t.minute(), t.second(), hour < 12 ? "AM" : "PM");
         char16_t buf[32];
