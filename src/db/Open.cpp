@@ -7,11 +7,12 @@
 
 namespace db {
 
-std::unique_ptr<Connection> open(const core::LocalSettings& settings)
+std::unique_ptr<Connection> open(const core::LocalSettings& settings, bool folderChecked)
 {
     if (!settings.serverConnection.isEmpty())
         return std::make_unique<OdbcConnection>(settings.serverConnection);
-    datafolder::check(settings.dataFolder);
+    if (!folderChecked)
+        datafolder::check(settings.dataFolder);
     return std::make_unique<EmbeddedConnection>(settings.dataFolder);
 }
 

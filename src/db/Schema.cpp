@@ -9,27 +9,59 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QResource>
 #include <QSet>
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace db {
 
 namespace {
 
+// A folder of the program's resources, whose names are read from the resource tree itself.
+class ResourceFolder : public QResource {
+public:
+    using QResource::children;
+    using QResource::isDir;
+    using QResource::QResource;
+};
+
+// The names in a folder that are subfolders (dirs) or files, in name order. The program's own
+// scripts are resources, listed from the tree without a file entry per name and without the
+// pattern a QDir name filter would make; `wanted` picks the names to look at.
+template <typename Wanted>
+QStringList entriesOf(const QString& dir, bool dirs, Wanted wanted)
+{
+    QStringList names;
+    if (!dir.startsWith(u':')) {
+        names = QDir(dir).entryList(dirs ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Files, QDir::Name);
+        names.removeIf([&](const QString& name) { return !wanted(name); });
+        return names;
+    }
+    // The scripts' resource folders hold no subfolder named like a script: only a wanted
+    // folder's name is looked up.
+    const QString prefix = dir + u'/';
+    for (const QString& name : ResourceFolder(dir).children())
+        if (wanted(name) && (!dirs || ResourceFolder(prefix + name).isDir()))
+            names.append(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // The .sql files of a folder, in name order.
 QStringList scriptsIn(const QString& dir)
 {
-    return QDir(dir).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    return entriesOf(dir, false,
+                     [](const QString& name) { return name.endsWith(QLatin1String(".sql"), Qt::CaseInsensitive); });
 }
 
 // The subfolder of root named like database, regardless of case.
 QString databaseFolder(const QString& root, const QString& database)
 {
-    const QDir dir(root);
-    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (sub.compare(database, Qt::CaseInsensitive) == 0)
-            return dir.filePath(sub);
-    return QString();
+    const QStringList found =
+        entriesOf(root, true, [&](const QString& name) { return name.compare(database, Qt::CaseInsensitive) == 0; });
+    return found.isEmpty() ? QString() : root + u'/' + found.first();
 }
 
 QString readScript(const QString& path, const QString& action)

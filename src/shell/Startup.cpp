@@ -44,6 +44,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <exception>
+#include <utility>
 
 namespace shell {
 
@@ -51,7 +52,8 @@ Startup::Startup(core::AppContext& ctx, components::ActiveUser::Connector connec
     : ctx_(ctx), connect_(std::move(connect))
 {
     if (!connect_)
-        connect_ = [&ctx] { return db::open(ctx.local); };
+        // The log-in's connection follows the folder's preparation, which has checked it.
+        connect_ = [this, &ctx] { return db::open(ctx.local, std::exchange(folderPrepared_, false)); };
     if (ctx_.local.programFolder.isEmpty())
         ctx_.local.programFolder = QCoreApplication::applicationDirPath();
 }
@@ -280,7 +282,7 @@ bool Startup::prepareDataFolder()
     const QString& folder = ctx_.local.dataFolder;
     db::Schema::prepare(folder, ctx_.local.demo);
     if (db::datafolder::holdsEmployees(folder))
-        return true;
+        return folderPrepared_ = true;
     const QString where = QDir::toNativeSeparators(folder);
     QString text = QStringLiteral("The data folder %1 holds no employee, so nobody can log in.\n\n").arg(where);
     if (db::datafolder::holdsPatients(folder))

@@ -89,6 +89,7 @@ private:
     std::unique_ptr<frmMain> main_;
     bool loginRowWritten_ = false;
     bool shutDownDone_ = false;
+    bool folderPrepared_ = false; // checked just now: the next connection need not check it again
     bool ended_ = false;
     int exitCode_ = 0;
     std::function<void()> onEnded_;

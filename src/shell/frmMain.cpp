@@ -278,7 +278,7 @@ void frmMain::buildCommandStrip()
         b->setText(caption);
         b->setFont(verdana());
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setIcon(picture(pic));
+        stripPictures_.append({b, pic}); // read when the window is first shown (setVisible)
         b->setIconSize(QSize(24, 24));
         b->setFixedSize(widthTwips / 15, 55);
         row->addWidget(b);
@@ -357,16 +357,9 @@ void frmMain::buildCommandStrip()
     cmdClosePatient->setObjectName(QStringLiteral("cmdClosePatient"));
     cmdClosePatient->setVisible(false);
     strip->addWidget(cmdClosePatient);
-    // Room for the status text, so that it does not move the boxes.
-    lblStatus->setMinimumWidth(lblStatus->fontMetrics().horizontalAdvance(QStringLiteral("PWD Patient")) + 8);
-
-    // The strip takes one row where it fits and two below that, so that the
-    // window fits a 1024-pixel screen with the patient's name still readable.
-    arrangeStrip(false);
-    const int twoRows = fraPat->layout()->minimumSize().width();
+    // Measured when the window (or the strip, in a window not yet shown) is first shown:
+    // its fonts are not needed before the log-in (setVisible).
     arrangeStrip(true);
-    stripOneRowWidth_ = fraPat->layout()->minimumSize().width();
-    fraPat->setMinimumWidth(twoRows);
     fraPat->installEventFilter(this);
 
     fraPat->setVisible(false);
@@ -391,6 +384,44 @@ void frmMain::arrangeStrip(bool oneRow)
     fraPat->layout()->invalidate(); // the outer layout keeps its measures otherwise
 }
 
+void frmMain::measureStrip()
+{
+    if (stripMeasured_)
+        return;
+    stripMeasured_ = true;
+    // Room for the status text, so that it does not move the boxes.
+    lblStatus->setMinimumWidth(lblStatus->fontMetrics().horizontalAdvance(QStringLiteral("PWD Patient")) + 8);
+    // The strip takes one row where it fits and two below that, so that the
+    // window fits a 1024-pixel screen with the patient's name still readable.
+    arrangeStrip(false);
+    const int twoRows = fraPat->layout()->minimumSize().width();
+    arrangeStrip(true);
+    stripOneRowWidth_ = fraPat->layout()->minimumSize().width();
+    fraPat->setMinimumWidth(twoRows);
+}
+
+QMenuBar* frmMain::menuBar()
+{
+    QMenuBar* bar = QMainWindow::menuBar();
+    for (QAction* entry : std::as_const(barEntries_))
+        bar->addAction(entry);
+    barEntries_.clear();
+    return bar;
+}
+
+void frmMain::setVisible(bool visible)
+{
+    // What the log-in does not need, before the window is first laid out.
+    if (visible) {
+        menuBar();
+        measureStrip();
+        for (const auto& [button, name] : std::as_const(stripPictures_))
+            button->setIcon(picture(name));
+        stripPictures_.clear();
+    }
+    QMainWindow::setVisible(visible);
+}
+
 bool frmMain::isPatientStripOneRow() const
 {
     return stripOneRow_;
@@ -398,6 +429,9 @@ bool frmMain::isPatientStripOneRow() const
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == fraPat &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        measureStrip();
     if (watched == fraPat && event->type() == QEvent::Resize) {
         const bool oneRow = fraPat->width() >= stripOneRowWidth_;
         if (oneRow != stripOneRow_)
@@ -448,10 +482,11 @@ QString frmMain::statusPanelText() const
 
 void frmMain::buildMenus()
 {
-    QMenuBar* bar = menuBar();
-
-    auto title = [bar](const char* name, const QString& caption) {
-        QMenu* m = bar->addMenu(caption);
+    // The titles are put on the bar when it is first asked for: making the bar reads the
+    // style's pictures, which loads every image plugin, not needed before the log-in.
+    auto title = [this](const char* name, const QString& caption) {
+        auto* m = new QMenu(caption, this);
+        barEntries_.append(m->menuAction());
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
         return m;
@@ -475,8 +510,9 @@ void frmMain::buildMenus()
         return a;
     };
     // A title without items: chosen on the bar itself.
-    auto bare = [bar](const char* name, const QString& caption) {
-        QAction* a = bar->addAction(caption);
+    auto bare = [this](const char* name, const QString& caption) {
+        auto* a = new QAction(caption, this);
+        barEntries_.append(a);
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
@@ -577,7 +613,7 @@ void frmMain::buildMenus()
     // there, which would make Alt+D and Alt+A of the Datasheet and Cash Assess.
     // buttons ambiguous (the buttons would then only take the focus).
     for (QAction* hidden : {mnuRequest->menuAction(), mnuEntries->menuAction(), mnuAbout})
-        bar->removeAction(hidden);
+        barEntries_.removeOne(hidden);
 
     // Items of a hidden title answer their shortcuts only while their menu is
     // up as a pop-up, never from the main window.

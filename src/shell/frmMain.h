@@ -6,12 +6,14 @@
 #include "shell/UserRights.h"
 
 #include <QDialog>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QCloseEvent;
@@ -20,6 +22,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
+class QMenuBar;
 class QMenu;
 class QPushButton;
 class QStatusBar;
@@ -173,6 +176,10 @@ public:
     // Whether the selected-patient strip shows its boxes in one row (wide
     // windows) or the numbers below the name (narrow ones).
     bool isPatientStripOneRow() const;
+    // The menu bar, given the window's titles the first time it is asked for (at the latest
+    // when the window is first shown).
+    QMenuBar* menuBar();
+    void setVisible(bool visible) override;
 
     // First panel of the status bar.
     void setStatusPanelText(const QString& text);
@@ -295,6 +302,8 @@ private:
     void buildMenus();
     void buildStatusBar();
     void arrangeStrip(bool oneRow);
+    // The strip's measures, taken once before it is first laid out.
+    void measureStrip();
     void connectCommands();
     // Shows the refusal of a missing right and answers true when the right or
     // the button's enabled state is missing.
@@ -320,6 +329,9 @@ private:
     QHBoxLayout* stripRow2_ = nullptr;
     int stripOneRowWidth_ = 0;
     bool stripOneRow_ = true;
+    bool stripMeasured_ = false;
+    QList<QAction*> barEntries_;                            // the titles not yet on the menu bar, in order
+    QList<std::pair<QToolButton*, QString>> stripPictures_; // the command buttons' pictures, not yet read
     bool settingCaption_ = false;
     QLabel* sbPanel1_ = nullptr;
     QPointer<shared::frmReportRange> reportRange_;

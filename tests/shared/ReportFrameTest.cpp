@@ -3,6 +3,7 @@
 
 #include "shared/reports/ReportFrame.h"
 #include "shared/ReportTestSupport.h"
+#include "shared/reports/PdfPages.h"
 #include "shared/reports/ReportExport.h"
 #include "shared/reports/frmReportviewer.h"
 #include "support/UserHands.h"
@@ -236,7 +237,11 @@ TEST(ReportViewer, PageNavigationAndZoom)
         const int pages = pane->pageCount();
         EXPECT_GT(pages, 2);
         EXPECT_EQ(pane->lblPages->text(), QStringLiteral("of %1").arg(pages));
-        EXPECT_EQ(pane->view->zoomMode(), QPdfView::ZoomMode::FitToWidth) << "zoom level 1: the page width";
+        auto* view = qobject_cast<QPdfView*>(pane->view);
+        EXPECT_TRUE(view) << "the pages are shown by the page view";
+        if (!view)
+            return 0;
+        EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::FitToWidth) << "zoom level 1: the page width";
         pane->cmdNext->click();
         EXPECT_EQ(pane->spnPage->value(), 2);
         pane->cmdLast->click();
@@ -246,8 +251,8 @@ TEST(ReportViewer, PageNavigationAndZoom)
         pane->cmdFirst->click();
         EXPECT_EQ(pane->spnPage->value(), 1);
         pane->cmbZoom->setCurrentText(QStringLiteral("150%"));
-        EXPECT_EQ(pane->view->zoomMode(), QPdfView::ZoomMode::Custom);
-        EXPECT_DOUBLE_EQ(pane->view->zoomFactor(), 1.5);
+        EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::Custom);
+        EXPECT_DOUBLE_EQ(view->zoomFactor(), 1.5);
         // The group tree lists the days with their pages.
         EXPECT_TRUE(pane->tvwGroupTree->isVisibleTo(&d));
         EXPECT_GT(pane->tvwGroupTree->topLevelItemCount(), 10);
@@ -265,6 +270,34 @@ TEST(ReportViewer, PageNavigationAndZoom)
 }
 
 // The viewer closed: the connection's caches keep only the pages in use.
+// The page view comes from a module beside the program: a folder without it, or with a file
+// of its name that is no library, gives no view and says why; the build's module gives one.
+TEST(ReportViewer, ThePageViewModuleIsFoundOrSaysWhy)
+{
+    QTemporaryDir empty, junk;
+    QFile bogus(QDir(junk.path()).filePath(QStringLiteral("libhd_pdfpages.so")));
+    ASSERT_TRUE(bogus.open(QIODevice::WriteOnly));
+    bogus.write("not a library");
+    bogus.close();
+    QString why;
+    EXPECT_EQ(shared::reports::findPdfPages({empty.path()}, &why), nullptr);
+    EXPECT_TRUE(why.contains(QStringLiteral("libhd_pdfpages.so is not in the program's folder"))) << why.toStdString();
+    why.clear();
+    EXPECT_EQ(shared::reports::findPdfPages({junk.path(), empty.path()}, &why), nullptr)
+        << "the first folder holding it is the one used";
+    EXPECT_FALSE(why.isEmpty());
+
+    QWidget parent;
+    const std::unique_ptr<shared::reports::PdfPages> pages = shared::reports::makePdfPages(&parent, &why);
+    ASSERT_TRUE(pages) << why.toStdString();
+    EXPECT_TRUE(qobject_cast<QPdfView*>(pages->widget()));
+    EXPECT_EQ(pages->widget()->parentWidget(), &parent);
+    pages->show(QByteArray("not a PDF"));
+    EXPECT_EQ(pages->pageCount(), 0) << "what is no PDF shows no page";
+    pages->show(QByteArray());
+    EXPECT_EQ(pages->pageCount(), 0);
+}
+
 TEST(ReportViewer, ClosingGivesTheCachesBack)
 {
     test::ReportContext tc;

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "db/Connection.h"
+#include "shared/reports/PdfPages.h"
 #include "shared/reports/Report.h"
 #include "shared/reports/ReportExport.h"
 #include "shared/reports/ReportFrame.h"
@@ -9,7 +10,6 @@
 #include "ui/Messages.h"
 #include "ui/Modal.h"
 
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -18,9 +18,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPdfDocument>
-#include <QPdfPageNavigator>
-#include <QPdfView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -112,10 +109,16 @@ ReportViewerPane::ReportViewerPane(core::AppContext& ctx, QWidget* parent) : QWi
     tvwGroupTree->setHeaderHidden(true);
     tvwGroupTree->setColumnCount(1);
     tvwGroupTree->hide();
-    pdfDoc_ = new QPdfDocument(this);
-    view = new QPdfView(split);
-    view->setPageMode(QPdfView::PageMode::MultiPage);
-    view->setDocument(pdfDoc_);
+    QString why;
+    pages_ = reports::makePdfPages(split, &why);
+    if (pages_) {
+        view = pages_->widget();
+    } else { // printing and the exports still work
+        auto* missing = new QLabel(QStringLiteral("The pages cannot be shown here: ") + why, split);
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        view = missing;
+    }
     split->addWidget(tvwGroupTree);
     split->addWidget(view);
     split->setStretchFactor(1, 1);
@@ -144,17 +147,14 @@ ReportViewerPane::ReportViewerPane(core::AppContext& ctx, QWidget* parent) : QWi
     connect(tvwGroupTree, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { goToPage(item->data(0, Qt::UserRole).toInt()); });
     connect(cmbZoom, &QComboBox::currentIndexChanged, this, [this] { applyZoom(); });
-    connect(view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, [this](int page) {
-        const QSignalBlocker block(spnPage);
-        spnPage->setValue(page + 1);
-    });
+    if (pages_)
+        pages_->onPageChanged([this](int page) {
+            const QSignalBlocker block(spnPage);
+            spnPage->setValue(page + 1);
+        });
 }
 
-ReportViewerPane::~ReportViewerPane()
-{
-    view->setDocument(nullptr);
-    pdfDoc_->close(); // before the buffer it reads goes
-}
+ReportViewerPane::~ReportViewerPane() = default;
 
 void ReportViewerPane::setReportSource(const reports::Report& report)
 {
@@ -173,11 +173,8 @@ void ReportViewerPane::setZoomLevel(int level)
 
 void ReportViewerPane::ViewReport()
 {
-    pdfDoc_->close();
-    buffer_ = std::make_unique<QBuffer>();
-    buffer_->setData(pdf_);
-    buffer_->open(QIODevice::ReadOnly);
-    pdfDoc_->load(buffer_.get());
+    if (pages_)
+        pages_->show(pdf_);
     const int pages = pageCount();
     spnPage->setRange(1, qMax(1, pages));
     lblPages->setText(QStringLiteral("of %1").arg(pages));
@@ -194,7 +191,7 @@ void ReportViewerPane::ViewReport()
 
 int ReportViewerPane::pageCount() const
 {
-    return pdfDoc_->pageCount();
+    return pages_ ? pages_->pageCount() : 0;
 }
 
 void ReportViewerPane::goToPage(int page)
@@ -205,23 +202,25 @@ void ReportViewerPane::goToPage(int page)
     page = qBound(1, page, pages);
     const QSignalBlocker block(spnPage);
     spnPage->setValue(page);
-    view->pageNavigator()->jump(page - 1, QPointF(), view->pageNavigator()->currentZoom());
+    pages_->jump(page - 1);
 }
 
 void ReportViewerPane::applyZoom()
 {
+    if (!pages_)
+        return;
+    using Zoom = reports::PdfPages::Zoom;
     switch (cmbZoom->currentIndex()) {
     case 0:
-        view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+        pages_->setZoom(Zoom::PageWidth, 1.0);
         return;
     case 1:
-        view->setZoomMode(QPdfView::ZoomMode::FitInView);
+        pages_->setZoom(Zoom::WholePage, 1.0);
         return;
     default:
-        break;
+        pages_->setZoom(Zoom::Factor, cmbZoom->currentText().chopped(1).toDouble() / 100.0);
+        return;
     }
-    view->setZoomMode(QPdfView::ZoomMode::Custom);
-    view->setZoomFactor(cmbZoom->currentText().chopped(1).toDouble() / 100.0);
 }
 
 void ReportViewerPane::PrintReport()

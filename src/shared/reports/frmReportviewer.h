@@ -6,13 +6,10 @@
 #include <QWidget>
 #include <memory>
 
-class QBuffer;
 class QComboBox;
 class QFileDialog;
 class QFrame;
 class QLabel;
-class QPdfDocument;
-class QPdfView;
 class QPushButton;
 class QSpinBox;
 class QTextDocument;
@@ -26,8 +23,9 @@ class AppContext;
 namespace shared {
 
 namespace reports {
+class PdfPages;
 class Report;
-}
+} // namespace reports
 
 // The page view of a rendered report with its zoom, page navigation and the
 // export panel (the More button and its pictures), shared by both viewer windows.
@@ -63,7 +61,7 @@ public:
     bool EnableGroupTree = false;
 
     QTreeWidget* tvwGroupTree = nullptr; // the group headings and their pages
-    QPdfView* view = nullptr;
+    QWidget* view = nullptr;             // the pages (a QPdfView), or why they cannot be shown
     QToolButton* cmdFirst = nullptr;
     QToolButton* cmdPrevious = nullptr;
     QSpinBox* spnPage = nullptr;
@@ -99,8 +97,7 @@ private:
     QByteArray pdf_;
     QString exportError_;
     std::unique_ptr<QTextDocument> doc_;
-    std::unique_ptr<QBuffer> buffer_;
-    QPdfDocument* pdfDoc_ = nullptr;
+    std::unique_ptr<reports::PdfPages> pages_;
     int printed_ = 0;
 };
 
