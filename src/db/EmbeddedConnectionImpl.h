@@ -229,7 +229,7 @@ struct EmbeddedConnection::Impl {
     static void describe(PreparedStatement& p);
     static int bind(sqlite3_stmt* stmt, int i, const QVariant& v, BoundTexts& texts);
     void bindAll(PreparedStatement& p, const QVariantList& params, const QString& action, const QString& sql);
-    static void appendValue(QVariantList& values, sqlite3_value* v, int kind);
+    static void appendValue(QVariantList& values, sqlite3_value* v, int kind, qsizetype above);
     Recordset collect(PreparedStatement& p, int maxRows, const QString& action, const QString& sql);
 
     // EmbeddedProcedures.cpp

@@ -112,6 +112,22 @@ bool parseDateTime(const unsigned char* s, int len, QDateTime& out)
     return true;
 }
 
+// Whether the text of n bytes at s, of ASCII letters, is the one `known` holds: converting
+// it would give the same value.
+bool sameText(const QVariant& known, const unsigned char* s, int n)
+{
+    if (n == 0 || known.typeId() != QMetaType::QString)
+        return false;
+    const QString& text = *static_cast<const QString*>(known.constData());
+    if (text.size() != n)
+        return false;
+    const QChar* u = text.constData();
+    for (int k = 0; k < n; ++k)
+        if (s[k] >= 0x80 || u[k].unicode() != s[k])
+            return false;
+    return true;
+}
+
 } // namespace
 
 EmbeddedConnection::Impl::Cached& EmbeddedConnection::Impl::prepare(const QString& sql, const QString& action)
@@ -311,9 +327,10 @@ void EmbeddedConnection::Impl::bindAll(PreparedStatement& p, const QVariantList&
             throw Error(action, sql, driverText(db, concerned));
 }
 
-// Appends one value of the current row. The value is read through sqlite3_column_value,
+// Appends one value of the current row; `above` is where the same column's value of the row
+// before stands in values (-1 for none). The value is read through sqlite3_column_value,
 // which is safe here as the connection is used by one thread at a time.
-void EmbeddedConnection::Impl::appendValue(QVariantList& values, sqlite3_value* v, int kind)
+void EmbeddedConnection::Impl::appendValue(QVariantList& values, sqlite3_value* v, int kind, qsizetype above)
 {
     switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
@@ -325,6 +342,13 @@ void EmbeddedConnection::Impl::appendValue(QVariantList& values, sqlite3_value* 
     case SQLITE_TEXT: {
         const auto* s = sqlite3_value_text(v);
         const int n = sqlite3_value_bytes(v);
+        // A plain column often repeats its text down the rows (a department, a user): the
+        // value above is shared rather than converted again.
+        if (kind == 0 && above >= 0 && sameText(values.at(above), s, n)) {
+            QVariant same = values.at(above);
+            values.emplaceBack(std::move(same));
+            return;
+        }
         if (kind == 1) {
             QDate d;
             if (parseDatePart(s, n, d)) {
@@ -409,7 +433,7 @@ Recordset EmbeddedConnection::Impl::collect(PreparedStatement& p, int maxRows, c
         if (rc != SQLITE_ROW)
             throw Error(action, sql, driverText(db, concerned));
         for (int i = 0; i < n; ++i)
-            appendValue(values, sqlite3_column_value(stmt, i), p.kinds[i]);
+            appendValue(values, sqlite3_column_value(stmt, i), p.kinds[i], count > 0 ? values.size() - n : -1);
         ++count;
     }
     p.lastRows = count;

@@ -21,25 +21,44 @@ char16_t* digits(char16_t* out, int v, int n)
     return out + n;
 }
 
-// "mm/dd/yyyy" into out; answers the end.
-char16_t* dayText(char16_t* out, const QDate& d)
+// A date's year, month and day; zeros for an invalid date, as QDate answers them.
+struct DayParts {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+DayParts partsOf(const QDate& d)
 {
-    out = digits(out, d.month(), 2);
+    DayParts p;
+    if (d.isValid())
+        d.getDate(&p.year, &p.month, &p.day);
+    return p;
+}
+
+// "mm/dd/yyyy" into out; answers the end.
+char16_t* dayText(char16_t* out, const DayParts& p)
+{
+    out = digits(out, p.month, 2);
     *out++ = u'/';
-    out = digits(out, d.day(), 2);
+    out = digits(out, p.day, 2);
     *out++ = u'/';
-    const int year = d.year();
-    if (year < 0 || year > 9999) // outside four digits: as printf writes it
+    if (p.year < 0 || p.year > 9999) // outside four digits: as printf writes it
         return out;
-    return digits(out, year, 4);
+    return digits(out, p.year, 4);
+}
+
+QString dateText(const DayParts& p)
+{
+    if (p.year < 0 || p.year > 9999)
+        return QString::asprintf("%02d/%02d/%04d", p.month, p.day, p.year);
+    char16_t buf[16];
+    return QString(reinterpret_cast<const QChar*>(buf), dayText(buf, p) - buf);
 }
 
 QString dateText(const QDate& d)
 {
-    char16_t buf[16];
-    if (d.year() < 0 || d.year() > 9999)
-        return QString::asprintf("%02d/%02d/%04d", d.month(), d.day(), d.year());
-    return QString(reinterpret_cast<const QChar*>(buf), dayText(buf, d) - buf);
+    return dateText(partsOf(d));
 }
 
 class ResultItem;
@@ -252,21 +271,23 @@ QString ResultValueText(const QVariant& v)
         return {};
     switch (v.metaType().id()) {
     case QMetaType::QString:
-        return v.toString();
+        return *static_cast<const QString*>(v.constData());
     case QMetaType::QDate:
-        return dateText(v.toDate());
+        return dateText(*static_cast<const QDate*>(v.constData()));
     case QMetaType::QDateTime: {
-        const QDateTime d = v.toDateTime();
+        static const QTime midnight(0, 0);
+        const auto& d = *static_cast<const QDateTime*>(v.constData());
+        const DayParts day = partsOf(d.date());
         const QTime t = d.time();
-        if (t == QTime(0, 0))
-            return dateText(d.date());
-        const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-        const int year = d.date().year();
-        if (year < 0 || year > 9999)
-            return dateText(d.date()) +
-                   QString::asprintf(" %02d:%02d:%02d %s", hour12, t.minute(), t.second(), t.hour() < 12 ? "AM" : "PM");
+        if (t == midnight)
+            return dateText(day);
+        const int hour = t.hour();
+        const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+        if (day.year < 0 || day.year > 9999)
+            return dateText(day) +
+                   QString::asprintf(" %02d:%02d:%02d %s", hour12, t.minute(), t.second(), hour < 12 ? "AM" : "PM");
         char16_t buf[32];
-        char16_t* out = dayText(buf, d.date());
+        char16_t* out = dayText(buf, day);
         *out++ = u' ';
         out = digits(out, hour12, 2);
         *out++ = u':';
@@ -274,10 +295,14 @@ QString ResultValueText(const QVariant& v)
         *out++ = u':';
         out = digits(out, t.second(), 2);
         *out++ = u' ';
-        *out++ = t.hour() < 12 ? u'A' : u'P';
+        *out++ = hour < 12 ? u'A' : u'P';
         *out++ = u'M';
         return QString(reinterpret_cast<const QChar*>(buf), out - buf);
     }
+    case QMetaType::LongLong:
+        return QString::number(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Int:
+        return QString::number(*static_cast<const int*>(v.constData()));
     case QMetaType::Double: {
         const double d = v.toDouble();
         if (d == double(qint64(d)))

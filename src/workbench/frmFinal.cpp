@@ -725,7 +725,10 @@ void frmFinal::fillList(int member, const QString& kind)
     const int total = rs.recordCount();
     // Record k in row k, with or without a description.
     grid->setRowCount(total + 1);
-    GridBatch batch(grid);
+    const GridBatch batch(grid);
+    // The model's per-cell signal is held back for all the cells (nothing else here changes
+    // the model): the view repaints once when the batch ends.
+    const QSignalBlocker quiet(grid->model());
     while (!rs.eof()) {
         setMeter(int(float(rs.position() + 1) / float(total) * 100.0f));
         const int row = rs.position() + 1;
@@ -738,7 +741,7 @@ void frmFinal::fillList(int member, const QString& kind)
             cell->setText(valueText(v));
             if (f == 3)
                 cell->setData(Qt::UserRole, v); // the request's date-time itself, sent back by the cancellation
-            batch.setItem(row, f + 1, cell);
+            grid->setItem(row, f + 1, cell);
         }
         rs.next();
     }

@@ -197,6 +197,71 @@ TEST_F(EmbeddedTest, ValuesBindAndReadBackWithTheirTypes)
     EXPECT_EQ(stamps.at(0, "d").toDateTime(), at);
 }
 
+// Each stored value read down the rows as it reads alone: a text repeated from the row above
+// (or only looking like it), numbers and money kept as text, Nulls, and date-time texts with
+// and without their time, with fractional seconds, or not dates at all.
+TEST_F(EmbeddedTest, ValuesReadTheSameDownTheRows)
+{
+    conn->execute("CREATE TABLE tbRows(n INTEGER PRIMARY KEY, t TEXT, m MONEY, dt DATETIME, d DATE)");
+    const QDate day(2026, 3, 2);
+    struct Row {
+        QVariant t, m, dt, d;                 // as stored
+        QVariant tRead, mRead, dtRead, dRead; // as read
+    };
+    const QString stamp = QStringLiteral("2026-03-02 09:30:15.250");
+    const QDateTime at(day, QTime(9, 30, 15, 250));
+    const QVariant none;
+    const QVariant zero = qlonglong(0);
+    const QList<Row> rows = {
+        {"NURSE", 1234.5, stamp, "2026-03-02", "NURSE", 1234.5, at, day},
+        {"NURSE", 1234.5, stamp, "2026-03-02", "NURSE", 1234.5, at, day},
+        {"NURSEs", "1,234.50", "2026-03-02 09:30:15", "2026-03-02 00:00:00", "NURSEs", "1,234.50",
+         QDateTime(day, QTime(9, 30, 15)), day},
+        {"nurse", "1,234.50", "2026-03-02 09:30", "not a date", "nurse", "1,234.50", QDateTime(day, QTime(9, 30)),
+         "not a date"},
+        {none, none, "2026-03-02", "not a date", none, none, day.startOfDay(), "not a date"},
+        {"", zero, "2026-03-02T09:30:15", none, "", zero, QDateTime(day, QTime(9, 30, 15)), none},
+        {"", zero, "not a date", "2026-02-30", "", zero, "not a date", "2026-02-30"},
+        {"00123", qlonglong(123), "not a date", "2026-02-30", "00123", qlonglong(123), "not a date", "2026-02-30"},
+        {"00123", "00123", "2026-13-01 00:00:00", none, "00123", qlonglong(123), "2026-13-01 00:00:00", none},
+        {qlonglong(123), "12.50", " 2026-03-02", none, "123", 12.5, day.startOfDay(), none},
+        {"123", 2.5, stamp, none, "123", 2.5, at, none},
+        {QString::fromUtf8("Ã±"), 2.5, stamp, none, QString::fromUtf8("Ã±"), 2.5, at, none},
+        {QString::fromUtf8("ñ"), 2.5, stamp, none, QString::fromUtf8("ñ"), 2.5, at, none},
+        {QString::fromUtf8("ñ"), 2.5, stamp, none, QString::fromUtf8("ñ"), 2.5, at, none},
+        {"N", 2.5, stamp, none, "N", 2.5, at, none},
+        {"NU", 2.5, stamp, none, "NU", 2.5, at, none},
+    };
+    for (int i = 0; i < rows.size(); ++i)
+        conn->execute("INSERT INTO tbRows VALUES (?, ?, ?, ?, ?)", {i, rows[i].t, rows[i].m, rows[i].dt, rows[i].d});
+
+    // Read twice: by the statement prepared afresh and by the one kept from before.
+    for (int run = 0; run < 2; ++run) {
+        const db::Recordset rs = conn->query("SELECT t, m, dt, d, t AS again FROM tbRows ORDER BY n");
+        ASSERT_EQ(rs.recordCount(), rows.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            const Row& r = rows[i];
+            const auto same = [&](const char* field, const QVariant& want) {
+                const QVariant got = rs.at(i, field);
+                EXPECT_EQ(got.typeId(), want.typeId()) << "row " << i << " " << field;
+                EXPECT_EQ(got.isNull(), want.isNull()) << "row " << i << " " << field;
+                EXPECT_EQ(got, want) << "row " << i << " " << field << ": " << got.toString().toStdString();
+            };
+            same("t", r.tRead);
+            same("again", r.tRead);
+            same("m", r.mRead);
+            same("dt", r.dtRead);
+            same("d", r.dRead);
+            // Each row's value is its own: changing one leaves the row above as it was.
+            if (r.tRead.typeId() == QMetaType::QString) {
+                QString mine = rs.at(i, "t").toString();
+                mine.append(u'!');
+                EXPECT_EQ(rs.at(i, "t"), r.tRead);
+            }
+        }
+    }
+}
+
 TEST_F(EmbeddedTest, FirstRowsStopsEarlyAndSeveralStatementsAreRefused)
 {
     for (int i = 1; i <= 5; ++i)

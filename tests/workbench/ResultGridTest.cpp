@@ -58,6 +58,13 @@ TEST(ResultGrid, ValueTexts)
         {4.0, "4"},
         {-2.5, "-2.5"},
         {qlonglong(12), "12"},
+        {qlonglong(-9000000000), "-9000000000"},
+        {int(-7), "-7"},
+        {QDate(), "00/00/0000"},
+        {QDate(-5, 1, 2), "01/02/-005"},
+        {QDateTime(QDate(10000, 1, 2), QTime(13, 2, 3)), "01/02/10000 01:02:03 PM"},
+        {QStringLiteral("Ñ"), "Ñ"},
+        {QString(), ""},
     };
     for (const Case& k : cases)
         EXPECT_EQ(ResultValueText(k.value), QString::fromUtf8(k.text)) << k.text;
