@@ -334,10 +334,7 @@ void frmMain::buildCommandStrip()
         b->setMinimumWidth(widthPx);
         strip->addWidget(b);
     };
-    box(txtPatName, "txtPatName", QStringLiteral("Patient Name"), false, 220);
-    QFont bold = txtPatName->font();
-    bold.setBold(true);
-    txtPatName->setFont(bold);
+    box(txtPatName, "txtPatName", QStringLiteral("Patient Name"), false, 220); // bold: measureStrip()
     box(txtHospNum, "txtHospNum", QStringLiteral("Hosptial Num / Patient ID"), true, 90);
     box(txtIDNum, "txtIDNum", QStringLiteral("ID Num / Reg. Num"), true, 90);
     box(txtPatInOut, "txtPatInOut", QStringLiteral("In/Out Patient"), true, 30);
@@ -389,6 +386,9 @@ void frmMain::measureStrip()
     if (stripMeasured_)
         return;
     stripMeasured_ = true;
+    QFont bold = txtPatName->font();
+    bold.setBold(true);
+    txtPatName->setFont(bold);
     // Room for the status text, so that it does not move the boxes.
     lblStatus->setMinimumWidth(lblStatus->fontMetrics().horizontalAdvance(QStringLiteral("PWD Patient")) + 8);
     // The strip takes one row where it fits and two below that, so that the

@@ -302,7 +302,7 @@ private:
     void buildMenus();
     void buildStatusBar();
     void arrangeStrip(bool oneRow);
-    // The strip's measures, taken once before it is first laid out.
+    // The strip's bold name box and measures, set once before it is first laid out.
     void measureStrip();
     void connectCommands();
     // Shows the refusal of a missing right and answers true when the right or

@@ -174,7 +174,6 @@ TEST(MainWindow, CommandStripAndPatientStrip)
     EXPECT_EQ(w.txtHospNum->toolTip(), QStringLiteral("Hosptial Num / Patient ID"));
     EXPECT_EQ(w.txtIDNum->toolTip(), QStringLiteral("ID Num / Reg. Num"));
     EXPECT_EQ(w.txtPatInOut->toolTip(), QStringLiteral("In/Out Patient"));
-    EXPECT_TRUE(w.txtPatName->font().bold());
     for (QLineEdit* box : {w.txtPatName, w.txtHospNum, w.txtIDNum, w.txtPatInOut, w.txtBillingDate})
         EXPECT_TRUE(box->isReadOnly()) << box->objectName().toStdString();
     for (QLineEdit* box : {w.txtHospNum, w.txtIDNum, w.txtPatInOut})
@@ -186,6 +185,9 @@ TEST(MainWindow, CommandStripAndPatientStrip)
     EXPECT_EQ(w.cmdClosePatient->text(), QStringLiteral("Cl&ose Patient"));
     EXPECT_TRUE(w.cmdClosePatient->isHidden());
     EXPECT_TRUE(w.fraHidden->isHidden());
+    w.show(); // the name box takes its bold font with the strip's measures
+    EXPECT_TRUE(w.txtPatName->font().bold());
+    w.hide();
 
     EXPECT_EQ(w.mdiArea->background().color(), QColor(0x36, 0x59, 0x83));
 
