@@ -112,8 +112,8 @@ bool parseDateTime(const unsigned char* s, int len, QDateTime& out)
     return true;
 }
 
-// Whether the text of n bytes at s, of ASCII letters, is the one `known` holds: converting
-// it would give the same value.
+// Whether the text of n bytes at s, all ASCII, is the one `known` holds: converting it would
+// give the same value.
 bool sameText(const QVariant& known, const unsigned char* s, int n)
 {
     if (n == 0 || known.typeId() != QMetaType::QString)

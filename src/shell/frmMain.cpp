@@ -429,8 +429,7 @@ bool frmMain::isPatientStripOneRow() const
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == fraPat &&
-        (event->type() == QEvent::ShowToParent || event->type() == QEvent::Show || event->type() == QEvent::Resize))
+    if (watched == fraPat && (event->type() == QEvent::ShowToParent || event->type() == QEvent::Resize))
         measureStrip();
     if (watched == fraPat && event->type() == QEvent::Resize) {
         const bool oneRow = fraPat->width() >= stripOneRowWidth_;
@@ -609,7 +608,7 @@ void frmMain::buildMenus()
     mnuAbout = bare("mnuAbout", QStringLiteral("&About"));
     mnuAbout->setVisible(false);
 
-    // Hidden titles leave the bar: a hidden entry still claims its access key
+    // Hidden titles stay off the bar: a hidden entry still claims its access key
     // there, which would make Alt+D and Alt+A of the Datasheet and Cash Assess.
     // buttons ambiguous (the buttons would then only take the focus).
     for (QAction* hidden : {mnuRequest->menuAction(), mnuEntries->menuAction(), mnuAbout})
