@@ -108,19 +108,6 @@ void setBox(QLineEdit* box, const QString& text)
         box->setText(text);
 }
 
-// Every line edit within the widget shows the start of its text. Only widgets hold widgets,
-// so only they are walked.
-void cursorsToStart(const QObject* parent)
-{
-    for (QObject* child : parent->children()) {
-        if (!child->isWidgetType())
-            continue;
-        if (auto* box = qobject_cast<QLineEdit*>(child))
-            box->setCursorPosition(0);
-        cursorsToStart(child);
-    }
-}
-
 } // namespace
 
 QString BannerName(const QString& lastName, const QString& firstName, const QString& middleName)
@@ -590,7 +577,14 @@ void frmFinal::Load_PatientInfo()
         }
     }
 
-    cursorsToStart(this);
+    // Every line edit of the window shows the start of its text. The boxes are all made with
+    // the window: they are looked up once.
+    if (boxes_.isEmpty())
+        for (QLineEdit* box : findChildren<QLineEdit*>())
+            boxes_.append(box);
+    for (const QPointer<QLineEdit>& box : std::as_const(boxes_))
+        if (box)
+            box->setCursorPosition(0);
 
     paintMeterOnceSeen();
     Get_Requests();
@@ -681,10 +675,16 @@ bool frmFinal::HasBillingDate(const QString& unused)
 
 void frmFinal::layGrid(QTableWidget* grid)
 {
-    grid->clear();
-    grid->setRowCount(2);
+    // The list is written again over its cells (fillList): what a clear would undo here is the
+    // selection, the heading row and the columns.
+    grid->selectionModel()->clear();
+    grid->scrollToTop();
+    if (grid->rowCount() < 2)
+        grid->setRowCount(2);
     grid->setColumnCount(11);
     for (int c = 0; c < 11; ++c) {
+        if (QTableWidgetItem* h = grid->item(0, c); h && h->text() == kListHeaders.at(c))
+            continue;
         auto* h = new QTableWidgetItem(kListHeaders.at(c));
         h->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         QFont f = h->font();
@@ -706,12 +706,8 @@ void frmFinal::fillList(int member, const QString& kind)
     paintMeterOnceSeen(); // a list slow to come shows the meter while it is read
     components::RequestList& list = components::RequestList::instance(ctx_);
     db::Recordset rs = list.GetRequests(ctx_.db(), txtId->text(), kind);
-    // The cells this list does not take again are let go.
-    const auto dropSpares = qScopeGuard([this, member] {
-        for (auto& spare : spareCells_[size_t(member)])
-            spare.clear();
-    });
     if (rs.eof()) {
+        grid->setRowCount(1); // the rows of the last load go, with their cells
         grid->setRowCount(2);
         grid->setEnabled(false);
         return;
@@ -723,7 +719,8 @@ void frmFinal::fillList(int member, const QString& kind)
     for (int f = 0; f < 10; ++f)
         columns[f] = rs.fieldIndex(fields.at(f));
     const int total = rs.recordCount();
-    // Record k in row k, with or without a description.
+    // Record k in row k, with or without a description; the rows past them go. A cell that
+    // shows the same again is left alone, so that reloading an unchanged list costs little.
     grid->setRowCount(total + 1);
     const GridBatch batch(grid);
     // The model's per-cell signal is held back for all the cells (nothing else here changes
@@ -734,14 +731,17 @@ void frmFinal::fillList(int member, const QString& kind)
         const int row = rs.position() + 1;
         for (int f = 0; f < 10; ++f) {
             const QVariant v = columns[f] >= 0 ? rs.value(columns[f]) : QVariant();
-            std::vector<std::unique_ptr<QTableWidgetItem>>& spare = spareCells_[size_t(member)][size_t(f)];
-            QTableWidgetItem* cell = spare.empty() ? new QTableWidgetItem : spare.back().release();
-            if (!spare.empty())
-                spare.pop_back();
-            cell->setText(valueText(v));
-            if (f == 3)
-                cell->setData(Qt::UserRole, v); // the request's date-time itself, sent back by the cancellation
-            grid->setItem(row, f + 1, cell);
+            const QString text = valueText(v);
+            QTableWidgetItem* cell = grid->item(row, f + 1);
+            if (!cell) {
+                cell = new QTableWidgetItem(text);
+                grid->setItem(row, f + 1, cell);
+            } else if (cell->text() != text) {
+                cell->setText(text);
+            }
+            // The request's date-time itself, sent back by the cancellation.
+            if (f == 3 && cell->data(Qt::UserRole) != v)
+                cell->setData(Qt::UserRole, v);
         }
         rs.next();
     }
@@ -771,23 +771,10 @@ void frmFinal::setMeter(int percent)
     ProgressBarMeter->setUpdatesEnabled(true);
 }
 
-void frmFinal::keepCells(int member)
-{
-    QTableWidget* grid = mshflexProcessed[member];
-    const QSignalBlocker quiet(grid->model()); // the grid is cleared next
-    // From the last row up, so that the first row is written again into its own cells.
-    for (int r = grid->rowCount() - 1; r >= 1; --r)
-        for (int f = 0; f < 10; ++f)
-            if (QTableWidgetItem* cell = grid->takeItem(r, f + 1))
-                spareCells_[size_t(member)][size_t(f)].emplace_back(cell);
-}
-
 void frmFinal::Get_Requests()
 {
-    for (int i = 0; i < 3; ++i) {
-        keepCells(i);
+    for (int i = 0; i < 3; ++i)
         layGrid(mshflexProcessed[i]);
-    }
     fillList(1, QStringLiteral("2"));
     fillList(0, QStringLiteral("1"));
     fillList(2, QStringLiteral("3"));

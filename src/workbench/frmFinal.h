@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTableWidgetItem>
 #include <QVariant>
@@ -435,7 +437,6 @@ private:
     bool runLoader(const QString& action, void (frmFinal::*loader)());
     void layGrid(QTableWidget* grid);
     void fillList(int member, const QString& kind);
-    void keepCells(int member);
     void Form_Unload();
     // frmFinalKeys.cpp: the account tests of the request buttons.
     void showAccountClosed();
@@ -475,9 +476,7 @@ private:
     static constexpr int kMeterDelayMs = 40;
     QElapsedTimer loadClock_;
     bool meterPainted_ = false;
-    // The request lists' cells, taken out of their grids before these are cleared and
-    // written again by the next load (per list and column): a reload allocates none.
-    std::array<std::array<std::vector<std::unique_ptr<QTableWidgetItem>>, 10>, 3> spareCells_;
+    QList<QPointer<QLineEdit>> boxes_; // the window's line edits, for the load's cursor reset
 };
 
 } // namespace workbench

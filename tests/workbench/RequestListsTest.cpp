@@ -4,6 +4,7 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 
 using workbench::frmFinal;
 
@@ -116,6 +117,37 @@ TEST_F(RequestLists, EmptyKindsNullsAndRecordsWithoutADescription)
     w.cmdView[0]->click();
     EXPECT_FALSE(pending->isEnabled());
     EXPECT_EQ(pending->rowCount(), 2);
+    for (int c = 0; c < 11; ++c)
+        EXPECT_EQ(pending->item(1, c), nullptr) << c; // nothing of the last load stays
+}
+
+// A reload writes over the cells of the last one: changed texts and dates show, the rows past
+// the new ones go, and the selection and the scrolling start again as after a clear.
+TEST_F(RequestLists, AReloadShowsTheNewRowsOnly)
+{
+    for (int k = 1; k <= 30; ++k)
+        request(QStringLiteral("X%1").arg(k), QStringLiteral("EXAM %1").arg(k), "XR", at(1, 0).addSecs(60 * k));
+    frmFinal& w = open(QStringLiteral("260152"), QStringLiteral("10020177"), QStringLiteral("I"));
+    QTableWidget* pending = w.mshflexProcessed[1];
+    ASSERT_EQ(pending->rowCount(), 31);
+    pending->setCurrentCell(20, 1);
+    pending->scrollToBottom();
+
+    tc.conn().execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET ItemName = 'CHANGED', Requestdate = ? "
+                                     "WHERE idnum = '260152' AND ItemID = 'X2'"),
+                      {at(1, 0).addSecs(90)});
+    tc.conn().execute(QStringLiteral("DELETE FROM STATION..tbNurseLogBook WHERE idnum = '260152' AND ItemID NOT IN "
+                                     "('X1', 'X2', 'X3', 'X30')"));
+    w.cmdView[0]->click(); // Refresh
+    EXPECT_EQ(descriptions(pending), (QStringList{"EXAM 1", "CHANGED", "EXAM 3", "EXAM 30"}));
+    EXPECT_EQ(pending->rowCount(), 5);
+    EXPECT_EQ(cell(pending, 2, 4), QStringLiteral("02/01/2026 12:01:30 AM"));
+    EXPECT_EQ(pending->item(2, 4)->data(Qt::UserRole).toDateTime(), at(1, 0).addSecs(90));
+    EXPECT_EQ(pending->currentRow(), -1);
+    EXPECT_TRUE(pending->selectedItems().isEmpty());
+    EXPECT_EQ(pending->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(pending->item(0, 1)->font().bold());
+    EXPECT_EQ(cell(pending, 0, 1), QStringLiteral("ITEM DESCRIPTION"));
 }
 
 TEST_F(RequestLists, CancellingAPendingRequest)
