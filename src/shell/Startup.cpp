@@ -250,11 +250,12 @@ bool Startup::steps()
     }
     main_->setAnnouncer(std::move(agent));
 
-    // 24. The patient list, a maximised child without control box.
+    // 24. The patient list, a maximised child without control box. It is put in the main
+    // window before the window shows, so that the window and the list are laid out and
+    // painted once.
     // Without a window manager a maximise request is ignored: start at the screen's size.
     if (QScreen* screen = main_->screen())
         main_->setGeometry(screen->availableGeometry());
-    main_->showMaximized();
     auto* list = new patients::frmHemoPatients(ctx_, main_->controls());
     auto* sub = qobject_cast<QMdiSubWindow*>(list->parentWidget());
     if (!sub)
@@ -263,6 +264,7 @@ bool Startup::steps()
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     main_->setPatientList(list);
     sub->showMaximized();
+    main_->showMaximized();
 
     // 25.
     main_->setWindowTitle(versionCaption());
