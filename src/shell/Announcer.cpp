@@ -53,14 +53,21 @@ bool readCharacter(const QString& file, Character& out, QString& error)
         return false;
     }
     const QDir base = QFileInfo(file).absoluteDir();
+    // A picture named again (frames repeat) is read once; the copies share it.
+    QHash<QString, QImage> read;
     auto picture = [&](const QString& rel, int line, QImage& img) {
         const QString path = base.filePath(rel);
+        if (const auto known = read.constFind(path); known != read.constEnd()) {
+            img = *known;
+            return true;
+        }
         img = QImage(path);
         if (img.isNull()) {
             error = QStringLiteral("%1, line %2: cannot read the picture %3").arg(file).arg(line).arg(rel);
             return false;
         }
         img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        read.insert(path, img);
         return true;
     };
 
