@@ -1,6 +1,7 @@
 #include "patients/PatientListView.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -65,19 +67,68 @@ public:
     void endAddRow() { endInsertRows(); }
 };
 
-// Thin cell borders, so the report view reads like a grid.
+// Thin cell borders, so the report view reads like a grid. A plain text that fits its cell
+// is laid out once and drawn where the style draws it; any other cell is drawn by the style.
 class GridDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        if (!drawFittingText(painter, opt, style))
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         painter->save();
         painter->setPen(QColor(0xD0, 0xD0, 0xD0));
         const QRect r = option.rect;
         painter->drawLine(r.topRight(), r.bottomRight());
         painter->drawLine(r.bottomLeft(), r.bottomRight());
         painter->restore();
+    }
+
+private:
+    // Draws the cell as the style does, its text on one line within the style's text
+    // margins, aligned and clipped as the style aligns and clips it. False when the cell
+    // needs more than that: a text that does not fit (the style elides it), lines, a
+    // picture, a check box, an edit, or a style sheet's rules.
+    static bool drawFittingText(QPainter* painter, QStyleOptionViewItem& opt, const QStyle* style)
+    {
+        constexpr auto others = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
+                                QStyleOptionViewItem::HasDecoration;
+        if (opt.text.isEmpty() || (opt.features & others) || (opt.state & QStyle::State_Editing) ||
+            !opt.showDecorationSelected || style->inherits("QStyleSheetStyle"))
+            return false;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout layout(opt.text, opt.font);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(textRect.width());
+        const bool oneLine = !layout.createLine().isValid();
+        layout.endLayout();
+        if (!oneLine || line.naturalTextWidth() > textRect.width())
+            return false;
+        const QRect layoutRect = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                                     layout.boundingRect().size().toSize(), textRect);
+
+        opt.text.clear(); // the background, selection and focus
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->save();
+        painter->setClipRect(opt.rect, Qt::IntersectClip);
+        painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                      : QPalette::Text));
+        layout.draw(painter, QPointF(textRect.x(), layoutRect.top()));
+        painter->restore();
+        return true;
     }
 };
 

@@ -1,9 +1,15 @@
 #include "patients/PatientListView.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using patients::PatientListView;
 
@@ -144,4 +150,89 @@ TEST_F(View, ClicksSignalTheRowUnderThePointer)
     v.selectionModel()->clearSelection();
     QTest::mousePress(v.viewport(), Qt::RightButton, {}, empty);
     EXPECT_EQ(right.size(), 2);
+}
+
+namespace {
+
+// The style's own painting of every cell, with the list's grid lines.
+class StyleDrawn : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QRect r = option.rect; // a line down the right edge and one along the bottom
+        const QColor line(0xD0, 0xD0, 0xD0);
+        painter->fillRect(r.right(), r.top(), 1, r.height(), line);
+        painter->fillRect(r.left(), r.bottom(), r.width(), 1, line);
+    }
+};
+
+} // namespace
+
+// The list draws its cells' texts itself where they fit; the pixels are the style's, in
+// every state of the view, for texts that fit, fit exactly, fall a pixel short or span lines.
+TEST(PatientListPaint, CellsLookAsTheStyleDrawsThem)
+{
+    const QString wide = QStringLiteral("CRUZ, JUAN 09/14");
+    struct Case {
+        const char* name;
+        bool shown; // shown and active; hidden reads as an inactive window
+        bool enabled;
+        const char* styleSheet;
+        Qt::LayoutDirection direction;
+    } cases[] = {
+        {"active, selected and focused", true, true, "", Qt::LeftToRight},
+        {"inactive window", false, true, "", Qt::LeftToRight},
+        {"disabled", true, false, "", Qt::LeftToRight},
+        {"right to left", true, true, "", Qt::RightToLeft},
+        {"style sheet", true, true, "QTreeView::item { padding-left: 7px; color: #208020; }", Qt::LeftToRight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatientListView v;
+        // Each colour group its own colours, so a text in the wrong one shows.
+        QPalette palette = v.palette();
+        const QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+        for (int g = 0; g < 3; ++g) {
+            palette.setColor(groups[g], QPalette::Text, QColor(0x80 + 0x30 * g, 0x10, 0x20));
+            palette.setColor(groups[g], QPalette::HighlightedText, QColor(0xF0, 0xE0, 0x40 * g));
+            palette.setColor(groups[g], QPalette::Highlight, QColor(0x20, 0x40 * g, 0x90));
+        }
+        v.setPalette(palette);
+        v.setStyleSheet(QString::fromLatin1(c.styleSheet));
+        v.setLayoutDirection(c.direction);
+        v.addColumn("Name", 1500);
+        v.addColumn("Fits", 300);
+        v.addColumn("Short", 300);
+        v.addColumn("No.", 600);
+        v.setRows({{"DELA CRUZ, JUAN", wide, wide, "0012345"},
+                   {"", "", "", ""},
+                   {QStringLiteral("PEÑA, MARÍA JOSÉ"), QStringLiteral("Ñandú"), QStringLiteral("ñ"), "3.14"},
+                   {"SANTOS, ANA", wide, wide, "-20"},
+                   {"two\nlines", "x", "two\nlines", "1"}});
+        // One column just as wide as the text and its margins, the next one pixel narrower.
+        const int margins = 2 * (v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1);
+        const int exact = int(std::ceil(QFontMetricsF(v.font()).horizontalAdvance(wide))) + margins;
+        v.header()->resizeSection(1, exact);
+        v.header()->resizeSection(2, exact - 1);
+        v.selectRow(3);
+        v.setEnabled(c.enabled);
+        v.resize(420, 160);
+        if (c.shown) {
+            v.show();
+            v.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+            v.setFocus();
+        }
+        const QImage drawn = v.grab().toImage();
+        v.setItemDelegate(new StyleDrawn(&v));
+        const QImage expected = v.grab().toImage();
+        ASSERT_EQ(drawn.size(), expected.size());
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                differing += drawn.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }
