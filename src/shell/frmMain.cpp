@@ -77,9 +77,14 @@ protected:
     }
 };
 
+QString picturePath(const QString& name)
+{
+    return QStringLiteral(":/resources/images/%1.png").arg(name);
+}
+
 QIcon picture(const QString& name)
 {
-    const QString path = QStringLiteral(":/resources/images/%1.png").arg(name);
+    const QString path = picturePath(name);
     return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
@@ -278,7 +283,7 @@ void frmMain::buildCommandStrip()
         b->setText(caption);
         b->setFont(verdana());
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        stripPictures_.append({b, pic}); // read when the window is first shown (setVisible)
+        stripPictures_.append({b, pic});
         b->setIconSize(QSize(24, 24));
         b->setFixedSize(widthTwips / 15, 55);
         row->addWidget(b);
@@ -291,6 +296,19 @@ void frmMain::buildCommandStrip()
     button(cmdDatasheet, "cmdDatasheet", QStringLiteral("&Datasheet"), QStringLiteral("datasheet"), 1335);
     button(cmdCSRRequest, "cmdCSRRequest", QStringLiteral("CSR Request"), QStringLiteral("csr"), 1335);
     button(cmdPharmacy, "cmdPharmacy", QStringLiteral("Pharmacy "), QStringLiteral("pharmacy"), 1335);
+    // The pictures are read on another thread meanwhile, while the user logs in; the window
+    // puts them on the buttons when it is first shown.
+    QStringList names;
+    for (const auto& entry : std::as_const(stripPictures_))
+        names.append(entry.second);
+    stripImages_ = std::async(std::launch::async, [names] {
+        QList<QImage> images;
+        for (const QString& name : names) {
+            const QImage image(picturePath(name));
+            images.append(image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+        return images;
+    });
     cmdDatasheet->setVisible(false);
     connect(cmdPostCharge, &QToolButton::clicked, this, [this] {
         ui::guarded(ctx_, this, QStringLiteral("open the charge entry"), [this] { cmdPostCharge_Click(); });
@@ -415,9 +433,13 @@ void frmMain::setVisible(bool visible)
     if (visible) {
         menuBar();
         measureStrip();
-        for (const auto& [button, name] : std::as_const(stripPictures_))
-            button->setIcon(picture(name));
-        stripPictures_.clear();
+        if (stripImages_.valid()) {
+            const QList<QImage> images = stripImages_.get();
+            for (qsizetype i = 0; i < stripPictures_.size(); ++i)
+                if (!images.value(i).isNull())
+                    stripPictures_[i].first->setIcon(QIcon(QPixmap::fromImage(images.at(i))));
+            stripPictures_.clear();
+        }
     }
     QMainWindow::setVisible(visible);
 }

@@ -6,12 +6,14 @@
 #include "shell/UserRights.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -331,7 +333,8 @@ private:
     bool stripOneRow_ = true;
     bool stripMeasured_ = false;
     QList<QAction*> barEntries_;                            // the titles not yet on the menu bar, in order
-    QList<std::pair<QToolButton*, QString>> stripPictures_; // the command buttons' pictures, not yet read
+    QList<std::pair<QToolButton*, QString>> stripPictures_; // the command buttons' pictures, not yet set
+    std::future<QList<QImage>> stripImages_;                // those pictures, read on another thread
     bool settingCaption_ = false;
     QLabel* sbPanel1_ = nullptr;
     QPointer<shared::frmReportRange> reportRange_;

@@ -266,6 +266,26 @@ TEST_F(StartupTest, MainWindowFitsA1024By768Screen)
     }
 }
 
+// The command buttons' pictures, read while the user logs in, are on the buttons once the
+// main window shows, hidden buttons' too.
+TEST_F(StartupTest, CommandButtonsShowTheirPictures)
+{
+    shelltest::answerLogin(tc.modal, QStringLiteral("DEMO"), QStringLiteral("demo"));
+    Startup s(tc.ctx);
+    ASSERT_TRUE(s.run());
+    shell::frmMain& w = *s.mainWindow();
+    const std::pair<QToolButton*, const char*> pictures[] = {
+        {w.cmdRegister, "register"}, {w.cmdPostCharge, "postcharge"}, {w.cmdPharmacy, "pharmacy"}};
+    for (const auto& [button, name] : pictures) {
+        const QImage expected = QImage(QStringLiteral(":/resources/images/%1.png").arg(QLatin1String(name)))
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(expected.isNull()) << name;
+        EXPECT_EQ(button->icon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  expected)
+            << name;
+    }
+}
+
 TEST_F(StartupTest, FileExitAlsoClosesTheRow)
 {
     tc.database.clear(kLoginTable);
