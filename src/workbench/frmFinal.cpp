@@ -775,9 +775,20 @@ void frmFinal::Get_Requests()
 {
     for (int i = 0; i < 3; ++i)
         layGrid(mshflexProcessed[i]);
-    fillList(1, QStringLiteral("2"));
-    fillList(0, QStringLiteral("1"));
-    fillList(2, QStringLiteral("3"));
+    // Pending, processed, then the results. A list whose reading fails, and those after it,
+    // show no rows of the last load, as after a clear.
+    const std::array<std::pair<int, const char*>, 3> lists{{{1, "2"}, {0, "1"}, {2, "3"}}};
+    size_t next = 0;
+    try {
+        for (; next < lists.size(); ++next)
+            fillList(lists[next].first, QString::fromLatin1(lists[next].second));
+    } catch (...) {
+        for (; next < lists.size(); ++next) {
+            mshflexProcessed[lists[next].first]->setRowCount(1);
+            mshflexProcessed[lists[next].first]->setRowCount(2);
+        }
+        throw;
+    }
 }
 
 int frmFinal::Row(int index) const

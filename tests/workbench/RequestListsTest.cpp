@@ -148,6 +148,16 @@ TEST_F(RequestLists, AReloadShowsTheNewRowsOnly)
     EXPECT_EQ(pending->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(pending->item(0, 1)->font().bold());
     EXPECT_EQ(cell(pending, 0, 1), QStringLiteral("ITEM DESCRIPTION"));
+
+    // A reload whose reading fails is reported and leaves no row of the last load.
+    tc.conn().execute(QStringLiteral("ALTER TABLE STATION..tbNurseLogBook RENAME TO tbNurseLogBookGone"));
+    w.cmdView[0]->click();
+    ASSERT_FALSE(tc.messages.shown().empty());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w.mshflexProcessed[i]->rowCount(), 2) << i;
+        for (int c = 0; c < 11; ++c)
+            EXPECT_EQ(w.mshflexProcessed[i]->item(1, c), nullptr) << i << " " << c;
+    }
 }
 
 TEST_F(RequestLists, CancellingAPendingRequest)
